@@ -1,0 +1,198 @@
+#include "engine/Json.h"
+
+#include "engine/Saturating.h"
+
+#include <boost/algorithm/string/predicate.hpp>
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+
+#include <cmath>
+
+namespace Gostop {
+
+namespace {
+
+using boost::json::kind;
+using boost::json::value;
+
+constexpr std::size_t kMaxDepth = 64;
+
+template <class T>
+T OrThrow(std::optional<T> read, std::string_view key, std::string_view type) {
+    if (!read)
+        throw JsonError(fmt::format("key = {0} / value can NOT be read as {1}", key, type));
+    return std::move(*read);
+}
+
+void WarnNotOfType(std::string_view key, std::string_view type, std::string_view ending = "!!") {
+    GostopLog::Log(LOGLEVEL::WARN, "key = {0} / value is NOT {1} type error{2}", key, type, ending);
+}
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    text = Trimmed(text);
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc{} && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+std::optional<double> ToDouble(const value& json) {
+    switch (json.kind()) {
+    case kind::null: return 0;
+    case kind::bool_: return json.get_bool() ? 1 : 0;
+    case kind::string: return ParseNumber<double>(json.get_string());
+    case kind::array:
+    case kind::object: return std::nullopt;
+    default: return json.to_number<double>();
+    }
+}
+
+std::optional<std::int64_t> ToLong(const value& json) {
+    if (json.is_int64())
+        return json.get_int64();
+    if (json.is_uint64() && std::in_range<std::int64_t>(json.get_uint64()))
+        return json.get_uint64();
+    if (const auto whole = json.is_string() ? ParseNumber<std::int64_t>(json.get_string()) : std::nullopt)
+        return whole;
+    const auto number = ToDouble(json);
+    // Rounds ties to even.
+    return number && std::abs(*number) < 0x1p63 ? std::optional(std::llrint(*number)) : std::nullopt;
+}
+
+std::optional<bool> ToBool(const value& json) {
+    if (json.is_string()) {
+        const std::string_view text = Trimmed(json.get_string());
+        const bool isTrue = boost::iequals(text, "true");
+        return isTrue || boost::iequals(text, "false") ? std::optional(isTrue) : std::nullopt;
+    }
+    const auto number = ToDouble(json);
+    return number ? std::optional(*number != 0) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<JsonDictionary> JsonDictionary::Parse(std::string_view text) {
+    if (text.empty()) {
+        GostopLog::LogWarn("Json Empty!!");
+        return std::nullopt;
+    }
+    boost::json::error_code error;
+    value parsed = boost::json::parse(text, error, {}, {.max_depth = kMaxDepth});
+    if (error)
+        GostopLog::LogWarn(error.message());
+    if (!parsed.is_object())
+        return std::nullopt;
+    return JsonDictionary(std::move(parsed.get_object()));
+}
+
+std::string JsonDictionary::GetString(std::string_view key) const {
+    if (!HasKey(key))
+        WarnNotOfType(key, "string");
+    return GetStringOrDefault(key, "");
+}
+
+std::string JsonDictionary::GetStringOrDefault(std::string_view key, std::string_view fallback) const {
+    const value* found = if_contains(key);
+    if (!found)
+        return std::string(fallback);
+    return found->is_string() ? std::string(found->get_string()) : std::string();
+}
+
+std::int64_t JsonDictionary::GetLong(std::string_view key) const {
+    if (!HasKey(key))
+        WarnNotOfType(key, "long", "");
+    return GetLongOrDefault(key, 0);
+}
+
+std::int64_t JsonDictionary::GetLongOrDefault(std::string_view key, std::int64_t fallback) const {
+    const value* found = if_contains(key);
+    return found ? OrThrow(ToLong(*found), key, "long") : fallback;
+}
+
+int JsonDictionary::GetInt(std::string_view key) const {
+    return SaturatingCast<int>(GetLong(key));
+}
+
+bool JsonDictionary::GetBool(std::string_view key) const {
+    if (!HasKey(key))
+        WarnNotOfType(key, "bool", "!!</color>");
+    return GetBoolOrDefault(key, false);
+}
+
+bool JsonDictionary::GetBoolOrDefault(std::string_view key, bool fallback) const {
+    const value* found = if_contains(key);
+    return found ? OrThrow(ToBool(*found), key, "bool") : fallback;
+}
+
+float JsonDictionary::GetFloat(std::string_view key) const {
+    if (const value* found = if_contains(key))
+        return static_cast<float>(OrThrow(ToDouble(*found), key, "float"));
+    WarnNotOfType(key, "long", "");
+    return 0;
+}
+
+bool JsonDictionary::GetYN(std::string_view key) const {
+    const value* found = if_contains(key);
+    if (!found || !found->is_string()) {
+        WarnNotOfType(key, "YN");
+        return false;
+    }
+    const std::string_view text = found->get_string();
+    const bool isYes = boost::iequals(text, "Y");
+    if (!isYes && !boost::iequals(text, "N"))
+        GostopLog::Log(LOGLEVEL::WARN, "key = {0} / value is out of range : [{1}]", key, text);
+    return isYes;
+}
+
+std::optional<JsonDictionary> JsonDictionary::GetDictionary(std::string_view key) const {
+    if (const value* found = if_contains(key); found && found->is_object())
+        return JsonDictionary(found->get_object());
+    WarnNotOfType(key, "Dictionary");
+    return std::nullopt;
+}
+
+std::optional<JsonList> JsonDictionary::GetList(std::string_view key) const {
+    if (const value* found = if_contains(key); found && found->is_array())
+        return JsonList(found->get_array());
+    WarnNotOfType(key, "List");
+    return std::nullopt;
+}
+
+JsonDictionary JsonDictionary::RequireDictionary(std::string_view key) const {
+    return OrThrow(GetDictionary(key), key, "Dictionary");
+}
+
+JsonList JsonDictionary::RequireList(std::string_view key) const {
+    return OrThrow(GetList(key), key, "List");
+}
+
+std::string JsonDictionary::ToString() const {
+    return boost::json::serialize(static_cast<const object&>(*this));
+}
+
+std::optional<JsonDictionary> JsonList::Item(std::size_t index) const {
+    const value& element = at(index);
+    return element.is_object() ? std::optional(JsonDictionary(element.get_object())) : std::nullopt;
+}
+
+std::vector<JsonDictionary> JsonList::Items() const {
+    std::vector<JsonDictionary> items;
+    items.reserve(size());
+    for (std::size_t index = 0; index < size(); ++index)
+        items.push_back(OrThrow(Item(index), std::to_string(index), "Dictionary"));
+    return items;
+}
+
+std::string JsonList::ToString() const {
+    return boost::json::serialize(static_cast<const array&>(*this));
+}
+
+} // namespace Gostop

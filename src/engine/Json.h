@@ -1,0 +1,109 @@
+// JSON objects and arrays with typed getters that warn about a missing key instead of failing.
+// They are Boost.JSON's own containers, so they are built and changed in its ways:
+//     JsonDictionary json{{"user_phase", EnumName(user)}, {"card_list", ToJsonList(cards)}};
+//     json["go"] = true;
+#pragma once
+
+#include "engine/GostopLog.h"
+
+#include <boost/json/array.hpp>
+#include <boost/json/object.hpp>
+#include <boost/json/value.hpp>
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+namespace Gostop {
+
+// A value that cannot be read as what was asked for.
+class JsonError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+class JsonList;
+
+class JsonDictionary : public boost::json::object {
+public:
+    using object::object;
+    JsonDictionary() = default;
+    JsonDictionary(boost::json::object members) : object(std::move(members)) {}
+
+    // Never throws: an empty or broken text gives a warning and nothing, a text that is no object just nothing.
+    static std::optional<JsonDictionary> Parse(std::string_view text);
+
+    bool HasKey(std::string_view key) const { return contains(key); }
+
+    // A value that is not a text reads as the empty text.
+    std::string GetString(std::string_view key) const;
+    std::string GetStringOrDefault(std::string_view key, std::string_view fallback) const;
+
+    // These convert between numbers, booleans, texts and null, and throw JsonError when that is impossible.
+    std::int64_t GetLong(std::string_view key) const;
+    std::int64_t GetLongOrDefault(std::string_view key, std::int64_t fallback) const;
+    int GetInt(std::string_view key) const; // GetLong, saturated to 32 bits
+    bool GetBool(std::string_view key) const;
+    bool GetBoolOrDefault(std::string_view key, bool fallback) const;
+    float GetFloat(std::string_view key) const;
+
+    // "Y" or "N" in either case; anything else gives a warning and false.
+    bool GetYN(std::string_view key) const;
+
+    std::optional<JsonDictionary> GetDictionary(std::string_view key) const;
+    std::optional<JsonList> GetList(std::string_view key) const;
+
+    // For what a record cannot do without: these throw JsonError where the two above give nothing.
+    JsonDictionary RequireDictionary(std::string_view key) const;
+    JsonList RequireList(std::string_view key) const;
+
+    // Throws JsonError when the key is missing or its text names no member.
+    template <DescribedEnum E>
+    E GetEnum(std::string_view key) const {
+        const std::string name = GetString(key);
+        if (const auto parsed = ParseEnum<E>(name))
+            return *parsed;
+        throw JsonError(fmt::format("key = {0} / [{1}] is NOT a member of the enumeration", key, name));
+    }
+
+    std::string ToString() const;
+};
+
+class JsonList : public boost::json::array {
+public:
+    using array::array;
+    JsonList() = default;
+    JsonList(boost::json::array elements) : array(std::move(elements)) {}
+
+    // Nothing when the element is not an object; throws when the index is outside the list.
+    std::optional<JsonDictionary> Item(std::size_t index) const;
+    // Every element; throws JsonError when one is not an object.
+    std::vector<JsonDictionary> Items() const;
+
+    std::string ToString() const;
+};
+
+// The ToJson() of each record, or of each record pointed to.
+template <class Records>
+JsonList ToJsonList(const Records& records) {
+    JsonList list;
+    list.reserve(std::size(records));
+    for (const auto& record : records) {
+        if constexpr (requires { record->ToJson(); })
+            list.emplace_back(record->ToJson());
+        else
+            list.emplace_back(record.ToJson());
+    }
+    return list;
+}
+
+// One new record for each element, filled by its ParseJson().
+template <class Record>
+std::vector<Record> ParseJsonList(const JsonList& list) {
+    std::vector<Record> records;
+    for (const JsonDictionary& item : list.Items())
+        records.emplace_back().ParseJson(item);
+    return records;
+}
+
+} // namespace Gostop
