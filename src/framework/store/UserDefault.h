@@ -1,0 +1,85 @@
+// Typed access to what this device remembers: settings, consents, daily records and the cached player record.
+#pragma once
+
+#include <boost/describe.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// A member's name is its stored key, so renaming one loses the players' values. Each signed-in user has their own
+// values, but for four flags of the device. No setter reaches the disk before Save().
+class UserDefault {
+public:
+    enum class eKEY_BOOL {
+        TRUE,
+        FALSE,
+        SUB_CARD_ALIGN,
+        BGM_ON,
+        SFX_ON,
+        ALARM_ON,
+        MISSION_ON,
+        DECK_SORT_ON,
+        DECK_SIZE_BIG,
+        HAVE_ALREADY_RUN,
+        LOCAL_TERMS,
+        LOCAL_PUSH_NOTIFICATION,
+        LOCAL_APP_INIT,
+        SHOW_TUTORIAL,
+        SHOW_REVIEW_ENABLE,
+    };
+    enum class eKEY_INT { DEFAULT, GAME_SPEED, TODAY_BEST_SCORE, TODAY_BEST_LOSE, UPDATE_VESRION, DIFFICULTLY_LEVEL };
+    enum class eKEY_LONG { DEFAULT, MISSION_COUNT, EFFECT_VIDEO_AD_COUNT, NOTICE_BANNER_ID, NOTICE_BANNER_IMP };
+    enum class eKEY_DATE {
+        LAST_WIN_DATE,
+        LAST_BEST_SCORE,
+        LAST_BEST_LOSE,
+        SHOW_TIP_POINT_DATE,
+        SHOW_RESULT_LOSE_TOOL_TIP,
+        NOTICE_BANNER_DONT_SEE,
+    };
+    enum class eKEY_STRING { DEFAULT, USER_LOCAL_CACHE_DEBUG, USER_GPGS_LOCAL_CACHE, SKIN_NAME };
+    enum class eKEY_ENCRYPTED_STRING { DEFAULT, USER_LOCAL_CACHE };
+
+    BOOST_DESCRIBE_NESTED_ENUM(eKEY_BOOL, TRUE, FALSE, SUB_CARD_ALIGN, BGM_ON, SFX_ON, ALARM_ON, MISSION_ON,
+                               DECK_SORT_ON, DECK_SIZE_BIG, HAVE_ALREADY_RUN, LOCAL_TERMS, LOCAL_PUSH_NOTIFICATION,
+                               LOCAL_APP_INIT, SHOW_TUTORIAL, SHOW_REVIEW_ENABLE)
+    BOOST_DESCRIBE_NESTED_ENUM(eKEY_INT, DEFAULT, GAME_SPEED, TODAY_BEST_SCORE, TODAY_BEST_LOSE, UPDATE_VESRION,
+                               DIFFICULTLY_LEVEL)
+    BOOST_DESCRIBE_NESTED_ENUM(eKEY_LONG, DEFAULT, MISSION_COUNT, EFFECT_VIDEO_AD_COUNT, NOTICE_BANNER_ID,
+                               NOTICE_BANNER_IMP)
+    BOOST_DESCRIBE_NESTED_ENUM(eKEY_DATE, LAST_WIN_DATE, LAST_BEST_SCORE, LAST_BEST_LOSE, SHOW_TIP_POINT_DATE,
+                               SHOW_RESULT_LOSE_TOOL_TIP, NOTICE_BANNER_DONT_SEE)
+    BOOST_DESCRIBE_NESTED_ENUM(eKEY_STRING, DEFAULT, USER_LOCAL_CACHE_DEBUG, USER_GPGS_LOCAL_CACHE, SKIN_NAME)
+    BOOST_DESCRIBE_NESTED_ENUM(eKEY_ENCRYPTED_STRING, DEFAULT, USER_LOCAL_CACHE)
+
+    // The account layer says here whose values are meant. The source gives the empty text while nobody is signed in.
+    static void SetUserIdSource(std::function<std::string()> source);
+
+    static bool GetBool(eKEY_BOOL key);
+    static void SetBool(eKEY_BOOL key, bool value);
+
+    static int GetInt(eKEY_INT key);
+    static void SetInt(eKEY_INT key, int value);
+
+    static std::int64_t GetLong(eKEY_LONG key);
+    static void SetLong(eKEY_LONG key, std::int64_t value);
+    static std::int64_t IncreaseLongAndSave(eKEY_LONG key);
+
+    static int GetDate(eKEY_DATE key);
+    static void SetDate(eKEY_DATE key, int date);
+    // 0 when the stored date is today; otherwise today, ready for SetDate once the event has happened.
+    static int CheckToday(eKEY_DATE key);
+
+    static std::string GetString(eKEY_STRING key);
+    static void SetString(eKEY_STRING key, std::string_view value);
+
+    // A value that cannot be decrypted reads as empty.
+    static std::string GetString(eKEY_ENCRYPTED_STRING key);
+    static void SetString(eKEY_ENCRYPTED_STRING key, std::string_view value);
+
+    static void Save();
+    // Forgets the values of every user and of the device.
+    static void DeleteAll();
+};
