@@ -2,13 +2,14 @@
 // in fmt texts.
 #pragma once
 
+#include "engine/ParseNumber.h"
+
 #include <boost/describe/enum.hpp>
 #include <boost/describe/enumerators.hpp>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -110,9 +111,8 @@ std::optional<E> ParseEnum(std::string_view text) {
             return left && right ? std::optional(*left | *right) : std::nullopt;
         }
     }
-    std::underlying_type_t<E> number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc{} && end == text.data() + text.size() ? std::optional(E(number)) : std::nullopt;
+    const auto number = ParseNumber<std::underlying_type_t<E>>(text);
+    return number ? std::optional(E(*number)) : std::nullopt;
 }
 
 template <DescribedEnum E>

@@ -28,22 +28,6 @@ void WarnNotOfType(std::string_view key, std::string_view type, std::string_view
     GostopLog::Log(LOGLEVEL::WARN, "key = {0} / value is NOT {1} type error{2}", key, type, ending);
 }
 
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    text = Trimmed(text);
-    if (text.starts_with('+') && !text.starts_with("+-"))
-        text.remove_prefix(1);
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc{} && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
-}
-
 std::optional<double> ToDouble(const value& json) {
     switch (json.kind()) {
     case kind::null: return 0;
