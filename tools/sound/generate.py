@@ -58,7 +58,7 @@ def write_clip(clip):
     dsp.seed(clip)
     channels = np.atleast_2d((music if clip in music.PIECES else effects).render(clip))
     raw = ["--raw", f"--raw-chan={len(channels)}", f"--raw-rate={dsp.RATE}"]
-    command = ["oggenc", "--quiet", "--serial=1", "--quality=4", *raw, "-o", FOLDER / f"{clip}.ogg", "-"]
+    command = ["oggenc", "--quiet", "--serial=1", "--quality=3", *raw, "-o", FOLDER / f"{clip}.ogg", "-"]
     subprocess.run(command, input=np.round(channels.T * 32767).astype("<i2").tobytes(), check=True)
 
 
