@@ -1,8 +1,8 @@
 """March: cherry blossom, and the curtain of the viewing party."""
 
 from ..geometry import Corner, blob, brush, circle, curve, mirrored, points, polar, rosette, spread
-from .emblems import bright_seal, curves, poem_ribbon
-from .inks import BLACK, BLUE, CRIMSON, GREY, PAPER, PINK, RED, YELLOW
+from .emblems import bright_seal, curves, poem_ribbon, wash
+from .inks import BLACK, BLUSH, CRIMSON, GREY, PAPER, PINK, RED, VIOLET, YELLOW
 
 
 def _blossom(card, centre, radius, colour):
@@ -23,8 +23,8 @@ def _clusters(card, run):
                 card.paint(mirrored("0,-12! 10,-28 7,-42 0,-54!"), RED if i == 2 else BLACK, BLACK, 1)
                 card.line(curve("0,-24 0,-46"), BLACK if i == 2 else GREY, 1)
     for centre in centres:
-        for i, colour in enumerate((PINK, PAPER, PINK)):
-            _blossom(card, centre + polar(19, centre.imag * 3 + 120 * i), 20.5, colour)
+        for i, colour in enumerate((PINK, BLUSH, PINK)):
+            _blossom(card, centre + polar(20, centre.imag * 3 + 120 * i), 22.5, colour)
 
 
 def _petals(card, run):
@@ -33,31 +33,38 @@ def _petals(card, run):
             card.paint(mirrored("0,8! 5.5,-1 3,-8! 0,-5!"), PINK, BLACK, 1)
 
 
+def _swag(card):
+    """One half of the curtain, gathered up in folds towards the middle."""
+    for i, colour in enumerate((RED, PAPER, VIOLET, PINK, RED)):
+        drop = 128 - 21 * i
+        hem = [Corner(0, drop * 0.42), complex(40, drop * 0.88), Corner(104, drop)]
+        card.paint(blob([Corner(0, -4), *hem, Corner(104, -24)]), colour, BLACK)
+
+
+def _tassel(card):
+    cords = curves("0,0 -18,6 -22,19 -8,16 0,0 8,16 22,19 18,6 0,0", "0,0 -2,26 0,56")
+    card.line(cords, BLACK, 6.5)
+    card.line(cords, YELLOW, 3.5)
+    card.paint(mirrored("0,52 7,59! 13,94! 0,97"), YELLOW, BLACK)
+    card.line(curves("-3,66 -6,94", "3,66 6,94", "0,66 0,95", "-7,63 7,63"), BLACK, 1)
+
+
 def curtain(card):
     card.paint(brush("0,110 80,90 200,30", 14, 6), BLACK)
-    _clusters(card, "44,48 152,44 98,84 38,128 160,122")
-
-    def pleat(share):
-        x, sag = 200 * share, 1 - (2 * share - 1) ** 2
-        return [complex(x, 156 + 24 * sag), complex(x - 14 * (1 - 2 * share), 230), complex(x, 274 + 26 * sag)]
-
-    card.paint(blob("0,250! 200,250! 200,320! 0,320!"), BLACK)
-    pleats = [pleat(share) for share in spread(0, 1, 10)]
-    for i, (left, right) in enumerate(zip(pleats, pleats[1:])):
-        edge = [Corner(left[0]), left[1], Corner(left[2]), Corner(right[2]), right[1], Corner(right[0])]
-        card.paint(blob(edge), (RED, PAPER)[i % 2], BLACK)
-    card.paint(brush("-6,160 100,188 206,160", 30, 34, 30), BLUE, BLACK, 2)
-    hem = curve("-6,160 100,188 206,160")
-    for share in spread(0.12, 0.88, 6):
-        with card.at(hem.along(share)[0], scale=10):
-            card.paint(rosette([(0.45, 0, "!"), (1, 0.5)], 4), YELLOW)
-    with card.at(62 + 198j):
-        cords = curves("0,0 -16,8 -18,20 -6,16 0,0 6,16 18,20 16,8 0,0", "0,0 -3,20 0,40")
-        card.line(cords, BLACK, 6)
-        card.line(cords, YELLOW, 3)
-        card.paint(mirrored("0,36 6,42! 11,70! 0,72"), YELLOW, BLACK)
-        card.line(curves("-3,48 -5,70", "3,48 5,70", "-6,45 6,45"), BLACK, 1)
-    bright_seal(card, 152 + 270j)
+    _clusters(card, "44,48 152,44 98,80 38,126 160,120 100,146")
+    wash(card, BLACK, top=200)
+    for flip in (False, True):
+        with card.at(100 + 186j, flip=flip):
+            _swag(card)
+    hem = "-6,158 100,180 206,158"
+    card.paint(brush(hem, 28, 30, 28), BLACK, YELLOW, 2.4)
+    for share in spread(0.14, 0.86, 5):
+        with card.at(curve(hem).along(share)[0], scale=10.5):
+            card.paint(rosette([(0.5, 0, "!"), (0.9, 0.2), (1, 0.5), (0.9, 0.8)], 5), YELLOW)
+            card.paint(circle(0, 0.3), RED)
+    with card.at(100 + 198j):
+        _tassel(card)
+    bright_seal(card, 154 + 273j)
 
 
 def ribbon(card):
@@ -68,14 +75,14 @@ def ribbon(card):
 
 
 def first_junk(card):
-    card.paint(brush("60,330 90,220 130,70", 16, 5), BLACK)
-    _clusters(card, "134,74 54,146 140,176 62,246 146,272")
+    card.paint(brush("84,330 108,270 86,210 104,140 130,70", 22, 7), BLACK)
+    _clusters(card, "132,68 54,138 144,166 58,236 146,262")
     _petals(card, "36,40 62,66 28,82")
 
 
 def second_junk(card):
-    card.paint(brush("150,330 110,200 60,60", 16, 5), BLACK)
-    _clusters(card, "62,66 140,136 52,184 130,254")
+    card.paint(brush("130,330 92,270 108,200 84,130 60,60", 22, 7), BLACK)
+    _clusters(card, "62,64 142,128 50,170 142,236")
     _petals(card, "140,34 170,58 30,258 66,290")
 
 

@@ -43,7 +43,7 @@ def cup(card):
 
 
 def ribbon(card):
-    _stem(card, "70,320 46,200 50,70", 0.22, 0.3, 0.55, 0.7)
+    _stem(card, "70,320 46,200 50,70", 0.22, 0.3, 0.6)
     _stem(card, "120,330 140,290 146,250", 0.2, 0.3)
     _flower(card, 50 + 62j, 36)
     blue_ribbon(card, 122 + 128j, -8)

@@ -2,7 +2,7 @@
 
 from ..geometry import blob, brush, circle, curve, heading, mirrored, points, rounded_box, spread
 from ..lettering import SANS, text
-from .inks import BLACK, BLUE, CRIMSON, PAPER, RED, SKY, YELLOW
+from .inks import BLACK, BLUE, CRIMSON, NAVY, PAPER, RED, SKY, YELLOW
 
 
 def curves(*runs):
@@ -24,22 +24,31 @@ def eye(card, centre, radius=3.2, iris=PAPER):
     card.paint(circle(centre, radius * 0.52), BLACK)
 
 
-def feathers(card, roots, tips, count, width, colours):
+def feathers(card, roots, tips, count, width, colours, outline=BLACK):
     """A row of feathers, each running from a point of one curve to a point of another."""
     roots, tips = curve(roots), curve(tips)
     for i, share in enumerate(spread(0, 1, count)):
         root, tip = roots.along(share)[0], tips.along(share)[0]
         with card.at(root, heading(tip - root), width, squash=abs(tip - root) / width):
             feather = mirrored("0,0! .42,-.3 .5,-.72 0,-1!")
-            card.paint(feather, colours[i % len(colours)], BLACK, 1.3)
+            card.paint(feather, colours[i % len(colours)], outline, 1.3)
 
 
-def leaflet(card, root, turn, length, colour, outline=None):
+def wing(card, shoulder, turn, scale, flight, covert, flip=False):
+    """A spread wing that points up and sweeps back to the right."""
+    with card.at(shoulder, turn, scale, flip):
+        feathers(card, "12,0 2,-22 -4,-42", "40,-14 46,-48 38,-78 22,-104", 9, 12, flight)
+        feathers(card, "6,0 -2,-20 -6,-36", "26,-8 26,-40 8,-72", 7, 11, [covert])
+        card.paint(blob("-14,6! -15,-20 -12,-44 4,-68! 0,-42 8,-22 14,6!"), covert)
+        card.line(curve("-14,2 -15,-20 -12,-44 4,-68"), BLACK, 1.6)
+
+
+def _leaflet(card, root, turn, length, colour):
     with card.at(root, turn, length / 20):
-        card.paint(mirrored("0,0! 4.3,-7 3.9,-14 0,-20!"), colour, outline, 1)
+        card.paint(mirrored("0,0! 4.3,-7 3.9,-14 0,-20!"), colour, None if colour == BLACK else BLACK, 0.9)
 
 
-def frond(card, run, length, count, colours, start=0.1, outline=None):
+def frond(card, run, length, count, colour, start=0.1):
     """A stem with paired leaflets that shrink towards its tip."""
     stem = curve(run)
     card.paint(brush(run, 3, 1.2), BLACK)
@@ -48,20 +57,20 @@ def frond(card, run, length, count, colours, start=0.1, outline=None):
         size = length * (1.08 - 0.4 * share**2)
         for side in (-1, 1):
             turn = heading(direction) + side * (54 - 16 * share + 5 * (i % 2))
-            leaflet(card, point, turn, size, colours[(i + side) % len(colours)], outline)
+            _leaflet(card, point, turn, size, colour)
     point, direction = stem.along(1)
-    leaflet(card, point, heading(direction), length * 0.75, colours[0], outline)
+    _leaflet(card, point, heading(direction), length * 0.75, colour)
 
 
-def cloud(card, origin, scale=1, flip=False, colour=RED):
+def cloud(card, origin, flip=False):
     """The bank of mist that hangs over the animals."""
-    with card.at(origin, scale=scale, flip=flip):
+    with card.at(origin, flip=flip):
         card.paint(
             blob(
                 "-130,-50! 110,-50! 110,22! 88,32 66,24! 54,36 34,36 22,24! 6,29 -12,25 -19,14! "
                 "-38,19 -56,12! -72,13 -100,2! -130,4!"
             ),
-            colour,
+            RED,
             BLACK,
         )
         swirls = "66,24 62,12 70,4 79,9 74,15", "22,24 21,11 32,4 41,11 35,18 30,13"
@@ -76,13 +85,15 @@ def stream(card, run, width):
 
 def _ribbon(card, origin, turn, colour, shade, words=""):
     with card.at(origin, turn):
-        card.paint(blob("-17,-82! -8,-97 14,-100 31,-90! 22,-72!"), shade, BLACK, 1.8)
-        strip = blob("-21,-80! -6,-88 14,-92! 24,-60 23,-10 21,40 30,84! 8,84 -15,92! -24,44 -22,-10 -19,-52")
-        cutout(card, strip, colour, 2)
-        for syllable, centre in zip(words, (1 - 32j, -1 + 22j)):
-            card.paint(text(syllable, centre, 39), PAPER, PAPER, 1.5)
+        fold = blob("-25,-78! -14,-97 12,-102 36,-91! 26,-70!")
+        strip = "-25,-78! -6,-86 18,-92! 28,-60 27,-10 25,40 34,84! 8,84 -19,92! -28,44 -26,-10 -23,-52"
+        card.line([fold, blob(strip)], PAPER, 6)
+        card.paint(fold, shade, BLACK, 2)
+        card.paint(blob(strip), colour, BLACK, 2)
+        for syllable, centre in zip(words, (1.5 - 30j, -1 + 28j)):
+            card.paint(text(syllable, centre, 47), PAPER, PAPER, 1.7)
         if not words:
-            card.paint(brush("13,-70 16,-30 13,30 19,74", 0, 3, 3, 0), shade)
+            card.paint(brush("15,-72 19,-30 17,30 23,74", 0, 3.5, 3.5, 0), shade)
 
 
 def poem_ribbon(card, origin, turn):
@@ -90,7 +101,7 @@ def poem_ribbon(card, origin, turn):
 
 
 def blue_ribbon(card, origin, turn):
-    _ribbon(card, origin, turn, BLUE, SKY, "청단")
+    _ribbon(card, origin, turn, BLUE, NAVY, "청단")
 
 
 def plain_ribbon(card, origin, turn):

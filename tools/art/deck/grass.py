@@ -1,8 +1,8 @@
 """August: the dark hill of grass, the full moon and the geese."""
 
 from ..geometry import blob, brush, circle, curve, spread
-from .emblems import bright_seal, feathers, wash
-from .inks import BLACK, GREY, PAPER, RED, YELLOW
+from .emblems import bright_seal, feathers, wash, wing
+from .inks import BLACK, GREY, ORANGE, PAPER, RED, YELLOW
 
 
 def _hill(card, ridge, lean):
@@ -15,14 +15,13 @@ def _hill(card, ridge, lean):
 
 
 def _goose(card, origin, colour):
-    with card.at(origin, 12):
-        feathers(card, "-4,-2 8,0", "4,-44 28,-34 32,-14", 5, 10, [BLACK])
-        feathers(card, "18,2 18,4", "42,0 40,12", 3, 7, [BLACK])
-        feathers(card, "-4,6 8,6", "-2,40 20,36 26,20", 5, 10, [BLACK])
-        card.paint(blob("-42,-5! -52,0! -41,2!"), RED, BLACK, 1)
-        card.paint(blob("-43,-3 -35,-8 -24,-3 -8,-6 10,-5 28,4! 8,13 -12,10 -25,4 -37,3"), colour, BLACK)
-        feathers(card, "-8,0 6,1", "0,-26 18,-16", 3, 9, [colour])
-        card.paint(circle(-36 - 3j, 1.6), BLACK)
+    with card.at(origin, 10):
+        wing(card, -2j, 4, 0.46, [BLACK], colour)
+        wing(card, 6j, 166, 0.4, [BLACK], colour, flip=True)
+        feathers(card, "18,2 18,4", "42,0 40,11", 3, 7, [BLACK])
+        card.paint(blob("-42,-6! -54,0! -41,3!"), ORANGE, BLACK, 1)
+        card.paint(blob("-44,-3 -36,-9 -25,-4 -8,-6 10,-5 30,4! 8,13 -12,11 -25,4 -37,4"), colour, BLACK)
+        card.paint(circle(-37 - 3j, 1.7), BLACK)
 
 
 def moon(card):
@@ -33,10 +32,10 @@ def moon(card):
 
 
 def geese(card):
-    _hill(card, "-10,246! 60,208 130,202 210,228!", -1)
-    _goose(card, 128 + 60j, YELLOW)
-    _goose(card, 66 + 116j, RED)
-    _goose(card, 144 + 156j, YELLOW)
+    _hill(card, "-10,254! 60,222 130,218 210,240!", -1)
+    _goose(card, 136 + 60j, YELLOW)
+    _goose(card, 66 + 100j, RED)
+    _goose(card, 140 + 166j, YELLOW)
 
 
 def first_junk(card):

@@ -7,7 +7,7 @@ from .inks import BLACK, BLUE, GREEN, GREY, PAPER, RED, SKY, VIOLET, YELLOW
 
 def _blades(card, *runs):
     for run in runs:
-        card.paint(brush(run, 11, 15, 12, 0), BLACK, PAPER, 1)
+        card.paint(brush(run, 13, 18, 15, 0), BLACK, PAPER, 1)
         card.paint(brush(run, 0, 1.4, 0.8, 0, 0), GREY)
 
 
@@ -44,7 +44,7 @@ def _plank(card, start, end, across):
 
 def bridge(card):
     cloud(card, 100 + 24j, flip=True)
-    stream(card, "-10,250 60,282 130,272 210,296", 60)
+    stream(card, "-10,258 60,272 130,266 210,272", 130)
     _blades(card, "50,240 34,170 14,116", "70,240 88,150 104,74", "110,230 108,180 96,130", "150,220 172,150 186,70")
     _flower(card, "130,230 140,170 140,112", 0.92)
     _flower(card, "60,240 56,180 56,126", 0.85)
@@ -56,8 +56,8 @@ def ribbon(card):
     _blades(card, "70,320 34,220 16,130", "120,320 164,230 186,150", "60,320 46,180 50,120", "100,320 112,200 100,100")
     _flower(card, "60,320 50,200 52,66", 0.88)
     _blades(card, "90,320 64,260 20,226", "130,320 150,280 188,252", "110,320 130,250 128,190")
-    _bud(card, "150,320 166,190 168,84")
-    plain_ribbon(card, 110 + 176j, 12)
+    _bud(card, "150,320 170,190 170,84")
+    plain_ribbon(card, 108 + 186j, 12)
 
 
 def first_junk(card):
@@ -68,7 +68,8 @@ def first_junk(card):
 
 
 def second_junk(card):
-    _blades(card, "120,320 150,180 156,30", "60,320 30,230 14,150", "100,320 112,200 122,100", "140,320 172,260 190,216")
+    _blades(card, "120,320 150,180 156,30", "60,320 30,230 14,150")
+    _blades(card, "100,320 112,200 122,100", "140,320 172,260 190,216")
     _flower(card, "80,320 68,200 66,84", 1.15)
     _flower(card, "124,320 136,250 142,184", 0.92)
     _blades(card, "84,320 60,240 52,160", "100,320 96,260 82,200", "120,320 146,284 186,268")

@@ -1,17 +1,17 @@
 """October: maple, and the deer that looks back."""
 
 from ..geometry import blob, brush, circle, curve, mirrored, points
-from .emblems import blue_ribbon, curves, cutout, eye
+from .emblems import blue_ribbon, curves
 from .inks import BLACK, BROWN, CREAM, ORANGE, PAPER, PINK, RED, YELLOW
 
 
 def _leaves(card, run, scale=1):
-    shape = mirrored("0,-34! 7,-20 5,-9! 15,-19 27,-22! 22,-9 11,-1! 22,0 31,7! 19,11 8,7! 14,18! 0,10!")
-    veins = [curve([2j, tip]) for tip in points("0,-26 21,-17 -21,-17 23,6 -23,6 0,22")]
+    shape = mirrored("0,-35! 7,-22 7,-12! 17,-20 28,-22! 23,-10 15,-3! 24,1 32,8! 20,12 11,10! 15,21! 0,12!")
+    veins = [curve([2j, tip]) for tip in points("0,-26 21,-17 -21,-17 23,6 -23,6 0,12")]
     for i, centre in enumerate(points(run)):
-        colour = (RED, BLACK, RED, YELLOW, RED, ORANGE)[i % 6]
+        colour = (RED, YELLOW, RED, BLACK, ORANGE, RED)[i % 6]
         with card.at(centre, 130 + (centre.real * 7 + centre.imag * 3) % 100, scale * (1.08 - 0.08 * (i % 3))):
-            card.paint(shape, colour, PAPER if colour == BLACK else BLACK, 1.4)
+            card.paint(shape, colour, BLACK, 1.4)
             card.line(veins, ORANGE if colour == BLACK else BLACK, 1)
 
 
@@ -22,21 +22,22 @@ def _branches(card, *runs):
 
 def deer(card):
     _branches(card, "200,20 150,40 120,30", "190,30 176,90 172,130")
-    _leaves(card, "166,38 176,92 124,34 166,136", 0.85)
+    _leaves(card, "166,40 170,94 124,38 134,84 162,138", 0.85)
     card.paint(blob("0,292! 70,284 200,294! 200,320! 0,320!"), BLACK)
     for leg in ("82,220 86,256 88,290", "142,216 144,248! 134,290"):
         card.paint(brush(leg, 18, 7, 5), BROWN, BLACK)
     card.paint(blob("160,186! 174,174 182,178! 170,198!"), PAPER, BLACK)
+    tines = "4,0 16,-24 22,-48 14,-72", "13,-18 26,-24 33,-38", "21,-42 32,-52 34,-66", "17,-30 8,-42 7,-52"
     for flip in (False, True):
         with card.at(66 + 100j, -8, flip=flip):
-            for tine in ("4,0 16,-24 22,-48 14,-72", "13,-18 26,-24 33,-38", "21,-42 32,-52 34,-66", "17,-30 8,-42 7,-52"):
+            for tine in tines:
                 card.paint(brush(tine, 6, 4.5, 1), BLACK)
     hide = (
         "52,106 68,96 86,104 110,120! 108,130! 84,134! 82,154 94,176 128,178 158,180 172,202 166,232 "
         "172,254! 166,292! 160,292! 161,258! 142,232! 110,236 78,232! 68,260! 64,292! 58,292! 58,258! "
         "56,228 43,198 47,160 51,130"
     )
-    cutout(card, blob(hide), ORANGE, 2)
+    card.paint(blob(hide), ORANGE, BLACK, 2)
     card.paint(blob("84,134! 82,154 84,164! 72,150 70,130! 90,128 108,128!"), CREAM)
     card.paint(blob("80,230! 110,224 140,228! 110,235"), CREAM)
     card.paint(brush("92,178 128,182 162,186", 1, 8, 2), BROWN)
@@ -46,8 +47,9 @@ def deer(card):
     card.paint([circle(spot, 3.2) for spot in spots], PAPER)
     card.line(curves("142,232 136,218 139,206", "78,232 77,220", "106,128 94,126"), BLACK, 1.3)
     card.paint(circle(108 + 122j, 3.8), BLACK)
-    eye(card, 78 + 113j, 4)
-    _leaves(card, "112,282 26,250", 0.66)
+    card.paint(blob("71,111! 78,108 84,115! 76,116"), BLACK)
+    card.paint(circle(77 + 111j, 1.1), PAPER)
+    _leaves(card, "112,288", 0.66)
 
 
 def ribbon(card):
@@ -58,12 +60,12 @@ def ribbon(card):
 
 def first_junk(card):
     _branches(card, "200,40 120,110 80,200 90,290", "130,100 80,70 40,60", "96,160 140,200 160,260")
-    _leaves(card, "150,52 50,130 66,58 152,128 98,140 46,208 146,200 100,244 152,272", 1.08)
+    _leaves(card, "148,50 46,130 58,56 154,124 100,104 48,210 150,204 98,176 152,270 92,266", 1.1)
 
 
 def second_junk(card):
     _branches(card, "0,50 80,110 120,190 120,290", "60,94 110,60 160,56", "100,150 60,200 44,250")
-    _leaves(card, "52,74 148,60 140,132 66,156 54,234 156,208 116,270", 1.18)
+    _leaves(card, "52,62 148,54 112,110 48,146 154,146 50,228 104,196 156,226 112,274", 1.14)
 
 
 CARDS = deer, ribbon, first_junk, second_junk

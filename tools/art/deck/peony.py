@@ -5,9 +5,9 @@ from .emblems import blue_ribbon, cloud, curves
 from .inks import BLACK, BLUE, CRIMSON, GREY, ORANGE, PAPER, PINK, RED, YELLOW
 
 
-def _leaves(card, centre, *turns):
+def _leaves(card, centre, scale, *turns):
     for turn in turns:
-        with card.at(centre, turn):
+        with card.at(centre, turn, scale):
             leaf = mirrored("0,-14! 16,-28 27,-46 28,-66! 12,-56! 12,-72 0,-92!")
             card.paint(leaf, BLACK, PAPER, 1.2)
             card.line(curves("0,-22 0,-80", "0,-32 14,-44 22,-57", "0,-32 -14,-44 -22,-57"), GREY, 1.1)
@@ -55,30 +55,29 @@ def _butterfly(card, centre, turn, scale, spots):
 
 def butterflies(card):
     cloud(card, 100 + 14j)
-    _leaves(card, 104 + 254j, -62, 58, -118, 120, 180)
+    _leaves(card, 104 + 254j, 1.15, -62, 58, -118, 120, 180)
     _flower(card, 104 + 240j, 1.08)
     _butterfly(card, 62 + 94j, 28, 1.05, BLUE)
     _butterfly(card, 142 + 138j, -32, 0.95, RED)
 
 
 def ribbon(card):
-    _bud(card, "60,250 38,160 38,84")
-    _leaves(card, 96 + 256j, -42, 42, -96, 92, 140, -150)
+    _bud(card, "60,250 36,160 44,84")
+    _leaves(card, 96 + 256j, 1.1, -42, 42, -96, 92, 140, -150)
     blue_ribbon(card, 118 + 118j, 8)
-    _flower(card, 96 + 254j, 0.92, 20)
+    _flower(card, 96 + 256j, 0.98, 20)
 
 
 def first_junk(card):
-    card.paint(brush("110,320 96,220 104,120", 9, 6), BLACK)
-    _leaves(card, 104 + 300j, -52, 8, 62)
-    _leaves(card, 100 + 136j, -44, 50, -132, 128, 184)
+    _leaves(card, 104 + 296j, 1.05, -52, 56)
+    card.paint(brush("108,320 98,220 104,120", 13, 7), BLACK)
+    _leaves(card, 100 + 120j, 1.24, -42, 24, 84, -118, 146, -164)
     _flower(card, 100 + 116j, 1.3)
 
 
 def second_junk(card):
     _bud(card, "110,230 140,140 150,66")
-    _leaves(card, 128 + 140j, -58)
-    _leaves(card, 92 + 222j, -38, 48, -104, 104, 152, -160)
+    _leaves(card, 92 + 206j, 1.32, -24, 50, -84, 104, 152, -160)
     _flower(card, 92 + 206j, 1.18, 25)
 
 

@@ -1,7 +1,7 @@
 """January: pine, and the crane under the sun."""
 
 from ..geometry import Corner, blob, brush, circle, curve, polar, spread
-from .emblems import bright_seal, curves, cutout, eye, feathers, poem_ribbon
+from .emblems import bright_seal, curves, eye, feathers, poem_ribbon
 from .inks import BLACK, GREY, ORANGE, PAPER, RED, YELLOW
 
 
@@ -12,7 +12,7 @@ def _tuft(card, root, radius, turn=0):
         shape = blob(needles + [0.4 + 0.24j, -0.4 + 0.24j])
         card.paint(shape, PAPER, PAPER, 2.6)
         card.paint(shape, BLACK, BLACK, 0.6)
-        card.line([curve([polar(0.2, a), polar(0.66, a)]) for a in spread(-72, 72, 7)], GREY, 1)
+        card.line([curve([polar(0.2, a), polar(0.66, a)]) for a in spread(-72, 72, 7)], GREY, 0.9)
 
 
 def _tree(card, top, foot, radius):
@@ -31,17 +31,17 @@ def _ground(card):
 
 
 def crane(card):
-    card.paint(circle(70 + 66j, 66), RED, BLACK, 2)
-    _tree(card, 180 + 150j, 186 + 290j, 30)
-    legs = curves("104,214 108,244 103,284", "122,214 130,240 124,284")
+    card.paint(circle(72 + 74j, 58), RED, BLACK, 2)
+    _tree(card, 182 + 176j, 186 + 290j, 30)
+    legs = curves("96,210 101,246! 95,304", "114,210 121,244! 114,304")
     card.line(legs, BLACK, 5)
     card.line(legs, YELLOW, 2)
-    feathers(card, "70,172 84,200", "12,196 22,232 58,250", 7, 17, [BLACK])
+    feathers(card, "70,172 84,200", "12,200 20,238 56,256", 7, 15, [BLACK], GREY)
     body = (
         "116,72! 126,60 141,60 150,73 146,98 137,122 146,148 156,176 144,208 112,222 74,214 "
         "42,196! 62,164 92,144 118,142! 116,120 126,98 131,84 125,80"
     )
-    cutout(card, blob(body), PAPER, 2.2)
+    card.paint(blob(body), PAPER, BLACK, 2.2)
     card.paint(blob("120,77! 134,75! 141,86 133,108 127,126 131,146! 118,140! 116,120 126,98 131,84"), BLACK)
     card.paint(blob("123,62! 132,55 145,60 149,71! 137,66"), RED, BLACK, 1.4)
     card.paint(blob("123,65! 80,54! 119,78!"), YELLOW, BLACK)
@@ -51,7 +51,7 @@ def crane(card):
     card.paint(blob("92,158! 112,150 134,160 142,182 130,196! 122,186! 114,184! 110,174! 100,171!"), PAPER)
     card.line(curve("100,153 122,152 139,168 137,192"), BLACK, 1.5)
     _ground(card)
-    for root, radius in ((22 + 284j, 34), (70 + 304j, 38), (118 + 314j, 36)):
+    for root, radius in ((22 + 284j, 34), (70 + 304j, 38), (116 + 306j, 36)):
         _tuft(card, root, radius)
     bright_seal(card, 155 + 275j)
 
@@ -60,7 +60,7 @@ def ribbon(card):
     _ground(card)
     _tree(card, 42 + 110j, 36 + 300j, 36)
     _tree(card, 158 + 168j, 156 + 306j, 38)
-    _tuft(card, 98 + 312j, 46)
+    _tuft(card, 98 + 292j, 46)
     poem_ribbon(card, 108 + 130j, 9)
 
 

@@ -32,7 +32,8 @@ def _petals(card, skin):
 
 
 def _lattice(card, skin):
-    card.line([rounded_box(p.real - 12, p.imag - 12, p.real + 12, p.imag + 12, 0.5) for p in _grid(32, 34)], skin.shade, 2)
+    pane = polygon("-12,-12 12,-12 12,12 -12,12")
+    card.line([pane.mapped(lambda p: p + centre) for centre in _grid(32, 34)], skin.shade, 2)
 
 
 @dataclass(frozen=True)
@@ -62,7 +63,7 @@ class Skin:
 
     def _rim(self, card):
         card.line(EDGE, self.shade, 1.5)
-        card.line(curve("3,296 3,15! 6.5,6.5 15,3! 184,3"), self.light, 1.4)
+        card.line(rounded_box(3, 3, 197, 317, 12), self.light, 1)
 
 
 SKINS = {

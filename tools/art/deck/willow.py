@@ -1,13 +1,13 @@
 """December: willow in the rain, the man with the umbrella, the swallow and the storm."""
 
 from ..geometry import blob, brush, circle, curve, heading, points, polar, polygon, spread
-from .emblems import bright_seal, curves, cutout, double_tag, eye, feathers, plain_ribbon, stream, wash
+from .emblems import bright_seal, curves, double_tag, eye, plain_ribbon, stream, wash, wing
 from .inks import BLACK, BLUE, CREAM, CRIMSON, GREEN, GREY, ORANGE, PAPER, RED, SKY, YELLOW
 
 
-def _rain(card, colour=SKY):
+def _rain(card):
     drops = [complex(x, y + x * 3 % 50) for x in range(24, 220, 23) for y in range(0, 300, 74)]
-    card.line([curve([drop, drop - 11 + 48j]) for drop in drops], colour, 1.2)
+    card.line([curve([drop, drop - 11 + 48j]) for drop in drops], SKY, 1.6)
 
 
 def _willow(card, *runs):
@@ -18,7 +18,7 @@ def _willow(card, *runs):
         for i, share in enumerate(spread(0.04, 0.95, round(abs(tip - root) / 9))):
             point, direction = curve(run).along(share)
             with card.at(point, heading(direction), flip=i % 2):
-                card.paint(blob("0,0! 10,-13 11,-36! 3,-17"), GREEN if i % 5 == 3 else BLACK, BLACK, 0.8)
+                card.paint(blob("0,0! 10,-13 11,-36! 3,-17"), GREEN if i % 3 else BLACK, BLACK, 1.1)
 
 
 def _frog(card):
@@ -33,54 +33,59 @@ def _frog(card):
 
 def _umbrella(card):
     rim = [complex(x, 10 * (1 - (x / 66) ** 2)) for x in spread(-66, 66, 9)]
-    card.line(curve("0,-44 0,84"), BLACK, 3.5)
-    cutout(card, blob("-66,0! -40,-26 0,-37 40,-26 66,0! 33,8 0,10 -33,8"), GREEN, 2)
+    card.line(curve("0,-30 0,84"), BLACK, 3.5)
+    card.paint(blob("-66,0! -40,-26 0,-37 40,-26 66,0! 33,8 0,10 -33,8"), GREEN, BLACK, 2)
     card.line([curve([-36j, tip * 0.6 - 21j, tip]) for tip in rim[1:-1]], BLACK, 1.2)
+    card.line(curve("0,-43 0,-34"), BLACK, 5)
     card.paint(blob("-28,-31! 0,-37 28,-31! 0,-22"), YELLOW, BLACK, 1.4)
+
+
+def _man(card):
+    for foot in (114 + 276j, 146 + 274j):
+        with card.at(foot):
+            card.paint(polygon("-14,0 12,0 12,6 9,6 9,16 4,16 4,6 -6,6 -6,16 -11,16 -11,6 -14,6"), ORANGE, BLACK, 1.3)
+    card.paint(blob("108,226! 160,226! 164,260 154,274! 138,274! 133,258! 124,276! 106,276! 102,256"), BLUE, BLACK)
+    robe = blob("112,146! 136,142! 158,158 170,200 183,244! 164,253 138,249 98,254! 102,204 100,166")
+    card.paint(robe, RED, BLACK, 2)
+    card.paint(brush("99,251 138,246 164,250 183,242", 6, 6), BLACK)
+    card.paint(blob("104,120 122,108 138,120 134,142 118,150 107,143! 105,137! 101,134! 105,128!"), CREAM, BLACK)
+    card.paint(blob("103,121! 110,108! 116,94 132,90 141,100 140,114 141,134! 132,135! 127,122!"), BLACK)
+    card.line(curves("108,126 113,124 119,126", "109,130 113,131 117,130", "130,126 127,130 130,134"), BLACK, 1.2)
+    card.paint([brush("106,138 113,139 118,143", 2.6, 0.5), brush("111,146 109,153 105,160", 7, 0)], BLACK)
+    card.line(curve("116,151 122,160! 137,144"), PAPER, 3)
+    with card.at(108 + 86j, 12):
+        _umbrella(card)
+    card.paint(blob("142,160! 150,190 138,226 108,232! 92,206 88,176! 118,178"), RED, BLACK, 2)
+    card.paint(brush("89,177 93,206 108,231", 6, 7, 3), PAPER, BLACK, 1.2)
+    card.paint(blob("83,166 92,163 98,172 91,179 84,175"), CREAM, BLACK, 1.4)
+    for crest in points("120,194 124,216 160,204 164,230"):
+        card.paint([circle(crest + polar(3.6, 90 * i), 2.5) for i in range(4)], YELLOW)
 
 
 def rain_man(card):
     _rain(card)
-    stream(card, "-10,226 40,250 70,290 150,316", 46)
-    _willow(card, "24,20 20,90 26,170", "58,20 54,44 52,62")
-    for foot in (116 + 276j, 146 + 274j):
-        with card.at(foot):
-            card.paint(polygon("-14,0 10,0 10,16 5,16 5,6 -7,6 -7,16 -12,16"), BLACK)
-    cutout(card, blob("108,226! 160,226! 164,260 154,276! 138,275! 133,258! 126,277! 106,277! 102,256"), BLUE)
-    robe = blob("112,146! 138,142! 160,160 172,200 184,246! 146,252 98,246! 100,200 100,166")
-    cutout(card, robe, RED, 2)
-    card.paint(blob("104,120 122,108 138,120 134,142 118,150 107,142! 102,134! 105,130!"), CREAM, BLACK)
-    card.paint(blob("104,119! 110,98 134,92 146,106 142,134! 132,132! 128,120!"), BLACK)
-    card.line(curves("109,125 117,125", "110,129 115,130", "109,141 115,141"), BLACK, 1.4)
-    card.paint(blob("110,147! 110,162! 119,149!"), BLACK)
-    card.line(curve("116,152 124,158! 138,144"), PAPER, 3)
-    with card.at(112 + 86j, 16):
-        _umbrella(card)
-    sleeve = blob("144,160! 150,190 138,226 108,232! 92,206 88,176! 118,178")
-    card.paint(sleeve, RED, BLACK, 2)
-    card.paint(brush("89,177 93,206 108,231", 6, 7, 3), PAPER, BLACK, 1.2)
-    card.paint(blob("82,166 92,163 97,172 90,179 83,175"), CREAM, BLACK, 1.4)
-    for crest in points("122,196 124,216 160,204 164,232 139,240"):
-        card.paint([circle(crest + polar(3.6, 90 * i), 2.5) for i in range(4)], YELLOW)
-    with card.at(46 + 244j, -14, 0.95):
+    stream(card, "-10,226 34,246 56,290 110,326", 52)
+    _willow(card, "24,20 22,100 30,180", "62,20 58,40 56,54")
+    with card.at(2 + 13j):
+        _man(card)
+    with card.at(44 + 244j, -14, 0.95):
         _frog(card)
-    bright_seal(card, 158 + 42j)
+    bright_seal(card, 156 + 45j)
 
 
 def swallow(card):
     _rain(card)
-    _willow(card, "26,20 20,80 28,140", "74,20 70,50 74,84", "126,20 128,44 124,60", "172,20 178,70 172,120")
-    for streamer in ("118,220 150,250 186,262", "114,222 132,266 160,302"):
-        card.paint(brush(streamer, 16, 13, 0), RED, BLACK)
-    feathers(card, "86,180 104,198", "150,110 164,150 142,190", 7, 15, [BLACK, GREEN])
-    feathers(card, "74,194 96,212", "22,268 64,274 96,250", 7, 15, [BLACK, GREEN])
-    cutout(card, blob("40,158! 56,148 74,156 88,176 114,200 130,234! 94,220 62,198 47,176"), YELLOW, 2)
-    feathers(card, "84,182 102,200", "118,140 128,162 124,186", 5, 13, [YELLOW])
-    feathers(card, "74,192 94,208", "48,232 70,240 90,234", 5, 13, [YELLOW])
-    card.paint(blob("40,158! 56,148 74,156 88,176 108,200 118,222! 92,204 70,180 60,166"), BLACK)
-    card.paint(blob("42,162! 56,168 60,188! 48,177"), RED, BLACK, 1.2)
-    card.paint(polygon("45,153 24,150 42,165"), ORANGE, BLACK, 1.3)
-    eye(card, 56 + 159j, 4)
+    _willow(card, "26,20 20,70 28,116", "74,20 70,50 74,84", "126,20 128,44 124,60", "172,20 178,60 174,96")
+    with card.at(88 + 198j, 36):
+        for streamer in ("30,-2 70,-8 114,-30", "30,2 70,12 116,14"):
+            card.paint(brush(streamer, 16, 13, 0), RED, BLACK)
+        wing(card, -6 - 6j, -12, 0.95, [BLACK, GREEN], YELLOW)
+        wing(card, -6 + 8j, 190, 0.85, [BLACK, GREEN], YELLOW, flip=True)
+        card.paint(blob("-60,-2! -52,-15 -36,-17 -20,-12 14,-11 48,0! 22,12 -8,18 -34,15 -52,9"), YELLOW, BLACK, 2)
+        card.paint(blob("-60,-2! -52,-15 -36,-17 -20,-12 14,-11 48,0! 6,2 -22,0 -42,3"), BLACK)
+        card.paint(blob("-59,1! -42,3 -30,2! -36,15! -52,9"), RED, BLACK, 1.2)
+        card.paint(polygon("-57,-7 -77,0 -57,5"), ORANGE, BLACK, 1.3)
+        eye(card, -46 - 5j, 4.2)
 
 
 def ribbon(card):
