@@ -1,0 +1,134 @@
+#include "host/App.h"
+
+#include "host/Assets.h"
+#include "host/Clock.h"
+#include "host/PerApp.h"
+#include "host/PlatformLog.h"
+#include "host/Text.h"
+#include "host/scene/Component.h"
+#include "host/scene/Templates.h"
+#include "host/scene/Window.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QQmlEngine>
+
+#include <stdexcept>
+
+namespace Host {
+namespace {
+
+App* instance = nullptr;
+
+bool HasGpu() {
+    return !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty() || QFile::exists("/dev/nvidia0");
+}
+
+bool HasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// Qt cannot start twice in one process, so it outlives every run of the app.
+void StartQt(bool offscreen) {
+    if (qGuiApp)
+        return;
+    if (offscreen) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    } else if (!HasDisplay()) {
+        throw std::runtime_error("no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    }
+    // Without a GPU, Qt's software renderer is far quicker than emulated OpenGL.
+    if (offscreen || (!HasGpu() && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+    static int argc = 1;
+    static char name[] = "gostop";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);
+    QGuiApplication::setFont(QFont("NanumGothic"));
+    PlatformLog::CaptureQtMessages();
+}
+
+QDateTime DefaultVirtualStart() {
+    return {QDate(2026, 3, 2), QTime(12, 0)};
+}
+
+} // namespace
+
+App::App(Options options)
+    : m_options(std::move(options)), m_random(m_options.seed ? *m_options.seed : std::random_device()()) {
+    StartQt(m_options.offscreen);
+    std::filesystem::create_directories(m_options.dataDir);
+    if (m_options.cloudFile.empty())
+        m_options.cloudFile = m_options.dataDir / "cloud.sqlite";
+
+    Detail::ReleasePerAppState();
+    instance = this;
+    if (m_options.offscreen)
+        Clock::UseVirtual(m_options.startTime.value_or(DefaultVirtualStart()));
+    m_qml = Detail::MakeQmlEngine();
+    m_window = std::make_unique<Window>(m_options.windowSize);
+
+    connect(m_window.get(), &Window::backPressed, this, [this] { Guarded([this] { Q_EMIT backPressed(); }); });
+    connect(m_window.get(), &Window::closeRequested, this, &App::Quit);
+    connect(m_window.get(), &Window::windowStateChanged, this,
+            [this](Qt::WindowState state) { SetPaused(state == Qt::WindowMinimized); });
+}
+
+// Tasks go first, then the items, then the singletons that both may still call while they end.
+App::~App() {
+    Quit();
+    TaskScope::CloseAll();
+    m_window->Clear();
+    Detail::ReleasePerAppState();
+    m_window.reset();
+    m_qml.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Detail::ReleasePerAppState();
+    instance = nullptr;
+}
+
+App& App::Instance() {
+    if (!instance)
+        throw std::logic_error("the app is not running");
+    return *instance;
+}
+
+bool App::Exists() {
+    return instance != nullptr;
+}
+
+int App::Run() {
+    m_window->show();
+    return m_hasQuit ? 0 : QGuiApplication::exec();
+}
+
+void App::Quit() {
+    if (std::exchange(m_hasQuit, true))
+        return;
+    Guarded([this] { Q_EMIT quitting(); });
+    Guarded([this] { Q_EMIT flushRequested(); });
+    if (!m_options.offscreen)
+        QGuiApplication::exit(0);
+}
+
+void App::SetPaused(bool isPaused) {
+    if (std::exchange(m_isPaused, isPaused) == isPaused)
+        return;
+    Guarded([&] { Q_EMIT paused(isPaused); });
+    if (isPaused)
+        Guarded([this] { Q_EMIT flushRequested(); });
+}
+
+void App::OpenUrl(const std::string& url) {
+    if (m_options.offscreen)
+        m_openedUrls.push_back(url);
+    else
+        QDesktopServices::openUrl(QUrl(ToQString(url)));
+}
+
+} // namespace Host

@@ -1,0 +1,82 @@
+#include "host/scene/Window.h"
+
+#include "host/scene/Component.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace Host {
+namespace {
+
+// Leaves room for the title bar and the window's border.
+constexpr double kShareOfDesktop = 0.92;
+
+QSize LargestFitting(const QScreen& screen) {
+    const QSizeF canvas(Window::kCanvasWidth, Window::kShortestCanvas);
+    return canvas.scaled(QSizeF(screen.availableSize()) * kShareOfDesktop, Qt::KeepAspectRatio).toSize();
+}
+
+QQuickItem* NewItem(const char* name, QQuickItem* parent) {
+    auto* item = new QQuickItem(parent);
+    item->setObjectName(name);
+    return item;
+}
+
+bool IsBackKey(const QEvent& event) {
+    if (event.type() != QEvent::KeyPress)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    return !key.isAutoRepeat() && (key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back);
+}
+
+} // namespace
+
+Window::Window(std::optional<QSize> size)
+    : m_canvas(NewItem("Canvas", contentItem())), m_sceneRoot(NewItem("Scenes", m_canvas)),
+      m_persistentRoot(NewItem("Persistent", m_canvas)) {
+    setColor(Qt::black);
+    m_canvas->setTransformOrigin(QQuickItem::TopLeft);
+    m_canvas->setClip(true);
+    resize(size.value_or(LargestFitting(*screen())));
+    FitCanvas();
+    connect(this, &QWindow::widthChanged, this, &Window::FitCanvas);
+    connect(this, &QWindow::heightChanged, this, &Window::FitCanvas);
+    connect(this, &QWindow::screenChanged, this, &Window::pixelsPerUnitChanged);
+}
+
+double Window::PixelsPerUnit() const {
+    return m_canvas->scale() * effectiveDevicePixelRatio();
+}
+
+void Window::Clear() {
+    for (const QQuickItem* root : {m_sceneRoot, m_persistentRoot})
+        std::ranges::for_each(root->childItems(), Destroy);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool Window::event(QEvent* event) {
+    if (IsBackKey(*event)) {
+        Q_EMIT backPressed();
+        return true;
+    }
+    if (event->type() == QEvent::Close)
+        Q_EMIT closeRequested();
+    return QQuickWindow::event(event);
+}
+
+void Window::FitCanvas() {
+    if (size().isEmpty())
+        return;
+    const QSizeF canvas(kCanvasWidth, std::clamp(kCanvasWidth * height() / width(), kShortestCanvas, kTallestCanvas));
+    const double scale = std::min(width() / canvas.width(), height() / canvas.height());
+    for (QQuickItem* item : {m_canvas, m_sceneRoot, m_persistentRoot})
+        item->setSize(canvas);
+    m_canvas->setScale(scale);
+    m_canvas->setPosition(QPointF(width() - canvas.width() * scale, height() - canvas.height() * scale).toPoint() / 2);
+    Q_EMIT pixelsPerUnitChanged();
+}
+
+} // namespace Host

@@ -1,0 +1,16 @@
+// Turns the game's text tags into Qt's: <color=#rrggbb[aa]> or a colour name, <size=40> or <size=80%>, and <b>.
+// Anything else is shown as it stands, so no text can bring in a link or a picture.
+#pragma once
+
+#include <QObject>
+
+namespace Host {
+
+class Markup : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE static QString toRichText(const QString& tagged, int pixelSize);
+};
+
+} // namespace Host

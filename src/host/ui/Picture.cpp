@@ -1,0 +1,149 @@
+#include "host/ui/Picture.h"
+
+#include "host/App.h"
+#include "host/PlatformLog.h"
+#include "host/scene/Window.h"
+
+#include <QPainter>
+#include <QSGImageNode>
+
+#include <array>
+#include <span>
+
+namespace Host {
+namespace {
+
+QImage Tinted(QImage image, const QColor& color) {
+    const QRgb tint = qPremultiply(color.rgba());
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y)
+        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width()))
+            pixel = qRgba(qRed(pixel) * qRed(tint) / 255, qGreen(pixel) * qGreen(tint) / 255,
+                          qBlue(pixel) * qBlue(tint) / 255, qAlpha(pixel) * qAlpha(tint) / 255);
+    return image;
+}
+
+// Stretches the middle of the source and keeps its corners.
+QImage NineSliced(const QImage& source, int border, QSize pixels) {
+    const auto cuts = [border](int length) {
+        const int edge = std::min(border, (length - 1) / 2);
+        return std::array{0, edge, length - edge, length};
+    };
+    const auto cell = [](const auto& xs, const auto& ys, int x, int y) {
+        return QRect(xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]);
+    };
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            painter.drawImage(cell(cuts(pixels.width()), cuts(pixels.height()), x, y), source,
+                              cell(cuts(source.width()), cuts(source.height()), x, y));
+    return image;
+}
+
+} // namespace
+
+REGISTER_COMPONENT(Picture);
+
+Picture::Picture(QQuickItem* parent) : Component(parent) {
+    setFlag(ItemHasContents);
+    connect(this, &Picture::lookChanged, this, &Picture::Invalidate);
+    connect(&App::Instance().GetWindow(), &Window::pixelsPerUnitChanged, this, &Picture::Invalidate);
+}
+
+void Picture::SetSprite(Sprite sprite) {
+    if (sprite == m_sprite)
+        return;
+    m_sprite = std::move(sprite);
+    m_source.clear();
+    setImplicitSize(m_sprite.NaturalSize().width(), m_sprite.NaturalSize().height());
+    Invalidate();
+    Q_EMIT spriteChanged();
+}
+
+void Picture::SetSource(const QString& source) {
+    Sprite sprite;
+    for (const QString& path : source.split('+', Qt::SkipEmptyParts)) {
+        const Sprite layer = Sprite::Load(path.toStdString());
+        if (!layer)
+            PlatformLog::Write(LogType::Error, "there is no picture " + path.toStdString());
+        sprite = sprite.Under(layer);
+    }
+    SetSprite(sprite);
+    m_source = source;
+}
+
+void Picture::SetColor(const QColor& color) {
+    if (std::exchange(m_color, color) != color)
+        Q_EMIT lookChanged();
+}
+
+void Picture::SetDetail(double detail) {
+    if (std::exchange(m_detail, detail) != detail)
+        Q_EMIT lookChanged();
+}
+
+void Picture::geometryChange(const QRectF& now, const QRectF& before) {
+    Component::geometryChange(now, before);
+    if (now.size() != before.size())
+        Invalidate();
+}
+
+void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
+    Component::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && m_stale)
+        Invalidate();
+}
+
+void Picture::Invalidate() {
+    m_stale = true;
+    update();
+}
+
+QRectF Picture::PaintedRect() const {
+    if (m_fillMode != Fit)
+        return boundingRect();
+    QRectF rect({}, m_sprite.NaturalSize().scaled(size(), Qt::KeepAspectRatio));
+    rect.moveCenter(boundingRect().center());
+    return rect;
+}
+
+QImage Picture::Paint() const {
+    const double density = App::Instance().GetWindow().PixelsPerUnit() * m_detail;
+    const QSize pixels = (PaintedRect().size() * density).toSize();
+    if (m_sprite.IsNull() || pixels.isEmpty())
+        return {};
+
+    QImage image;
+    if (m_fillMode == Crop) {
+        image = m_sprite.Render(m_sprite.NaturalSize().scaled(pixels, Qt::KeepAspectRatioByExpanding).toSize());
+        image = image.copy({QPoint(image.width() - pixels.width(), image.height() - pixels.height()) / 2, pixels});
+    } else if (m_border > 0) {
+        image = NineSliced(m_sprite.Render((m_sprite.NaturalSize() * density).toSize()), qRound(m_border * density), pixels);
+    } else {
+        image = m_sprite.Render(pixels);
+    }
+    return m_color == Qt::white ? image : Tinted(image, m_color);
+}
+
+QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    // Nothing is rasterised until it is really drawn. The main thread stands still meanwhile, so the caches are safe.
+    if (m_stale && isVisible()) {
+        m_image = Paint();
+        m_stale = false;
+    }
+    delete old;
+    if (m_image.isNull())
+        return nullptr;
+    QSGImageNode* node = window()->createImageNode();
+    node->setTexture(window()->createTextureFromImage(m_image, QQuickWindow::TextureCanUseAtlas));
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Linear);
+    node->setSourceRect(m_image.rect());
+    node->setRect(PaintedRect());
+    return node;
+}
+
+} // namespace Host

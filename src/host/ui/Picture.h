@@ -1,0 +1,62 @@
+// Shows a sprite, rasterised for the pixels that it really covers.
+#pragma once
+
+#include "host/scene/Component.h"
+#include "host/ui/Sprite.h"
+
+namespace Host {
+
+class Picture : public Component {
+    Q_OBJECT
+    // An SVG file below assets/, without its ending; several, joined by "+", lie over each other.
+    Q_PROPERTY(QString source READ Source WRITE SetSource NOTIFY spriteChanged)
+    Q_PROPERTY(QColor color READ Color WRITE SetColor NOTIFY lookChanged)
+    Q_PROPERTY(FillMode fillMode MEMBER m_fillMode NOTIFY lookChanged)
+    // When stretched, this many of the sprite's units along each edge keep their size.
+    Q_PROPERTY(double border MEMBER m_border NOTIFY lookChanged)
+    // The scale at which the item is mostly seen, when it or a parent is scaled.
+    Q_PROPERTY(double detail MEMBER m_detail NOTIFY lookChanged)
+
+public:
+    enum FillMode { Stretch, Fit, Crop };
+    Q_ENUM(FillMode)
+
+    explicit Picture(QQuickItem* parent = nullptr);
+
+    const Sprite& GetSprite() const { return m_sprite; }
+    void SetSprite(Sprite sprite);
+
+    QString Source() const { return m_source; }
+    void SetSource(const QString& source);
+
+    // Multiplies the sprite's colours.
+    QColor Color() const { return m_color; }
+    void SetColor(const QColor& color);
+
+    void SetDetail(double detail);
+
+Q_SIGNALS:
+    void spriteChanged();
+    void lookChanged();
+
+protected:
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+private:
+    void Invalidate();
+    QRectF PaintedRect() const;
+    QImage Paint() const;
+
+    Sprite m_sprite;
+    QString m_source;
+    QColor m_color = Qt::white;
+    FillMode m_fillMode = Stretch;
+    double m_border = 0;
+    double m_detail = 1;
+    QImage m_image;
+    bool m_stale = true;
+};
+
+} // namespace Host

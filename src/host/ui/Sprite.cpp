@@ -1,0 +1,88 @@
+#include "host/ui/Sprite.h"
+
+#include "host/Assets.h"
+#include "host/Text.h"
+
+#include <QCache>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace Host {
+namespace {
+
+constexpr qsizetype kRasterCacheBytes = 24 << 20;
+constexpr qsizetype kParsedFilesKept = 24;
+
+// Shipped files never change, so these may outlive one run of the app.
+struct Caches {
+    QCache<QString, QImage> rasters{kRasterCacheBytes};
+    QCache<QString, QSvgRenderer> parsed{kParsedFilesKept};
+    QHash<QString, QSizeF> sizes;
+};
+
+Caches& TheCaches() {
+    static auto* caches = new Caches;
+    return *caches;
+}
+
+QSvgRenderer& Parsed(const QString& file) {
+    auto& parsed = TheCaches().parsed;
+    if (!parsed.contains(file))
+        parsed.insert(file, new QSvgRenderer(file));
+    return *parsed.object(file);
+}
+
+QImage Rasterise(const QStringList& files, QSize pixels) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    for (const QString& file : files)
+        Parsed(file).render(&painter);
+    return image;
+}
+
+} // namespace
+
+Sprite Sprite::Load(std::string_view path) {
+    Sprite sprite;
+    if (const QString file = ToQString(Assets::Path(path).native()) + ".svg"; QFileInfo::exists(file))
+        sprite.m_files << file;
+    return sprite;
+}
+
+Sprite Sprite::Under(const Sprite& top) const {
+    Sprite both = *this;
+    both.m_files << top.m_files;
+    return both;
+}
+
+std::string Sprite::Name() const {
+    return QFileInfo(m_files.value(0)).completeBaseName().toStdString();
+}
+
+QSizeF Sprite::NaturalSize() const {
+    if (m_files.isEmpty())
+        return m_bitmap.size();
+    QSizeF& size = TheCaches().sizes[m_files.front()];
+    if (!size.isValid())
+        size = Parsed(m_files.front()).viewBoxF().size();
+    return size;
+}
+
+QImage Sprite::Render(QSize pixels) const {
+    if (IsNull() || pixels.isEmpty())
+        return {};
+    if (m_files.isEmpty())
+        return m_bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    const QString key = QString("%1x%2 ").arg(pixels.width()).arg(pixels.height()) + m_files.join(' ');
+    auto& rasters = TheCaches().rasters;
+    if (const QImage* cached = rasters.object(key))
+        return *cached;
+    QImage image = Rasterise(m_files, pixels);
+    rasters.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+} // namespace Host

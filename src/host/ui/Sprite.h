@@ -1,0 +1,38 @@
+// A picture that can be drawn sharply at any size: SVG files laid over each other, or a bitmap.
+#pragma once
+
+#include <QImage>
+#include <QStringList>
+
+#include <string_view>
+
+namespace Host {
+
+class Sprite {
+public:
+    Sprite() = default;
+    explicit Sprite(QImage bitmap) : m_bitmap(std::move(bitmap)) {}
+
+    // The SVG file at a path below assets/, given without its ending. Null when there is none.
+    static Sprite Load(std::string_view path);
+
+    // This sprite with another drawn on top, as a card's frame lies over its motif.
+    Sprite Under(const Sprite& top) const;
+
+    bool IsNull() const { return m_files.isEmpty() && m_bitmap.isNull(); }
+    explicit operator bool() const { return !IsNull(); }
+    bool operator==(const Sprite& other) const = default;
+
+    // The lowest file's name without its ending, such as "card_12".
+    std::string Name() const;
+    QSizeF NaturalSize() const;
+
+    // Each picture is rasterised once per pixel size and then comes from a cache.
+    QImage Render(QSize pixels) const;
+
+private:
+    QStringList m_files;
+    QImage m_bitmap;
+};
+
+} // namespace Host
