@@ -1,6 +1,10 @@
 # The three kinds of target that the project has: libraries, programs and test programs.
 
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Precompiled.cpp CONTENT "")
+# Qt 6.4's moc cannot parse the C++20 library and has no need to: it is not told where that lies, and Boost.JSON's
+# include guard is defined for it.
+list(FILTER CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES EXCLUDE REGEX "/c\\+\\+/")
+
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Precompiled.cpp CONTENT "// Gives the precompiled header a file to be built for.\n")
 add_library(gostop_precompiled OBJECT ${PROJECT_BINARY_DIR}/Precompiled.cpp)
 target_link_libraries(gostop_precompiled PRIVATE gostop_common)
 target_precompile_headers(gostop_precompiled PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Precompiled.h)
@@ -18,7 +22,7 @@ endfunction()
 function(gostop_use_qt target)
     target_link_libraries(${target} PUBLIC gostop_common)
     target_precompile_headers(${target} REUSE_FROM gostop_precompiled)
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_MOC_OPTIONS -DBOOST_JSON_HPP)
 endfunction()
 
 # gostop_library(<name> [NO_QT] FOLDERS <folder>... USES <target>...)

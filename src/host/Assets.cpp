@@ -5,7 +5,8 @@
 namespace Host::Assets {
 
 const std::filesystem::path& ShareDir() {
-    static const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "share/gostop";
+    static const auto folder =
+        std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "share/gostop";
     return folder;
 }
 

@@ -121,7 +121,8 @@ QImage Picture::Paint() const {
         image = m_sprite.Render(m_sprite.NaturalSize().scaled(pixels, Qt::KeepAspectRatioByExpanding).toSize());
         image = image.copy({QPoint(image.width() - pixels.width(), image.height() - pixels.height()) / 2, pixels});
     } else if (m_border > 0) {
-        image = NineSliced(m_sprite.Render((m_sprite.NaturalSize() * density).toSize()), qRound(m_border * density), pixels);
+        image = NineSliced(m_sprite.Render((m_sprite.NaturalSize() * density).toSize()), qRound(m_border * density),
+                           pixels);
     } else {
         image = m_sprite.Render(pixels);
     }
