@@ -35,7 +35,7 @@ public:
     BuildOption buildOption;
 
 private:
-    static ProjectSetting CreateInstance();
+    static ProjectSetting CreateInstance(ProjectType edition);
 };
 
 } // namespace Vosk

@@ -1,21 +1,20 @@
 #include "framework/log/Debug.h"
 
-#include <QtGlobal>
+#include "host/PlatformLog.h"
 
 #include <stdexcept>
 
 using Gostop::GostopLog;
+using Host::LogType;
 
 namespace {
 
 void PreProcessGostopLog(const std::string& line) {
     const auto has = [&](std::string_view tag) { return line.find(tag) != line.npos; };
-    if (has("[CRITICAL]") || has("[ERROR]"))
-        qCritical("%s", line.c_str());
-    else if (has("[WARN]"))
-        qWarning("%s", line.c_str());
-    else
-        qInfo("%s", line.c_str());
+    const auto type = has("[CRITICAL]") || has("[ERROR]") ? LogType::Error
+                      : has("[WARN]")                     ? LogType::Warning
+                                                          : LogType::Log;
+    Host::PlatformLog::Write(type, line);
 }
 
 // Attached before main() so that not even the first line is lost.
@@ -28,7 +27,7 @@ void Debug::Log(Gostop::LOGLEVEL level, std::string_view message) {
 }
 
 void Debug::LogException(const std::exception& exception) {
-    qCritical("%s", exception.what());
+    Host::PlatformLog::Write(LogType::Exception, fmt::format("Exception: {}", exception.what()));
 }
 
 void Debug::Assert(bool condition, std::string_view message) {

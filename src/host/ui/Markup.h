@@ -1,5 +1,5 @@
 // Turns the game's text tags into Qt's: <color=#rrggbb[aa]> or a colour name, <size=40> or <size=80%>, and <b>.
-// Anything else is shown as it stands, so no text can bring in a link or a picture.
+// A closing tag may repeat the value. Anything else is shown as it stands, so no text can bring in a link or a picture.
 #pragma once
 
 #include <QObject>

@@ -1,0 +1,139 @@
+#include "framework/store/UserDefault.h"
+
+#include "framework/environment/ZPH_Environment.h"
+#include "framework/log/Debug.h"
+#include "framework/store/Cipher.h"
+#include "framework/util/CommonUtill.h"
+#include "host/PerApp.h"
+#include "host/store/KeyValueStore.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace {
+
+using enum UserDefault::eKEY_BOOL;
+
+constexpr std::array kOnWhenMissing{TRUE, BGM_ON, SFX_ON, ALARM_ON, MISSION_ON, DECK_SORT_ON, DECK_SIZE_BIG};
+constexpr std::array kDeviceWide{HAVE_ALREADY_RUN, LOCAL_TERMS, LOCAL_PUSH_NOTIFICATION, SHOW_TUTORIAL};
+constexpr Cipher kCipher(256, {});
+
+struct Account {
+    std::function<std::string()> userId;
+};
+
+Host::KeyValueStore& Store() {
+    return Host::KeyValueStore::Instance();
+}
+
+std::string UserId() {
+    const auto& source = Host::PerApp<Account>().userId;
+    return source ? source() : "";
+}
+
+template <class Key>
+std::string GetUniqueKey(Key key) {
+    std::string name = fmt::format("{}_{}", key, ZPH_Environment::isRelease() ? "LIVE" : "QA");
+    if constexpr (std::is_same_v<Key, UserDefault::eKEY_BOOL>)
+        if (std::ranges::count(kDeviceWide, key))
+            return name;
+    const std::string user = UserId();
+    return fmt::format("{}_{}", name, user.empty() ? "EMPTY" : user);
+}
+
+// The user id, cut or filled up to the cipher's key length.
+std::string checkKey() {
+    return (UserId() + ZPH_Environment::Instance().KeyAppender).substr(0, kCipher.KeySize() / 8);
+}
+
+} // namespace
+
+void UserDefault::SetUserIdSource(std::function<std::string()> source) {
+    Host::PerApp<Account>().userId = std::move(source);
+}
+
+bool UserDefault::GetBool(eKEY_BOOL key) {
+    return Store().GetInt(GetUniqueKey(key), std::ranges::count(kOnWhenMissing, key) ? 1 : 0) == 1;
+}
+
+void UserDefault::SetBool(eKEY_BOOL key, bool value) {
+    Store().SetInt(GetUniqueKey(key), value ? 1 : 0);
+}
+
+int UserDefault::GetInt(eKEY_INT key) {
+    return Store().GetInt(GetUniqueKey(key));
+}
+
+void UserDefault::SetInt(eKEY_INT key, int value) {
+    Store().SetInt(GetUniqueKey(key), value);
+}
+
+std::int64_t UserDefault::GetLong(eKEY_LONG key) {
+    const std::string text = Store().GetString(GetUniqueKey(key), "0");
+    const char* last = text.data() + text.size();
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), last, value);
+    if (error == std::errc{} && end == last)
+        return value;
+    Debug::LogError("Convert long failed (not a 64-bit decimal number) : key={} string={}", key, text);
+    return 0;
+}
+
+void UserDefault::SetLong(eKEY_LONG key, std::int64_t value) {
+    Store().SetString(GetUniqueKey(key), std::to_string(value));
+}
+
+std::int64_t UserDefault::IncreaseLongAndSave(eKEY_LONG key) {
+    const auto value = std::min(GetLong(key), std::numeric_limits<std::int64_t>::max() - 1) + 1;
+    SetLong(key, value);
+    Save();
+    return value;
+}
+
+int UserDefault::GetDate(eKEY_DATE key) {
+    return Store().GetInt(GetUniqueKey(key));
+}
+
+void UserDefault::SetDate(eKEY_DATE key, int date) {
+    Store().SetInt(GetUniqueKey(key), date);
+}
+
+int UserDefault::CheckToday(eKEY_DATE key) {
+    const int today = Vosk::Utill::CommonUtill::GetToday();
+    return GetDate(key) == today ? 0 : today;
+}
+
+std::string UserDefault::GetString(eKEY_STRING key) {
+    return Store().GetString(GetUniqueKey(key));
+}
+
+void UserDefault::SetString(eKEY_STRING key, std::string_view value) {
+    Store().SetString(GetUniqueKey(key), value);
+}
+
+std::string UserDefault::GetString(eKEY_ENCRYPTED_STRING key) {
+    const std::string stored = Store().GetString(GetUniqueKey(key));
+    try {
+        return stored.empty() ? "" : kCipher.Decode(stored, checkKey());
+    } catch (const std::invalid_argument& error) {
+        Debug::LogException(error);
+        return "";
+    }
+}
+
+void UserDefault::SetString(eKEY_ENCRYPTED_STRING key, std::string_view value) {
+    try {
+        Store().SetString(GetUniqueKey(key), kCipher.Encode(value, checkKey()));
+    } catch (const std::invalid_argument& error) {
+        Debug::LogException(error);
+    }
+}
+
+void UserDefault::Save() {
+    Store().Save();
+}
+
+void UserDefault::DeleteAll() {
+    Store().DeleteAll();
+}

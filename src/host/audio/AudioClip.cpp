@@ -1,0 +1,43 @@
+#include "host/audio/AudioClip.h"
+
+#include "engine/GostopLog.h"
+
+#include <AL/alext.h>
+
+#include <sndfile.hh>
+#include <vector>
+
+namespace Host {
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path, float gain) {
+    const SndfileHandle file(path.c_str());
+    if (file.error() || file.channels() > 2) {
+        Gostop::GostopLog::Log(Gostop::LOGLEVEL::ERROR, "{} is no mono or stereo sound file", path.native());
+        return nullptr;
+    }
+    const auto length = static_cast<double>(file.frames()) / file.samplerate();
+    return std::make_shared<AudioClip>(path, length, gain);
+}
+
+AudioClip::AudioClip(std::filesystem::path path, double length, float gain)
+    : m_path(std::move(path)), m_length(length), m_gain(gain) {}
+
+AudioClip::~AudioClip() {
+    if (m_buffer)
+        alDeleteBuffers(1, &m_buffer);
+}
+
+unsigned AudioClip::Buffer(std::shared_ptr<AudioDevice> device) {
+    if (m_device)
+        return m_buffer;
+    m_device = std::move(device);
+    SndfileHandle file(m_path.c_str());
+    std::vector<float> samples(file.frames() * file.channels());
+    samples.resize(file.read(samples.data(), std::ssize(samples)));
+    alGenBuffers(1, &m_buffer);
+    alBufferData(m_buffer, file.channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(float)), file.samplerate());
+    return m_buffer;
+}
+
+} // namespace Host

@@ -1,0 +1,77 @@
+#include "host/audio/AudioDevice.h"
+
+#include "engine/GostopLog.h"
+#include "host/App.h"
+#include "host/PerApp.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+#include <array>
+
+namespace Host {
+namespace {
+
+constexpr std::array<ALCint, 7> kLoopbackFormat{ALC_FORMAT_CHANNELS_SOFT,
+                                                ALC_MONO_SOFT,
+                                                ALC_FORMAT_TYPE_SOFT,
+                                                ALC_FLOAT_SOFT,
+                                                ALC_FREQUENCY,
+                                                AudioDevice::kLoopbackRate,
+                                                0};
+
+struct AppDevice : QObject {
+    std::shared_ptr<AudioDevice> device;
+
+    // An app in the background keeps quiet.
+    AppDevice() {
+        connect(&App::Instance(), &App::paused, this, [this](bool isPaused) {
+            if (device && device->IsOpen())
+                alListenerf(AL_GAIN, isPaused ? 0 : 1);
+        });
+    }
+};
+
+} // namespace
+
+std::shared_ptr<AudioDevice> AudioDevice::Instance() {
+    auto& device = PerApp<AppDevice>().device;
+    if (!device)
+        device =
+            std::make_shared<AudioDevice>(App::Instance().GetOptions().offscreen ? Output::None : Output::Speakers);
+    return device;
+}
+
+std::shared_ptr<AudioDevice> AudioDevice::OpenLoopback() {
+    return PerApp<AppDevice>().device = std::make_shared<AudioDevice>(Output::Loopback);
+}
+
+AudioDevice::AudioDevice(Output output) {
+    if (output == Output::None)
+        return;
+    const bool loopback = output == Output::Loopback;
+    m_device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    if (m_device)
+        m_context = alcCreateContext(m_device, loopback ? kLoopbackFormat.data() : nullptr);
+    if (m_context)
+        alcMakeContextCurrent(m_context);
+    else
+        Gostop::GostopLog::LogWarn("There is no audio device; the game plays without sound");
+}
+
+AudioDevice::~AudioDevice() {
+    if (m_context) {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(m_context);
+    }
+    if (m_device)
+        alcCloseDevice(m_device);
+}
+
+std::vector<float> AudioDevice::Render(std::chrono::milliseconds length) {
+    std::vector<float> samples(length.count() * kLoopbackRate / 1000);
+    alcRenderSamplesSOFT(m_device, samples.data(), static_cast<ALCsizei>(samples.size()));
+    return samples;
+}
+
+} // namespace Host

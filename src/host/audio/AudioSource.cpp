@@ -1,0 +1,63 @@
+#include "host/audio/AudioSource.h"
+
+#include "host/Clock.h"
+#include "host/audio/AudioClip.h"
+#include "host/audio/AudioDevice.h"
+
+#include <AL/al.h>
+
+#include <algorithm>
+
+namespace Host {
+
+AudioSource::AudioSource() : m_device(AudioDevice::Instance()) {
+    if (m_device->IsOpen())
+        alGenSources(1, &m_voice);
+}
+
+AudioSource::~AudioSource() {
+    if (m_voice)
+        alDeleteSources(1, &m_voice);
+}
+
+void AudioSource::Play(std::shared_ptr<AudioClip> clip, bool loop, double delay) {
+    Stop();
+    m_clip = std::move(clip);
+    m_loop = loop;
+    if (delay <= 0)
+        return Start();
+    m_waiting = std::make_unique<QObject>();
+    Clock::After(delay, m_waiting.get(), [this] { Start(); });
+}
+
+void AudioSource::Start() {
+    m_waiting.reset();
+    if (m_voice) {
+        alSourcei(m_voice, AL_BUFFER, static_cast<ALint>(m_clip->Buffer(m_device)));
+        alSourcei(m_voice, AL_LOOPING, m_loop);
+        SetVolume(m_volume);
+        alSourcePlay(m_voice);
+    }
+    m_endTime = Clock::Time() + m_clip->Length();
+}
+
+void AudioSource::Stop() {
+    if (m_voice) {
+        alSourceStop(m_voice);
+        alSourcei(m_voice, AL_BUFFER, 0);
+    }
+    m_waiting.reset();
+    m_clip.reset();
+}
+
+bool AudioSource::IsPlaying() const {
+    return m_clip && (m_waiting || m_loop || Clock::Time() < m_endTime);
+}
+
+void AudioSource::SetVolume(float volume) {
+    m_volume = std::clamp(volume, 0.0F, 1.0F);
+    if (m_voice && m_clip)
+        alSourcef(m_voice, AL_GAIN, m_volume * m_clip->Gain());
+}
+
+} // namespace Host
