@@ -1,0 +1,49 @@
+#include "platform/local/cloud/DeviceFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <boost/json.hpp>
+
+namespace Platform {
+
+DeviceFile::DeviceFile(std::filesystem::path path) : m_path(std::move(path)) {
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    boost::json::error_code parseError;
+    boost::json::value contents = boost::json::parse(file.readAll().toStdString(), parseError);
+    if (contents.is_object())
+        m_entries = std::move(contents.get_object());
+    else
+        file.rename(file.fileName() + ".damaged");
+}
+
+void DeviceFile::Set(std::string_view key, const boost::json::value& value) {
+    if (const auto* current = Find(key); current && *current == value)
+        return;
+    m_entries[key] = value;
+    Save();
+}
+
+void DeviceFile::Remove(std::string_view key) {
+    if (m_entries.erase(key) > 0)
+        Save();
+}
+
+void DeviceFile::Save() const {
+    std::error_code reportedByOpening;
+    std::filesystem::create_directories(m_path.parent_path(), reportedByOpening);
+
+    QSaveFile file(QString::fromStdString(m_path.string()));
+    if (file.open(QIODevice::WriteOnly)) {
+        // It may hold the token of the player's sign-in.
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        file.write(QByteArray::fromStdString(boost::json::serialize(m_entries)));
+        if (file.commit())
+            return;
+    }
+    qWarning("Cannot save %s: %s", m_path.c_str(), qUtf8Printable(file.errorString()));
+}
+
+} // namespace Platform

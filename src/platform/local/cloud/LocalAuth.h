@@ -1,0 +1,42 @@
+// The device's side of the local cloud's authentication. It keeps its session in a file.
+#pragma once
+
+#include "platform/Auth.h"
+#include "platform/local/cloud/CloudLink.h"
+#include "platform/local/cloud/DeviceFile.h"
+
+namespace Platform {
+
+class LocalAuth : public Auth, public Host::TaskOwner {
+public:
+    static constexpr std::string_view kSessionKey = "session";
+
+    LocalAuth(CloudLink link, std::filesystem::path sessionFile);
+
+    // Takes over the session of another installation, which keeps none, unless somebody is signed in here.
+    void AdoptSession(std::filesystem::path sessionFile);
+
+    // A blank session while nobody is signed in.
+    Session CurrentSession() const { return m_session.value_or(Session{}); }
+
+    std::optional<AuthUser> CurrentUser() const override;
+    Host::Task<AuthUser> SignInAnonymously() override;
+    Host::Task<AuthUser> SignInWithCredential(Credential credential) override;
+    Host::Task<AuthUser> SignInWithEmailAndPassword(std::string email, std::string password) override;
+    Host::Task<AuthUser> CreateUserWithEmailAndPassword(std::string email, std::string password) override;
+    Host::Task<std::vector<std::string>> FetchProvidersForEmail(std::string email) override;
+    Host::Task<AuthUser> LinkWithCredential(Credential credential) override;
+    Host::Task<AuthUser> UpdateEmail(std::string email) override;
+    Host::Task<> DeleteUser() override;
+    void SignOut() override;
+
+private:
+    AccountServer& Accounts() const { return m_link.Server().accounts; }
+    AuthUser Keep(Session session);
+
+    CloudLink m_link;
+    DeviceFile m_file;
+    std::optional<Session> m_session;
+};
+
+} // namespace Platform
