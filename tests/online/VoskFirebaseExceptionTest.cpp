@@ -18,7 +18,8 @@ TEST(VoskFirebaseException, ACodeGivesItsViewCodeNameAndDescription) {
 
     EXPECT_STREQ(VoskFirebaseException(FirebaseError::NetworkError).what(),
                  "[FIREBASE][EXCEPTION] FE004\nNetworkError\n\n");
-    EXPECT_EQ(VoskFirebaseException::ErrorCodeToMessage(FirebaseError{40}, "why"), "[FIREBASE][EXCEPTION] FE040\nwhy\n");
+    EXPECT_EQ(VoskFirebaseException::ErrorCodeToMessage(FirebaseError{40}, "why"),
+              "[FIREBASE][EXCEPTION] FE040\nwhy\n");
 }
 
 TEST(VoskFirebaseException, TheFirstCloudFailureDecidesTheViewCode) {

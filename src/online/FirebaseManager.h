@@ -1,0 +1,143 @@
+// The game's one door to the cloud: the connection, the signed-in user and that user's player record.
+// Its operations run to their end even if whoever asked for them is gone.
+#pragma once
+
+#include "framework/Singleton.h"
+#include "online/RecordResult.h"
+#include "platform/Cloud.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class RecordSync;
+class RemoteUserInfo;
+
+using FirebaseUser = Platform::AuthUser;
+
+class FirebaseManager : public Vosk::SingletonMono<FirebaseManager> {
+public:
+    using UserTask = Host::Task<std::optional<FirebaseUser>>;
+
+    struct EmailLookup {
+        bool exists = true;
+        std::string providerId;
+    };
+
+    static constexpr std::string_view PLAYGAMES_PROVIDER_ID = Platform::kPlayGamesProviderId;
+    static constexpr std::string_view GOOGLE_PROVIDER_ID = Platform::kGoogleProviderId;
+
+    FirebaseManager();
+    ~FirebaseManager() override;
+
+    // Start-up, in this order. Init gives NetworkError on a first start without a network, and throws when a read
+    // fails.
+    Host::Task<FirebaseError> CheckDependencies();
+    Host::Task<FirebaseError> Init(Platform::CloudAppOptions options);
+
+    bool CheckFirebaseInstances() const;
+    bool CheckUserLogin() const;
+    // Binds the authentication's current user, and with that user the player record.
+    void CheckUserInfo();
+
+    bool isConnected() const { return m_isConnected; }
+    std::int64_t serverTimeOffset() const { return m_serverTimeOffset; }
+    // Unix milliseconds on the server's clock.
+    std::int64_t estimatedServerTime() const;
+    std::int64_t estimatedServerTimeAsSec() const { return estimatedServerTime() / 1000; }
+
+    // One read of "services/<child>": none before Init, and a throw when it fails.
+    Host::Task<std::optional<Platform::DataSnapshot>> ReqServiceInfo(std::string child);
+    // Applies the cloud's service configuration over the shipped one.
+    Host::Task<FirebaseError> GetRemoteServicesData();
+    Host::Task<> GetReferenceValueAsyncOnMainThread(std::string path,
+                                                    std::function<void(const Platform::DataSnapshot&)> callback);
+
+    // Makes the push topic follow the record's consent.
+    void NotifySetPushNotification();
+
+    static void LogException(const std::exception& exception);
+    static Platform::Database* DebugDatabase() { return nullptr; }
+
+    // Each gives the user who is signed in afterwards, or none before Init. The guest and games-service sign-ins throw
+    // the platform's own failure, the others a VoskFirebaseException; VoskFirebaseException::From takes both.
+    UserTask ReqLoginWithAnonymous();
+    UserTask ReqSignInWithGoogle(std::string idToken);
+    UserTask ReqSignInWithPlayGames(std::string authCode);
+    // Creates the account.
+    UserTask ReqSignInWithEmailAndPassword(std::string email, std::string password);
+    UserTask ReqLoginWithEmailAndPassword(std::string email, std::string password);
+    // Switches to the account's own user if it has one already. Follow it with MergeUserInfo.
+    UserTask ReqLinkWithGoogle(std::string idToken);
+    UserTask ReqLinkWithPlayGames(std::string authCode);
+
+    static bool IsVerifyMailFormat(std::string_view email);
+    Host::Task<EmailLookup> CheckEmailExist(std::string email);
+
+    std::optional<Platform::ProviderEntry> GetProviderData(std::string_view providerId) const;
+    bool CheckProvider(std::string_view providerId) const { return GetProviderData(providerId).has_value(); }
+    std::string GetProviderEmail(std::string_view providerId) const;
+    void DebugProviderData() const;
+
+    // Removes the record, then the user. True when both are gone.
+    Host::Task<bool> DeleteUser();
+    void SignOut();
+
+    // The record operations wait their turn, and report failure in their result. `location` names the caller for the
+    // conflict analytics. After UseRemote the live record is another one, so the game in progress is void.
+    Host::Task<FirebaseError> FetchUserInfo(std::string location);
+    Host::Task<RecordResult> CommitIfUserInfo(std::string location);
+    Host::Task<RecordResult> MergeUserInfo(FirebaseUser changeAuth, std::string location);
+    Host::Task<RecordResult> MergeUserInfo(const RemoteUserInfo& mergeFrom, std::string location);
+
+    // Gives the record the device's consent flags.
+    Host::Task<> GetSyncPolicyTerms();
+
+    // Keeps the live record on the device, unless it is empty or nobody is signed in.
+    void SaveLocalCahcedUserInfo();
+
+    // Adopts the user whom the game's earlier installation left signed in.
+    bool FindOldUserInfo();
+    // The user's record in the earlier installation's database; none when it cannot be read.
+    Host::Task<std::optional<Platform::DataSnapshot>> FindOldUserInfoAsync(std::string userId);
+    // True when it gave a user without a record their earlier one. A migration that fails is tried again before a new
+    // player would be created.
+    Host::Task<bool> TryMigrationUserInfo(std::string location, bool commitOnlyServer);
+
+    // One read of a child of the record: none while nobody is signed in, and a throw when it fails.
+    Host::Task<std::optional<Platform::DataSnapshot>> ReqUserInfo(std::string userInfoPath);
+    Host::Task<bool> ReqSetMoney(std::int64_t money);
+    Host::Task<bool> ReqAddMoney(std::int64_t money);
+    Host::Task<std::int64_t> ReqUserMoney();
+
+    std::optional<FirebaseUser> user;
+
+private:
+    void OnCreateInstance() override;
+    void OnPause(bool isPaused) override;
+
+    void CreateFirebaseInstances(const Platform::CloudAppOptions& options);
+    void AttachListeners();
+    void OnConnectedChanged(const Platform::ValueChange& change);
+    void OnServerTimeOffsetValue(const Platform::ValueChange& change);
+    static void OnServicesDataChanged(const Platform::ValueChange& change);
+
+    std::optional<FirebaseUser> CurrentUser() const { return m_auth ? m_auth->CurrentUser() : std::nullopt; }
+    bool NeedsSignIn(std::string_view operation) const;
+    bool CanLink(std::string_view operation) const;
+    std::optional<FirebaseUser> BindCurrentUser();
+
+    RecordSync& Record() const;
+    Host::Task<RecordResult> Outcome(Host::Task<RecordResult> operation);
+
+    bool m_isDependecyChecked = false;
+    Platform::CloudApp* m_app = nullptr;
+    Platform::Auth* m_auth = nullptr;
+    Platform::Database* m_database = nullptr;
+    std::vector<Platform::Database::Subscription> m_listeners;
+    bool m_isConnected = false;
+    std::int64_t m_serverTimeOffset = 0;
+    std::unique_ptr<RecordSync> m_record; // Of the bound user.
+};
