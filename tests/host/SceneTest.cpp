@@ -1,0 +1,149 @@
+#include "Probe.h"
+#include "host/scene/Transform.h"
+#include "host/scene/Window.h"
+#include "host/ui/Animator.h"
+#include "host/ui/Button.h"
+#include "support/AppTest.h"
+
+using namespace Host;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+REGISTER_COMPONENT(Probe);
+
+namespace {
+
+using Scene = AppTest;
+
+MATCHER_P2(IsAt, x, y, "") {
+    return (arg - Vector3(x, y, 0)).length() < 0.01F;
+}
+
+TEST_F(Scene, AComponentLivesWithItsParentAndItsTasksEndWithIt) {
+    Probe::trace.clear();
+    const QPointer<QQuickItem> root = Make("Item { visible: false; Probe { caption: label; Label { id: label } } }");
+    driver.Wait(100);
+    EXPECT_THAT(Probe::trace, ElementsAre("create"));
+
+    root->setVisible(true);
+    driver.Wait(100);
+    app->SetPaused(true);
+    Destroy(root);
+    ASSERT_TRUE(root);
+    driver.Wait(2000);
+    EXPECT_FALSE(root);
+    EXPECT_THAT(Probe::trace, ElementsAre("create", "enable", "start", "pause", "disable", "destroy"));
+}
+
+TEST_F(Scene, ATemplateBindsBothWaysAndFailsByNameWhenItDoesNot) {
+    auto* probe = Find<Probe>(Make(R"(Probe { id: probe; caption: a; parts: [a, b]
+                                              Label { id: a } Label { id: b; text: probe.count } })"));
+    ASSERT_TRUE(probe);
+    probe->m_caption.SetText("<b>고</b>");
+    probe->m_count = 7;
+    EXPECT_EQ(probe->m_parts.size(), 2);
+    EXPECT_THAT(driver.Texts(), ElementsAre("<b>고</b>", "7"));
+
+    Probe::trace.clear();
+    EXPECT_FALSE(Make("Probe {}"));
+    EXPECT_THAT(driver.TakeErrors(), testing::Contains(HasSubstr("caption")));
+    EXPECT_THAT(Probe::trace, testing::IsEmpty());
+}
+
+TEST_F(Scene, OnlyTheGamesOwnTagsAreMarkup) {
+    const Label label = Make("Label { tags: true; font.pixelSize: 40 }");
+    label.SetText("<color=#ff0000ff><size=200%>■</size></color> <img src=x> & <b>b</b>\n2");
+    EXPECT_THAT(driver.Texts(), ElementsAre("■ <img src=x> & b\n2"));
+    EXPECT_EQ(driver.Shot().pixelColor(20, 24), QColor(Qt::red));
+}
+
+TEST_F(Scene, TheCanvasGrowsWithTallWindowsAndIsLetterboxedBeyond) {
+    const std::tuple<QSize, double, QPointF> cases[] = {
+        {{540, 960}, 1920, {0, 0}}, {{540, 1100}, 2200, {0, 0}}, {{540, 1460}, 2520, {0, 100}}, {{940, 960}, 1920, {200, 0}}};
+    for (const auto& [window, height, corner] : cases) {
+        options.windowSize = window;
+        Start();
+        EXPECT_EQ(app->GetWindow().Canvas()->height(), height);
+        EXPECT_EQ(app->GetWindow().Canvas()->position(), corner);
+    }
+}
+
+TEST_F(Scene, PositionsAreCentredWithYUpAndSurviveANewParentOrPivot) {
+    QQuickItem* root = Make("Item { anchors.fill: parent; Item { width: 100; height: 200 } Item { width: 40; height: 40 } }");
+    QQuickItem* card = root->childItems()[0];
+    QQuickItem* pile = root->childItems()[1];
+    SetLocalPosition(card, {100, 300, 0});
+    EXPECT_EQ(card->position(), QPointF(590, 560));
+
+    SetLocalScale(pile, {0.5F, 0.5F, 1});
+    SetLocalRotation(pile, {0, 0, 90});
+    const QPointF corner = card->mapToScene({0, 0});
+    SetParent(card, pile);
+    EXPECT_THAT(WorldPosition(card), IsAt(100, 300));
+    EXPECT_FLOAT_EQ(LocalScale(card).x(), 2);
+    SetPivot(card, {0.5F, 0});
+    EXPECT_THAT(WorldPosition(card), IsAt(100, 200));
+    EXPECT_LT(QLineF(corner, card->mapToScene({0, 0})).length(), 0.01);
+}
+
+TEST_F(Scene, AButtonClicksOnlyWhenReleasedOnAndInReach) {
+    QQuickItem* root = Make(R"(Item { Button { objectName: "ok"; width: 200; height: 200 }
+                                      MouseArea { width: 400; height: 400; visible: false } })");
+    int clicks = 0;
+    Find<Button>(root)->OnClick(root, [&] { ++clicks; });
+    EXPECT_TRUE(driver.Tap("ok"));
+    driver.Press({50, 50});
+    driver.Move({150, 50});
+    driver.Release({150, 50});
+    Find<Button>(root)->SetInteractable(false);
+    driver.Tap(QPoint(50, 50));
+    EXPECT_EQ(clicks, 1);
+
+    Find<Button>(root)->SetInteractable(true);
+    root->childItems()[1]->setVisible(true);
+    EXPECT_FALSE(driver.FindControl("ok"));
+}
+
+TEST_F(Scene, TypedTextReachesTheTappedField) {
+    Make(R"(TextInput { objectName: "name"; width: 400; height: 100 })");
+    ASSERT_TRUE(driver.Tap("name"));
+    driver.Type("타짜왕");
+    driver.Key("Backspace");
+    EXPECT_THAT(driver.Texts(), ElementsAre("타짜"));
+}
+
+TEST_F(Scene, AnAnimatorFollowsTheVirtualClockAndAlwaysAnswers) {
+    QQuickItem* root = Make(R"(Item { id: root; Animator { id: animator; initial: "Idle"
+        AnimatorState { name: "Idle" }
+        AnimatorState { name: "Slide"; trigger: "run"; next: "Idle"
+            SequentialAnimation {
+                PauseAnimation { duration: 500 }
+                ScriptAction { script: animator.raise("half") }
+                NumberAnimation { target: root; property: "x"; from: 0; to: 100; duration: 500 } } } } })");
+    auto* animator = Find<Animator>(root);
+    int events = 0;
+    animator->OnEvent("half", root, [&] { ++events; });
+
+    const Task<bool> played = animator->SetTrigger("run");
+    driver.Wait(750);
+    EXPECT_NEAR(root->x(), 50, 8);
+    driver.Wait(300);
+    EXPECT_TRUE(played.Result());
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(animator->Current(), "Idle");
+
+    const Task<bool> replaced = animator->Play("Slide");
+    const Task<bool> hidden = animator->Play("Slide");
+    root->setVisible(false);
+    EXPECT_FALSE(replaced.Result());
+    EXPECT_FALSE(hidden.Result());
+}
+
+TEST_F(Scene, APictureIsTintedAndLayered) {
+    Make(R"(Picture { source: "Cards/card_0+Skins/Classic/card_frame"; width: 400; height: 640; color: "#ff0000" })");
+    const QColor frame = driver.Shot().pixelColor(4, 160);
+    EXPECT_GT(frame.red(), 100);
+    EXPECT_EQ(frame.green() + frame.blue(), 0);
+}
+
+} // namespace
