@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QQmlEngine>
 
 #include <stdexcept>
@@ -53,6 +54,17 @@ void StartQt(bool offscreen) {
     PlatformLog::CaptureQtMessages();
 }
 
+// Two runs on one folder would overwrite each other's saves. The lock of a run that has died is taken over.
+std::unique_ptr<QLockFile> LockDataDir(const std::filesystem::path& folder) {
+    QDir().mkpath(ToQString(folder.native()));
+    auto lock = std::make_unique<QLockFile>(ToQString((folder / "running.lock").native()));
+    lock->setStaleLockTime(0);
+    if (lock->tryLock())
+        return lock;
+    const bool isTaken = lock->error() == QLockFile::LockFailedError;
+    throw std::runtime_error((isTaken ? "the game is already running on " : "cannot write to ") + folder.string());
+}
+
 QDateTime DefaultVirtualStart() {
     return {QDate(2026, 3, 2), QTime(12, 0)};
 }
@@ -62,7 +74,7 @@ QDateTime DefaultVirtualStart() {
 App::App(Options options)
     : m_options(std::move(options)), m_random(m_options.seed ? *m_options.seed : std::random_device()()) {
     StartQt(m_options.offscreen);
-    std::filesystem::create_directories(m_options.dataDir);
+    m_dataLock = LockDataDir(m_options.dataDir);
     if (m_options.cloudFile.empty())
         m_options.cloudFile = m_options.dataDir / "cloud.sqlite";
 

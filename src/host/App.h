@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class QLockFile;
 class QQmlEngine;
 
 namespace Host {
@@ -56,6 +57,7 @@ Q_SIGNALS:
 private:
     Options m_options;
     std::mt19937 m_random;
+    std::unique_ptr<QLockFile> m_dataLock;
     std::unique_ptr<QQmlEngine> m_qml;
     std::unique_ptr<Window> m_window;
     std::vector<std::string> m_openedUrls;

@@ -1,0 +1,33 @@
+#include "app/GameApp.h"
+
+#include "engine/GostopRandom.h"
+#include "host/App.h"
+#include "host/Assets.h"
+#include "host/scene/Scenes.h"
+#include "host/scene/Templates.h"
+#include "host/scene/Window.h"
+
+#include <QIcon>
+#include <QJsonDocument>
+
+namespace GameApp {
+namespace {
+
+void DressWindow(const Host::App& app) {
+    const std::string brand = Host::Assets::ReadText(app.GetOptions().edition + "/Brand.json").value();
+    app.GetWindow().setTitle(QJsonDocument::fromJson(QByteArray::fromStdString(brand))["name"].toString());
+    app.GetWindow().setIcon(QIcon(QString::fromStdString(Host::Assets::Path("icon.svg"))));
+}
+
+} // namespace
+
+void Start() {
+    const Host::App& app = Host::App::Instance();
+    if (const auto seed = app.GetOptions().seed)
+        Gostop::GostopRandom::Instance().SetSeed(*seed);
+    DressWindow(app);
+    if (Host::HasTemplate("InGameUI"))
+        Host::Scenes::Load("InGameUI");
+}
+
+} // namespace GameApp

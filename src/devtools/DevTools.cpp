@@ -1,0 +1,3 @@
+#include "devtools/DevTools.h"
+
+void DevTools::Install() {}
