@@ -35,7 +35,8 @@ function(gostop_library name)
     target_link_libraries(${name} PUBLIC ${arg_USES})
     if(NOT arg_NO_QT)
         gostop_use_qt(${name})
-        set_property(GLOBAL APPEND PROPERTY GOSTOP_QT_LIBRARIES ${name})
+        # Components that only templates name register themselves, so the linker must not drop them as unused.
+        target_link_options(${name} INTERFACE -Wl,--whole-archive,$<TARGET_FILE:${name}>,--no-whole-archive)
     endif()
 endfunction()
 
@@ -46,11 +47,6 @@ function(gostop_program name)
     target_link_libraries(${name} PRIVATE ${arg_USES})
     if(NOT arg_NO_QT)
         gostop_use_qt(${name})
-        # Components that only templates name register themselves, so the linker must not drop them as unused.
-        get_property(libraries GLOBAL PROPERTY GOSTOP_QT_LIBRARIES)
-        foreach(library IN LISTS libraries)
-            set_property(TARGET ${name} PROPERTY LINK_LIBRARY_OVERRIDE_${library} WHOLE_ARCHIVE)
-        endforeach()
     endif()
 endfunction()
 

@@ -26,7 +26,8 @@ Host::RuntimePlatform PlatformNamed(const QString& name) {
 }
 
 std::filesystem::path DefaultDataDir(const Host::Options& options) {
-    const std::filesystem::path home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
+    const std::filesystem::path home =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
     return home / (options.isRelease ? "gostop" : "gostop-dev") / options.edition;
 }
 

@@ -58,8 +58,10 @@ TEST_F(Scene, OnlyTheGamesOwnTagsAreMarkup) {
 }
 
 TEST_F(Scene, TheCanvasGrowsWithTallWindowsAndIsLetterboxedBeyond) {
-    const std::tuple<QSize, double, QPointF> cases[] = {
-        {{540, 960}, 1920, {0, 0}}, {{540, 1100}, 2200, {0, 0}}, {{540, 1460}, 2520, {0, 100}}, {{940, 960}, 1920, {200, 0}}};
+    const std::tuple<QSize, double, QPointF> cases[] = {{{540, 960}, 1920, {0, 0}},
+                                                        {{540, 1100}, 2200, {0, 0}},
+                                                        {{540, 1460}, 2520, {0, 100}},
+                                                        {{940, 960}, 1920, {200, 0}}};
     for (const auto& [window, height, corner] : cases) {
         options.windowSize = window;
         Start();
@@ -69,7 +71,8 @@ TEST_F(Scene, TheCanvasGrowsWithTallWindowsAndIsLetterboxedBeyond) {
 }
 
 TEST_F(Scene, PositionsAreCentredWithYUpAndSurviveANewParentOrPivot) {
-    QQuickItem* root = Make("Item { anchors.fill: parent; Item { width: 100; height: 200 } Item { width: 40; height: 40 } }");
+    QQuickItem* root =
+        Make("Item { anchors.fill: parent; Item { width: 100; height: 200 } Item { width: 40; height: 40 } }");
     QQuickItem* card = root->childItems()[0];
     QQuickItem* pile = root->childItems()[1];
     SetLocalPosition(card, {100, 300, 0});

@@ -4,7 +4,28 @@
 #include "host/Clock.h"
 #include "host/PlatformLog.h"
 
+#include <QMetaProperty>
+
+#include <fmt/format.h>
+
 namespace Host {
+namespace {
+
+// Qt rejects such a template too, but only after its components have been completed.
+bool HasEveryBinding(const QObject& object) {
+    const QMetaObject& type = *object.metaObject();
+    for (int i = Component::staticMetaObject.propertyCount(); i < type.propertyCount(); ++i) {
+        const QMetaProperty property = type.property(i);
+        if (property.isRequired() && property.metaType().flags().testFlag(QMetaType::PointerToQObject) &&
+            !property.read(&object).value<QObject*>()) {
+            PlatformLog::Write(LogType::Error, fmt::format("{} has no {}", type.className(), property.name()));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 REGISTER_COMPONENT(Component);
 
@@ -22,7 +43,10 @@ void Component::SetUpdating(bool updating) {
 
 void Component::componentComplete() {
     QQuickItem::componentComplete();
-    Awaken();
+    if (HasEveryBinding(*this))
+        Awaken();
+    else
+        m_stage = Stage::Destroyed;
 }
 
 void Component::itemChange(ItemChange change, const ItemChangeData& data) {
