@@ -1,0 +1,94 @@
+// The player record, as the cloud keeps it under users/{uid} and the local store caches it. GameData::UserInfo() is the
+// live one; any other is a short-lived copy.
+#pragma once
+
+#include "Game/Data/player/HistroyRecordInfo.h"
+#include "Game/Data/player/RecordUserInfo.h"
+#include "engine/Json.h"
+#include "framework/util/ValueChanged.h"
+#include "platform/DataSnapshot.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+enum class RemoteUserInfoCompare {
+    Identical,
+    Comparable, // only the version differs
+    Changed,    // only the content differs
+    Conflict,   // both differ
+};
+BOOST_DESCRIBE_ENUM(RemoteUserInfoCompare, Identical, Comparable, Changed, Conflict)
+
+class RemoteUserInfo : public ValueChanged<RemoteUserInfo> {
+public:
+    static constexpr std::int64_t DB_VERSION = 1;
+
+    // An empty record of the running app version.
+    RemoteUserInfo();
+    explicit RemoteUserInfo(std::string version) : appVersion(std::move(version)) {}
+
+    // These four notify the listeners when they change.
+    std::int64_t Money() const { return m_money; }
+    void SetMoney(std::int64_t money) { Change(m_money, money); }
+    // 0 once the opponent is bankrupt, and -1 until the very first opponent has been given its money.
+    std::int64_t OtherMoney() const { return m_otherMoney; }
+    void SetOtherMoney(std::int64_t money) { Change(m_otherMoney, money); }
+    std::int64_t Point() const { return m_point; }
+    void SetPoint(std::int64_t point) { Change(m_point, point); }
+    int Level() const { return m_level; }
+    void SetLevel(int level) { Change(m_level, level); }
+
+    std::string nickName;
+    int playCount = 0;
+    // The record's version: the time and number of the commit that wrote it. Play never changes them.
+    std::int64_t commitTimestamp = 0;
+    std::int64_t commitCounter = 0;
+    std::int64_t dbVersion = DB_VERSION;
+    std::string registerDate; // see ServerTime::ToRemoteTimeString
+    std::string appVersion;
+    bool pushNotificationEnabled = false;
+    bool policyTerms = false;
+    RecordUserInfo recordUserInfo;
+    // Belongs to the game being played: it is never saved, compared or adopted from another record.
+    HistroyRecordInfo historyRecordInfo;
+    // Whether to sign in to the games service at boot.
+    bool withGPGS = false;
+    // Free next-game multipliers already used.
+    int multipleFreeCount = 0;
+
+    // Never registered and never committed.
+    bool IsEmpty() const { return registerDate.empty() && commitCounter == 0; }
+    void SetAsEmpty();
+
+    // Assigns in place, so references and listeners stay valid, and then notifies.
+    void CopyFrom(const RemoteUserInfo& another);
+
+    // A missing node or the empty text empties the record. What cannot be read throws Gostop::JsonError and changes
+    // nothing. With `isAutoMigration` the record takes the current layout and app version instead of the stored ones.
+    void FromSnapShot(const Platform::DataSnapshot& snapshot, bool isAutoMigration);
+    void FromJson(std::string_view jsonString, bool isAutoMigration);
+
+    Gostop::JsonDictionary ToTransactionData() const;
+    std::string ToJson() const { return ToTransactionData().ToString(); }
+    std::string ToDebugString() const { return ToJson(); }
+
+    RemoteUserInfoCompare CompareTo(const RemoteUserInfo& another) const;
+
+private:
+    template <class T>
+    void Change(T& field, T value) {
+        if (field == value)
+            return;
+        field = value;
+        NotifyChanged();
+    }
+
+    void ReadCommonFields(const auto& source, bool isAutoMigration);
+    void Assign(const RemoteUserInfo& another);
+
+    std::int64_t m_money = 0;
+    std::int64_t m_otherMoney = 0;
+    std::int64_t m_point = 0;
+    int m_level = 1;
+};
