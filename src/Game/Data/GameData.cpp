@@ -5,7 +5,7 @@
 #include "engine/Saturating.h"
 #include "framework/environment/ZPH_Environment.h"
 #include "framework/log/Debug.h"
-#include "host/App.h"
+#include "host/PerApp.h"
 
 #include <utility>
 

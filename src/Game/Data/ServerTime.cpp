@@ -1,8 +1,8 @@
 #include "Game/Data/ServerTime.h"
 
 #include "engine/Saturating.h"
-#include "host/App.h"
 #include "host/Clock.h"
+#include "host/PerApp.h"
 
 #include <QDateTime>
 #include <QTimeZone>

@@ -15,17 +15,6 @@ namespace {
 
 constexpr std::string_view kSharedAssetName = "Environment/ProjectSetting";
 
-// Lays an edition's values over the shared ones, section by section.
-void Overlay(boost::json::object& shared, const boost::json::object& own) {
-    for (const auto& [key, value] : own) {
-        auto& target = shared[key];
-        if (target.is_object() && value.is_object())
-            Overlay(target.get_object(), value.get_object());
-        else
-            target = value;
-    }
-}
-
 // One section of the settings. What is missing reads as empty, and is left for the validation to report.
 struct Section {
     JsonDictionary values;
@@ -103,7 +92,7 @@ ProjectSetting ProjectSetting::CreateInstance(ProjectType edition) {
     const auto own = LoadJsonAsset(name);
     Debug::Assert(own.has_value(), name + " not found init fail");
     auto values = LoadJsonAsset(kSharedAssetName).value_or(JsonDictionary());
-    Overlay(values, *own);
+    OverlayJson(values, *own);
 
     ProjectSetting setting;
     setting.projectType = edition;

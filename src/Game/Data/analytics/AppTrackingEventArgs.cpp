@@ -15,10 +15,10 @@ std::pair<AppTrackingEventArgs::Text, AppTrackingEventArgs::Text> AppTrackingEve
 
 std::string AppTrackingEventArgs::ToDebugString() const {
     const auto [name, which] = name_which();
-    const std::array lines{ToParamString("name", name),   ToParamString("which", which),
-                           ToParamString("what", what),   ToParamString("how", how),
+    const std::array lines{ToParamString("name", name),         ToParamString("which", which),
+                           ToParamString("what", what),         ToParamString("how", how),
                            ToParamString("location", location), ToParamString("time", time),
-                           ToParamString("level", level), ToParamString("c_money", c_money)};
+                           ToParamString("level", level),       ToParamString("c_money", c_money)};
     return fmt::format("Event args: {0}\n{1}\n", type, fmt::join(lines, "\n"));
 }
 

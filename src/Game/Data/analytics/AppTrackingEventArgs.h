@@ -38,7 +38,12 @@ enum class AppTrackingEventType {
     popup__notice_banner,
     force_migration_fail = 29,
 };
-BOOST_DESCRIBE_ENUM(AppTrackingEventType, nav, set_user_id, intro__first_action, intro__terms_agree, intro__guest_login, intro__register, intro__loading_start, intro__tutorial_enter, intro__tutorial_clear, ingame__enter, ingame__mission, ingame__result, ingame__refill, ingame__level_up, goblin_score__get, goblin_score__use, point__get, point__use, ad_imp__interstitial, ad_imp__video, push_notification_on, push_notification_off, popup__google_login, popup__app_review, popup__notice_banner, force_migration_fail)
+BOOST_DESCRIBE_ENUM(AppTrackingEventType, nav, set_user_id, intro__first_action, intro__terms_agree, intro__guest_login,
+                    intro__register, intro__loading_start, intro__tutorial_enter, intro__tutorial_clear, ingame__enter,
+                    ingame__mission, ingame__result, ingame__refill, ingame__level_up, goblin_score__get,
+                    goblin_score__use, point__get, point__use, ad_imp__interstitial, ad_imp__video,
+                    push_notification_on, push_notification_off, popup__google_login, popup__app_review,
+                    popup__notice_banner, force_migration_fail)
 
 struct AppTrackingEventArgs {
     using Text = std::optional<std::string>;

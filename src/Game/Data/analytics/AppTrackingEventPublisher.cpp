@@ -47,7 +47,8 @@ void AppTrackingEventPublisher::PublishIngameResult(Gostop::GAME_RESULT_TYPE res
         Publish({.type = ingame__result, .what = "draw"});
 }
 
-void AppTrackingEventPublisher::PublishPoint(std::int64_t pointDiff, const std::string& location, const Text& how) const {
+void AppTrackingEventPublisher::PublishPoint(std::int64_t pointDiff, const std::string& location,
+                                             const Text& how) const {
     const std::string amount = std::to_string(pointDiff).substr(pointDiff < 0 ? 1 : 0);
     Publish({.type = pointDiff > 0 ? point__get : point__use, .what = amount, .how = how, .location = location});
 }
@@ -88,7 +89,8 @@ void AppTrackingEventPublisher::PublishAdImpVideo(const std::string& location, c
     Publish({.type = ad_imp__video, .how = how, .location = location});
 }
 
-void AppTrackingEventPublisher::PublishAdImpVideoError(const std::string& errorCode, const std::string& location) const {
+void AppTrackingEventPublisher::PublishAdImpVideoError(const std::string& errorCode,
+                                                       const std::string& location) const {
     Publish({.type = ad_imp__video, .what = errorCode, .location = location});
 }
 
@@ -100,7 +102,8 @@ void AppTrackingEventPublisher::PublishAdImpInterstitial(const std::string& loca
     Publish({.type = ad_imp__interstitial, .location = location});
 }
 
-void AppTrackingEventPublisher::PublishAdImpInterstitialError(const std::string& errorCode, const std::string& location) const {
+void AppTrackingEventPublisher::PublishAdImpInterstitialError(const std::string& errorCode,
+                                                              const std::string& location) const {
     Publish({.type = ad_imp__interstitial, .what = errorCode, .location = location});
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Game/Data/analytics/AppTrackingEventArgs.h"
-#include "engine/Types.h"
+#include "engine/Protocol.h"
 
 #include <cstdint>
 #include <functional>

@@ -15,8 +15,9 @@ int PowerOfTwo(int exponent) {
 
 // Reports read both lists by position.
 std::vector<std::int64_t> BuildGameLog_Scores(const Gostop::Score& score) {
-    return {score.TotalScore,    score.BasicScore,  score.CapScore, score.GodoriScore, score.TenScore, score.HongDanScore,
-            score.ChungDanScore, score.ChoDanScore, score.TeeScore, score.PeeScore,    score.MissionScore};
+    return {score.TotalScore, score.BasicScore,   score.CapScore,      score.GodoriScore,
+            score.TenScore,   score.HongDanScore, score.ChungDanScore, score.ChoDanScore,
+            score.TeeScore,   score.PeeScore,     score.MissionScore};
 }
 
 std::vector<std::int64_t> BuildGameLog_Multi(const Gostop::Score& score) {

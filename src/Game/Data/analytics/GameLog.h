@@ -1,7 +1,7 @@
 // The analytics record of one game: how it began, how it ended and the money that special events moved in between.
 #pragma once
 
-#include "engine/Types.h"
+#include "engine/Protocol.h"
 
 #include <cstdint>
 #include <vector>

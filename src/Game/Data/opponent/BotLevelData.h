@@ -4,8 +4,8 @@
 #include "engine/Json.h"
 
 #include <cstdint>
-#include <vector>
 #include <string>
+#include <vector>
 
 class BotLevelData {
 public:

@@ -22,12 +22,9 @@ struct Packet {
 };
 
 constexpr Packet kDealOrder[] = {
-    {"SUB", 0, 4, "바닥패 4장 subCards 0~3"},
-    {"MISUN", 0, 5, "두번째 유저 손패 5장 misunCards 0~4"},
-    {"SUN", 0, 5, "첫번쨰 유저 손패 5장 sunCards 0~4"},
-    {"SUB", 4, 4, "바닥패 4장 subCards 4~7"},
-    {"MISUN", 5, 5, "두번째 유저 5장 misunCards 5~9"},
-    {"SUN", 5, 5, "첫번째 유저 5장 sunCards 5~9"},
+    {"SUB", 0, 4, "바닥패 4장 subCards 0~3"},           {"MISUN", 0, 5, "두번째 유저 손패 5장 misunCards 0~4"},
+    {"SUN", 0, 5, "첫번쨰 유저 손패 5장 sunCards 0~4"}, {"SUB", 4, 4, "바닥패 4장 subCards 4~7"},
+    {"MISUN", 5, 5, "두번째 유저 5장 misunCards 5~9"},  {"SUN", 5, 5, "첫번째 유저 5장 sunCards 5~9"},
     {"MAIN", 0, 22, "중앙패 22장 mainCards 0~21"},
 };
 

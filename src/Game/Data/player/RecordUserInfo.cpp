@@ -6,7 +6,7 @@
 #include "framework/log/Debug.h"
 #include "framework/store/UserDefault.h"
 #include "framework/util/CommonUtill.h"
-#include "host/App.h"
+#include "host/PerApp.h"
 
 #include <algorithm>
 #include <utility>
@@ -50,7 +50,7 @@ int OneFewer(int count) {
 }
 
 const UserRaceData& MyRace() {
-    return GameData::RoomData().RaceData.GetUserRaceData(USER_PHASE::MY);
+    return GameData::RoomData().RaceData.UserRaceData[USER_PHASE::MY];
 }
 
 } // namespace
@@ -151,7 +151,7 @@ void RecordUserInfo::UpdateTotalRecord() {
     if (LastScore.size() >= kLastScoreCount)
         LastScore.pop_front();
     LastScore.push_back(MyRace().Score.TotalScore);
-    const bool hadMission = GameData::RoomData().RaceData.Mission.MissionType() != MISSION_TYPE::NOT_SELECTED;
+    const bool hadMission = GameData::RoomData().RaceData.Mission.MissionType != MISSION_TYPE::NOT_SELECTED;
     NonMission = hadMission ? 0 : NonMission + 1;
     Add(TotalPeeSteal, history.MyStealPeeCount);
     if (result.IsWin()) {
@@ -229,7 +229,8 @@ void RecordUserInfo::ForEachSavedCounter(auto& record, auto action) {
 }
 
 void RecordUserInfo::ParseJson(const JsonDictionary& json) {
-    ForEachSavedCounter(*this, [&]<class T>(std::string_view key, T& counter) { counter = static_cast<T>(json.GetLong(key)); });
+    ForEachSavedCounter(
+        *this, [&]<class T>(std::string_view key, T& counter) { counter = static_cast<T>(json.GetLong(key)); });
 }
 
 void RecordUserInfo::ParseSnapShot(const Platform::DataSnapshot& snapshot) {

@@ -12,8 +12,8 @@ void LogBody(std::string_view parse, const JsonDictionary& json) {
         Debug::LogVerb("{0} {1}", parse, json.ToString());
 }
 
-std::vector<JsonDictionary> ItemsOf(const JsonDictionary& json, std::string_view key) {
-    return json.GetList(key).value_or(JsonList()).Items();
+JsonList ListOf(const JsonDictionary& json, std::string_view key) {
+    return json.GetList(key).value_or(JsonList());
 }
 
 } // namespace
@@ -21,17 +21,16 @@ std::vector<JsonDictionary> ItemsOf(const JsonDictionary& json, std::string_view
 void CardData::ParseCardList(const JsonDictionary& json) {
     LogBody("ParseCardList", json);
     CardList.clear();
-    for (const JsonDictionary& deck : ItemsOf(json, "deck_list"))
-        for (const JsonDictionary& card : ItemsOf(deck, "card_list"))
-            CardList.emplace_back(card);
+    for (const JsonDictionary& deck : ListOf(json, "deck_list").Items())
+        std::ranges::copy(Card::ParseList(ListOf(deck, "card_list")), std::back_inserter(CardList));
     NotifyChanged();
 }
 
 std::vector<Card> CardData::ParseChangedCardList(const JsonDictionary& json) {
     LogBody("ParseChangedCardList", json);
-    std::vector<Card> changed;
-    for (const JsonDictionary& card : ItemsOf(json, "changed_card_list"))
-        Store(changed.emplace_back(card));
+    std::vector<Card> changed = Card::ParseList(ListOf(json, "changed_card_list"));
+    for (const Card& card : changed)
+        Store(card);
     NotifyChanged();
     return changed;
 }
@@ -42,8 +41,8 @@ void CardData::ParseSelectCardList(const JsonDictionary& json) {
          {"deal_card_list", "eat_card_list", "take_pee_card_list", "eat_all_take_pee_card_list", "bomb_card_list"}) {
         if (!json.HasKey(key))
             continue;
-        for (const JsonDictionary& card : ItemsOf(json, key))
-            Store(Card(card));
+        for (const Card& card : Card::ParseList(ListOf(json, key)))
+            Store(card);
     }
     NotifyChanged();
 }

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/Json.h"
+#include "engine/Protocol.h"
 #include "engine/Score.h"
-#include "engine/Types.h"
 
 #include <cstdint>
 

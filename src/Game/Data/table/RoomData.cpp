@@ -32,8 +32,8 @@ void RoomData::ParseJson(const JsonDictionary& json) {
 }
 
 void RoomData::ParseScoreJson(const JsonDictionary& myScore, const JsonDictionary& otherScore) {
-    RaceData.GetUserRaceData(USER_PHASE::MY).Score.ParseJson(myScore);
-    RaceData.GetUserRaceData(USER_PHASE::OTHER).Score.ParseJson(otherScore);
+    RaceData.UserRaceData[USER_PHASE::MY].Score.ParseJson(myScore);
+    RaceData.UserRaceData[USER_PHASE::OTHER].Score.ParseJson(otherScore);
     NotifyChanged();
 }
 
@@ -43,12 +43,12 @@ void RoomData::ParseGostopJson(const JsonDictionary& json) {
     Debug::LogVerb("go {0} userPhase {1}", isGo, user);
     if (!isGo)
         return;
-    RaceData.GetUserRaceData(user).GoCount = json.GetInt("go_count");
+    RaceData.UserRaceData[user].GoCount = json.GetInt("go_count");
     NotifyChanged();
 }
 
 void RoomData::ParseRaceGoBbuckShake(const JsonDictionary& json) {
-    UserRaceData& race = RaceData.GetUserRaceData(UserOf(json));
+    UserRaceData& race = RaceData.UserRaceData[UserOf(json)];
     race.GoCount = json.GetInt("go_count");
     race.BbuckCount = json.GetInt("bbuck_count");
     race.ShakeCount = json.GetInt("shake_count");
@@ -56,7 +56,7 @@ void RoomData::ParseRaceGoBbuckShake(const JsonDictionary& json) {
 }
 
 void RoomData::ParseRaceBak(const JsonDictionary& json) {
-    UserRaceData& race = RaceData.GetUserRaceData(UserOf(json));
+    UserRaceData& race = RaceData.UserRaceData[UserOf(json)];
     race.CapBak = json.GetBool("cap_bak");
     race.TenBak = json.GetBool("ten_bak");
     race.PeeBak = json.GetBool("pee_bak");
