@@ -1,0 +1,80 @@
+#include "host/store/KeyValueStore.h"
+
+#include "support/AppTest.h"
+
+using Host::KeyValueStore;
+
+namespace {
+
+class KeyValueStoreTest : public AppTest {
+protected:
+    static QByteArray Contents(const QString& name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void Overwrite(const QByteArray& contents) const {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+
+    int OnDisk(std::string_view key) const { return KeyValueStore(path).GetInt(key); }
+
+    const QString path = folder.filePath("settings.json");
+};
+
+TEST_F(KeyValueStoreTest, KeepsIntegersAndAnyTextApartAcrossRuns) {
+    const std::string awkward("\"화투\"\n\xff\0!", 12);
+    KeyValueStore::Instance().SetInt("number", -7);
+    KeyValueStore::Instance().SetString("text", awkward);
+    Start();
+
+    auto& store = KeyValueStore::Instance();
+    EXPECT_EQ(store.GetInt("number"), -7);
+    EXPECT_EQ(store.GetString("text"), awkward);
+    EXPECT_EQ(store.GetInt("text", 3), 3);
+    EXPECT_EQ(store.GetString("number", "none"), "none");
+
+    store.DeleteAll();
+    Start();
+    EXPECT_EQ(KeyValueStore::Instance().GetInt("number"), 0);
+}
+
+TEST_F(KeyValueStoreTest, ReachesTheDiskOnSavePauseAndQuitOnly) {
+    auto& store = KeyValueStore::Instance();
+    const std::function<void()> flushes[] = {[&] { store.Save(); }, [&] { app->SetPaused(true); },
+                                             [&] { app->Quit(); }};
+    for (int value = 1; const auto& flush : flushes) {
+        store.SetInt("key", value);
+        EXPECT_EQ(OnDisk("key"), value - 1);
+        flush();
+        EXPECT_EQ(OnDisk("key"), value++);
+    }
+}
+
+TEST_F(KeyValueStoreTest, SetsEveryDamagedFileAside) {
+    for (const QByteArray damaged : {R"({"key":1,"te)", "[1]"}) {
+        Overwrite(damaged);
+        KeyValueStore store(path);
+        EXPECT_EQ(store.GetInt("key"), 0);
+        store.SetInt("key", 2);
+    }
+    EXPECT_EQ(OnDisk("key"), 2);
+    EXPECT_EQ(Contents(path + ".damaged"), R"({"key":1,"te)");
+    EXPECT_EQ(Contents(path + ".damaged2"), "[1]");
+}
+
+TEST_F(KeyValueStoreTest, ReportsAFailedSaveAndTriesAgain) {
+    KeyValueStore store(path);
+    store.SetInt("key", 1);
+    QDir().mkdir(path);
+    EXPECT_FALSE(store.Save());
+
+    QDir().rmdir(path);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(OnDisk("key"), 1);
+    driver.TakeErrors();
+}
+
+} // namespace
