@@ -61,7 +61,7 @@ public:
     Vosk::ProjectType ProjectType = Vosk::ProjectType::Alder;
     // Set by the opponent simulator, which plays both sides.
     bool BotTest = false;
-    // Whether a non-release table starts each game by itself.
+    // Whether the table starts each game by itself. Only developer tools may hold it back.
     bool AutoStart = true;
 
     // Deployment settings that all editions share.

@@ -1,11 +1,9 @@
 // The sounds of the whole app: the button click and the background music, of which one track plays at a time.
 #pragma once
 
-#include <string_view>
+#include "engine/EventStage.h"
 
-namespace Gostop {
-enum class EVENT_STAGE;
-}
+#include <string_view>
 
 namespace Host {
 class AudioSource;
@@ -13,8 +11,9 @@ class AudioSource;
 
 class GlobalSoundList {
 public:
-    // Loops the table's music, which is the group's first. Asking again while it plays does not restart it.
-    static Host::AudioSource* PlayBGM(Gostop::EVENT_STAGE stageType = {});
+    // Loops the table's music, which is the group's first, on every stage. Asking again while it plays does not restart
+    // it.
+    static Host::AudioSource* PlayBGM(Gostop::EVENT_STAGE stageType = Gostop::EVENT_STAGE::NONE);
     // Fades the music out.
     static void StopBGM();
 
