@@ -23,6 +23,8 @@ function(gostop_use_qt target)
     target_link_libraries(${target} PUBLIC gostop_common)
     target_precompile_headers(${target} REUSE_FROM gostop_precompiled)
     set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_MOC_OPTIONS -DBOOST_JSON_HPP)
+    # CMake does not run moc again for a target that has only gained files. Such a change always passes through here.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
 endfunction()
 
 # gostop_library(<name> [NO_QT] FOLDERS <folder>... USES <target>...)
