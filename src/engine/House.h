@@ -34,8 +34,8 @@ public:
     House& operator=(const House&) = delete;
 
     // What cannot be read, or is not awaited now, is logged and changes nothing.
-    void Req(LOGIC_MSG msg, std::string_view json);
-    void Ans(LOGIC_MSG msg, std::string_view json);
+    void Req(LOGIC_MSG msg, std::string_view json) { Receive(MessageFamily::Req, msg, json); }
+    void Ans(LOGIC_MSG msg, std::string_view json) { Receive(MessageFamily::Ans, msg, json); }
 
     STEP Step() const;
 
@@ -47,11 +47,12 @@ public:
     void EndGame(GAME_RESULT_TYPE result);
 
     // A message leaves only if the current step lets it out.
-    void Res(LOGIC_MSG msg, const JsonDictionary& body) { Emit("Res", ResAction, msg, body); }
-    void Ntf(LOGIC_MSG msg, const JsonDictionary& body) { Emit("Ntf", NtfAction, msg, body); }
-    void Ask(LOGIC_MSG msg, const JsonDictionary& body) { Emit("Ask", AskAction, msg, body); }
+    void Res(LOGIC_MSG msg, const JsonDictionary& body) { Emit(MessageFamily::Res, ResAction, msg, body); }
+    void Ntf(LOGIC_MSG msg, const JsonDictionary& body) { Emit(MessageFamily::Ntf, NtfAction, msg, body); }
+    void Ask(LOGIC_MSG msg, const JsonDictionary& body) { Emit(MessageFamily::Ask, AskAction, msg, body); }
 
-    // The winner's total score in money, as far as the loser can pay.
+    // So many points, or the winner's total score, in money, as far as the loser can pay.
+    static Winnings CalcWinnings(USER_PHASE winner, int points);
     static Winnings CalcDeltaMoney(USER_PHASE winner);
     // Moves money to the winner, or back from the winner when it is negative, and announces the balances.
     void UpdateMoney(std::int64_t deltaMoney, USER_PHASE winner);
@@ -93,7 +94,8 @@ public:
     void AskGameResult();
 
 private:
-    void Emit(std::string_view family, const Action& action, LOGIC_MSG msg, const JsonDictionary& body);
+    void Receive(MessageFamily family, LOGIC_MSG msg, std::string_view json);
+    void Emit(MessageFamily family, const Action& action, LOGIC_MSG msg, const JsonDictionary& body);
 
     // Shared, because a step replaces itself from inside its own methods and must outlive them.
     std::shared_ptr<StepBase> m_stepBase;

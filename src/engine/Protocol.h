@@ -62,6 +62,20 @@ BOOST_DESCRIBE_ENUM(LOGIC_MSG, NONE, REQ_GAME_INIT, RES_GAME_INIT, REQ_GAME_STAR
                     NTF_LAST_CARD, NTF_GAME_RESULT, NTF_NEW_GAME, ASK_CARD_FOURCARD, ANS_CARD_FOURCARD, ASK_RACE_GOSTOP,
                     ANS_RACE_GOSTOP, ASK_CARD_GUKJIN_MOVE, ANS_CARD_GUKJIN_MOVE, ASK_GAME_RESULT, ANS_GAME_RESULT)
 
+enum class MessageFamily { Req, Ans, Res, Ntf, Ask };
+BOOST_DESCRIBE_ENUM(MessageFamily, Req, Ans, Res, Ntf, Ask)
+
+// By the prefix of the message's name; nothing for NONE and for a number that is no message.
+constexpr std::optional<MessageFamily> FamilyOf(LOGIC_MSG msg) {
+    constexpr std::array kPrefixes{"REQ", "ANS", "RES", "NTF", "ASK"};
+    const auto& messages = kEnumMembers<LOGIC_MSG>;
+    const auto id = static_cast<std::size_t>(msg);
+    for (std::size_t family = 0; id < messages.size() && family < kPrefixes.size(); ++family)
+        if (messages[id].name.starts_with(kPrefixes[family]))
+            return MessageFamily(family);
+    return std::nullopt;
+}
+
 enum class STEP { NONE, READY, SHUFFLE, RACE, RESULT, MAX };
 BOOST_DESCRIBE_ENUM(STEP, NONE, READY, SHUFFLE, RACE, RESULT, MAX)
 

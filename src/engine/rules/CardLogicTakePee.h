@@ -1,0 +1,15 @@
+// Decides which of the opponent's junk cards pay a debt: the exact value if possible, the latest captures first.
+#pragma once
+
+#include "engine/Card.h"
+
+namespace Gostop::CardLogicTakePee {
+
+struct TakenPee {
+    CardRefs Cards;    // in the order taken
+    int Remainder = 0; // above 0 when the opponent ran out, below 0 when a card overpaid
+};
+
+TakenPee TakePee(int takePeeValue, USER_PHASE taker);
+
+} // namespace Gostop::CardLogicTakePee
