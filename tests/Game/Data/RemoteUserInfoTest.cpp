@@ -1,0 +1,151 @@
+#include "Game/Data/GameData.h"
+#include "Game/Data/ServerTime.h"
+#include "support/AppTest.h"
+
+#include <limits>
+
+using enum RemoteUserInfoCompare;
+using Platform::DataSnapshot;
+
+namespace {
+
+// Stored records depend on these very keys. No two counters are equal, so that a swap shows.
+constexpr std::string_view kStored =
+    R"({"nickName":"꽃놀이 \"왕\"🎴","money":9223372036854775807,"otherMoney":-9223372036854775808,)"
+    R"("point":9007199254740993,"level":42,"playCount":77,"policyTerms":true,"pushNotificationEnabled":false,)"
+    R"("commitTimestamp":1710000000123,"commitCounter":4294967297,"dbVersion":0,)"
+    R"("registerDate":"2024-03-09 21:05:00 +09:00","appVersion":"5.10","recordUserInfo":{"lastUpdateDate":20240309,)"
+    R"("todayWin":1,"todayLose":2,"todayDeltaMoney":-9223372036854775807,"totalWinScore":3,)"
+    R"("totalLoseMoney":9223372036854775806,"totalWinningStreak":4,"totalWin":5,"totalLose":6,"totalDraw":7,)"
+    R"("winJjock":8,"winDdadak":9,"winBbuck":10,"winKwang5":11,"winGodori":12,"winHongdan":13,"winChungdan":14,)"
+    R"("winChodan":15,"winKwangScore":16,"winGo":17,"totalPeeSteal":18,"totalWin_2x":19,"totalLose_invalid":20},)"
+    R"("withGPGS":true,"multipleFreeCount":2})";
+
+// The stored record with the values at some JSON pointers replaced.
+boost::json::value StoredWith(const boost::json::object& changes) {
+    boost::json::value record = boost::json::parse(kStored);
+    for (const auto& [pointer, value] : changes)
+        record.at_pointer(pointer) = value;
+    return record;
+}
+
+class RemoteUserInfoTest : public AppTest {
+protected:
+    RemoteUserInfoTest() {
+        user.FromJson(kStored, false);
+        user.OnValueChanged(&listener, [this] { ++notifications; });
+    }
+
+    RemoteUserInfo user;
+    QObject listener;
+    int notifications = 0;
+};
+
+TEST_F(RemoteUserInfoTest, RoundTripsThroughTextAndSnapshot) {
+    EXPECT_EQ(user.ToJson(), kStored);
+    EXPECT_EQ(user.Money(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(user.nickName, "꽃놀이 \"왕\"🎴");
+
+    RemoteUserInfo fromCloud;
+    fromCloud.FromSnapShot(DataSnapshot(StoredWith({})), false);
+    EXPECT_EQ(fromCloud.ToJson(), kStored);
+
+    fromCloud.FromSnapShot(DataSnapshot(StoredWith({})), true);
+    EXPECT_EQ(fromCloud.ToTransactionData(), StoredWith({{"/dbVersion", 1}, {"/appVersion", "6.03"}}));
+}
+
+TEST_F(RemoteUserInfoTest, ComparesVersionAndContentApart) {
+    const std::pair<boost::json::object, RemoteUserInfoCompare> cases[] = {
+        {{}, Identical},
+        {{{"/registerDate", "2020-01-01"}, {"/appVersion", "1.00"}, {"/dbVersion", 9}}, Identical},
+        {{{"/recordUserInfo/totalDraw", 0}}, Identical},
+        {{{"/commitTimestamp", 1}}, Comparable},
+        {{{"/commitCounter", 1}}, Comparable},
+        {{{"/nickName", "나"}}, Changed},
+        {{{"/money", 1}}, Changed},
+        {{{"/otherMoney", 1}}, Changed},
+        {{{"/point", 9007199254740992}}, Changed},
+        {{{"/level", 1}}, Changed},
+        {{{"/playCount", 1}}, Changed},
+        {{{"/policyTerms", false}}, Changed},
+        {{{"/pushNotificationEnabled", true}}, Changed},
+        {{{"/withGPGS", false}}, Changed},
+        {{{"/multipleFreeCount", 0}}, Changed},
+        {{{"/recordUserInfo/winGo", 0}}, Changed},
+        {{{"/commitCounter", 1}, {"/money", 1}}, Conflict},
+        {{{"/commitCounter", 0}, {"/registerDate", ""}}, Conflict},
+    };
+    for (const auto& [changes, expected] : cases) {
+        RemoteUserInfo other;
+        other.FromSnapShot(DataSnapshot(StoredWith(changes)), false);
+        EXPECT_EQ(user.CompareTo(other), expected) << changes;
+    }
+}
+
+TEST_F(RemoteUserInfoTest, UnreadableRecordChangesNothing) {
+    const boost::json::object faults[] = {
+        {{"/point", "much"}}, {{"/recordUserInfo/totalLose_invalid", "x"}}, {{"/multipleFreeCount", boost::json::array()}}};
+    for (boost::json::object changes : faults) {
+        changes.insert({{"/nickName", "남"}, {"/money", 1}, {"/recordUserInfo/todayWin", 99}});
+        EXPECT_THROW(user.FromSnapShot(DataSnapshot(StoredWith(changes)), true), Gostop::JsonError) << changes;
+        EXPECT_THROW(user.FromJson(serialize(StoredWith(changes)), true), Gostop::JsonError) << changes;
+    }
+    EXPECT_THROW(user.FromJson(kStored.substr(0, 100), true), Gostop::JsonError);
+    EXPECT_EQ(user.ToJson(), kStored);
+    EXPECT_EQ(notifications, 0);
+}
+
+TEST_F(RemoteUserInfoTest, OlderCacheKeepsWhatItLacksButTheCloudResetsIt) {
+    boost::json::object older = StoredWith({}).as_object();
+    for (const auto* key : {"recordUserInfo", "withGPGS", "multipleFreeCount"})
+        older.erase(key);
+    user.recordUserInfo.WinningStreak = 4;
+
+    user.FromJson(serialize(older), false);
+    EXPECT_EQ(user.ToJson(), kStored);
+
+    user.FromSnapShot(DataSnapshot(older), false);
+    EXPECT_FALSE(user.withGPGS);
+    EXPECT_EQ(user.multipleFreeCount, 0);
+    EXPECT_TRUE(user.recordUserInfo.Equals({}));
+    EXPECT_EQ(user.recordUserInfo.WinningStreak, 4);
+}
+
+TEST_F(RemoteUserInfoTest, MissingNodeAndEmptyCacheEmptyTheRecord) {
+    RemoteUserInfo cached = user;
+    cached.FromJson("", true);
+    user.FromSnapShot({}, true);
+    EXPECT_TRUE(user.IsEmpty());
+    EXPECT_EQ(user.Level(), 1);
+    EXPECT_EQ(user.ToJson(), RemoteUserInfo().ToJson());
+    EXPECT_EQ(cached.ToJson(), user.ToJson());
+}
+
+TEST_F(RemoteUserInfoTest, CopyKeepsListenersAndTheRunningGamesTallies) {
+    user.historyRecordInfo.MyJjockCount = 2;
+    user.CopyFrom(user);
+    EXPECT_EQ(user.ToJson(), kStored);
+    EXPECT_EQ(notifications, 1);
+
+    RemoteUserInfo other;
+    other.FromSnapShot(DataSnapshot(StoredWith({{"/money", 5}, {"/level", 6}, {"/recordUserInfo/totalWin", 0}})), false);
+    other.recordUserInfo.LastScore = {7, 9};
+    user.CopyFrom(other);
+    EXPECT_EQ(notifications, 4);
+    EXPECT_EQ(user.ToJson(), other.ToJson());
+    EXPECT_THAT(user.recordUserInfo.LastScore, testing::ElementsAre(7, 9));
+    EXPECT_EQ(user.historyRecordInfo.MyJjockCount, 2);
+}
+
+TEST(RegisterDateTest, IsKoreanTimeAndTheEarlierReadableOneWins) {
+    const std::string early = ServerTime::ToRemoteTimeString(1'710'000'000'123);
+    const std::string late = ServerTime::ToRemoteTimeString(1'710'000'001'000);
+    EXPECT_EQ(early, "2024-03-10 01:00:00 +09:00");
+    EXPECT_EQ(ServerTime::GetEarlyDate(early, late), early);
+    EXPECT_EQ(ServerTime::GetEarlyDate(late, early), early);
+    EXPECT_EQ(ServerTime::GetEarlyDate("", late), late);
+    EXPECT_EQ(ServerTime::GetEarlyDate(late, "some day"), late);
+    EXPECT_EQ(ServerTime::GetEarlyDate("some day", ""), "");
+}
+
+} // namespace
