@@ -30,9 +30,17 @@ BotView ViewOf(USER_PHASE user) {
     return view;
 }
 
+struct Opponent {
+    const char* name;
+    int level;
+    float skill;
+    bool tossesForGo;
+};
+
 class Duel {
 public:
-    Duel(BotInfo mine, BotInfo other) : m_bots{std::move(mine), std::move(other)} {
+    Duel(BotInfo mine, const Opponent& other)
+        : m_bots{std::move(mine), BotInfo(other.level, other.skill)}, m_otherTossesForGo(other.tossesForGo) {
         for (const USER_PHASE user : kBothUsers)
             m_bots[user].SetPlayerDeck([user] { return ViewOf(user); });
         for (House::Action* action : {&m_house.NtfAction, &m_house.ResAction, &m_house.AskAction})
@@ -56,8 +64,12 @@ public:
 private:
     // At 1 a point, the money of a game is its score.
     void StartGame() {
-        Send(REQ_GAME_INIT, {{"my_level", 30}, {"my_money", 1'000'000}, {"other_money", 1'000'000}, {"money_per_point", 1},
-                             {"mission_data", GameData::MissionData().ToJson()}, {"is_mission_option_activated", true},
+        Send(REQ_GAME_INIT, {{"my_level", 30},
+                             {"my_money", 1'000'000},
+                             {"other_money", 1'000'000},
+                             {"money_per_point", 1},
+                             {"mission_data", GameData::MissionData().ToJson()},
+                             {"is_mission_option_activated", true},
                              {"is_mission_check", ++m_gameCount % 3 == 0}});
         Send(REQ_GAME_START, {});
     }
@@ -95,42 +107,45 @@ private:
         if (played == "SHAKE")
             Send(REQ_CARD_SHAKE, {{"user_phase", user}, {"shake", bot.GetFlagShake()}});
         else if (played == "CARD_CHOICE" || turn.GetString("reverse_card_result") == "CARD_CHOICE")
-            Send(REQ_CARD_CHOICE, {{"user_phase", user}, {"card_index_deal", choose("choice_deal_card_list")},
+            Send(REQ_CARD_CHOICE, {{"user_phase", user},
+                                   {"card_index_deal", choose("choice_deal_card_list")},
                                    {"card_index_reverse", choose("choice_reverse_card_list")}});
     }
 
     void Answer(LOGIC_MSG question, const JsonDictionary& body) {
         const auto user = body.GetEnum<USER_PHASE>(question == ASK_CARD_FOURCARD ? "four_card_type" : "user_phase");
-        const UserRaceData& adversary = HouseData::RaceOf(OpponentOf(user));
         const auto answer = [&](LOGIC_MSG msg, std::string_view key, bool flag) {
             m_house.Ans(msg, JsonDictionary{{"user_phase", EnumName(user)}, {key, flag}}.ToString());
         };
         if (question == ASK_CARD_FOURCARD)
             answer(ANS_CARD_FOURCARD, "go", m_bots[user].GetFourCard());
         else if (question == ASK_RACE_GOSTOP)
-            answer(ANS_RACE_GOSTOP, "go", m_bots[user].GetFlagGoStop(adversary.GoCount, adversary.Score.TotalScore));
+            answer(ANS_RACE_GOSTOP, "go", Goes(user));
         else
             answer(ANS_CARD_GUKJIN_MOVE, "gukjin_move", m_bots[user].GetFlagGukjin());
+    }
+
+    bool Goes(USER_PHASE user) {
+        if (user == USER_PHASE::OTHER && m_otherTossesForGo)
+            return std::bernoulli_distribution()(Host::App::Instance().Random());
+        const UserRaceData& adversary = HouseData::RaceOf(OpponentOf(user));
+        return m_bots[user].GetFlagGoStop(adversary.GoCount, adversary.Score.TotalScore);
     }
 
     void Send(LOGIC_MSG request, const JsonDictionary& body) { m_house.Req(request, body.ToString()); }
 
     PerUser<BotInfo> m_bots;
+    bool m_otherTossesForGo;
     House m_house;
     std::deque<std::pair<LOGIC_MSG, std::string>> m_queue;
     GameResult m_result;
     int m_gameCount = 0;
 };
 
-struct Opponent {
-    const char* name;
-    int level;
-    float skill;
-};
-
 class BotDuelTest : public AppTest, public testing::WithParamInterface<Opponent> {};
 
-INSTANTIATE_TEST_SUITE_P(, BotDuelTest, testing::Values(Opponent{"LevelOne", 1, -1}, Opponent{"RandomPlay", 30, 0}),
+INSTANTIATE_TEST_SUITE_P(, BotDuelTest,
+                         testing::Values(Opponent{"LevelOne", 1, -1, false}, Opponent{"RandomPlay", 30, 0, true}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_P(BotDuelTest, LevelThirtyBeatsItWithoutARefusedMove) {
@@ -138,10 +153,10 @@ TEST_P(BotDuelTest, LevelThirtyBeatsItWithoutARefusedMove) {
     HouseData::Reset();
     GostopRandom::Instance().SetSeed(1);
     Gostop::Testing::LogCapture log;
-    std::mt19937 random(GetParam().level);
-    Duel duel(BotInfo(30, -1, random), BotInfo(GetParam().level, GetParam().skill, random));
+    std::mt19937 random(1);
+    Duel duel(BotInfo(30, -1, random), GetParam());
 
-    const int games = CountFromEnvironment("GOSTOP_DUEL_GAMES", 60);
+    const int games = CountFromEnvironment("GOSTOP_DUEL_GAMES", 150);
     int wins = 0;
     int losses = 0;
     std::int64_t points = 0;

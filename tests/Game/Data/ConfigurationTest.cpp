@@ -23,7 +23,8 @@ void Apply(std::string_view configuration) {
 }
 
 int TotalPercentage(const auto& odds) {
-    return std::accumulate(odds.begin(), odds.end(), 0, [](int sum, auto& entry) { return sum + entry.SelectPercentage; });
+    return std::accumulate(odds.begin(), odds.end(), 0,
+                           [](int sum, auto& entry) { return sum + entry.SelectPercentage; });
 }
 
 class EditionTest : public AppTest, public WithParamInterface<EnumMember<Vosk::ProjectType>> {
@@ -41,7 +42,8 @@ TEST_P(EditionTest, ShipsACompleteEconomyWithoutAWarning) {
     const GameServiceData& service = Service();
     const bool hasAds = !ZPH_Environment::isBirch();
     EXPECT_THAT(log.Take(), IsEmpty());
-    EXPECT_THAT((std::array{service.WelcomeMoney, service.WelcomePoint, service.GamePoint, service.CancelGamePoint}), Each(Gt(0)));
+    EXPECT_THAT((std::array{service.WelcomeMoney, service.WelcomePoint, service.GamePoint, service.CancelGamePoint}),
+                Each(Gt(0)));
     EXPECT_THAT(service.NextGameMultiplePointList, Each(Gt(0)));
     EXPECT_THAT(service.ContinueGameMultiplePointList, Each(Gt(0)));
     EXPECT_EQ(service.Interstitial_view, hasAds);
@@ -97,10 +99,12 @@ TEST_F(ConfigurationTest, CloudCopyChangesOnlyWhatItHolds) {
     EXPECT_EQ(Service().DataVersion, 0);
     EXPECT_EQ(GameData::MissionData().ToString(), missions);
     const BotBalanceData& balance = GameData::BotBalanceData();
-    EXPECT_EQ(std::tuple(balance.cycle, balance.gradient, balance.cardSelectionStrategyFormula), std::tuple(2.5f, 66, 0.7f));
+    EXPECT_EQ(std::tuple(balance.cycle, balance.gradient, balance.cardSelectionStrategyFormula),
+              std::tuple(2.5f, 66, 0.7f));
     EXPECT_EQ(GameData::BotTanData().GetLosingConditionList().size(), 3u);
 
-    Apply(R"({"bot": {"botBalance": {"tanCondition": {"any": {"losingStreak": 4, "tanRate": 12.5, "active": true}}}}})");
+    Apply(
+        R"({"bot": {"botBalance": {"tanCondition": {"any": {"losingStreak": 4, "tanRate": 12.5, "active": true}}}}})");
     EXPECT_THAT(GameData::BotTanData().GetLosingConditionList(), ElementsAre(FieldsAre(4, 12.5f, true)));
     EXPECT_TRUE(GameData::BotTanData().active);
 }
@@ -117,8 +121,10 @@ TEST_F(ConfigurationTest, MultiplierRisesThreeTimesAndIsKeptTwice) {
         GameData::RoomData().NextGameCount = raised;
         GameData::RoomData().ContinueNextGameCount = kept;
         const GameServiceData& service = Service();
-        EXPECT_EQ(std::tuple(service.NextGameMultipleValue(), service.GetMultiplePoint(), service.CheckNextGameMultipleGame(),
-                             service.CheckContinueMultipleGame(0), service.CheckContinueMultipleGame(1)), offer);
+        EXPECT_EQ(std::tuple(service.NextGameMultipleValue(), service.GetMultiplePoint(),
+                             service.CheckNextGameMultipleGame(), service.CheckContinueMultipleGame(0),
+                             service.CheckContinueMultipleGame(1)),
+                  offer);
     }
     EXPECT_FALSE(Service().CheckContinueMultipleGame(2));
 }
@@ -177,9 +183,12 @@ protected:
 
 TEST_F(BannerTest, ShowsOnlyWithinReadableDates) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"2024-03-09 12:00:00", "2024-03-09T12:00", true}, {"2024/03/01 09:00", "2024/04/01", true},
-        {"2024-03-09 12:00:01", "2024-04-01", false},      {"2024-03-01", "2024-03-09 11:59:59", false},
-        {"", "2024-04-01", false},                         {"2024-03-01", "soon", false},
+        {"2024-03-09 12:00:00", "2024-03-09T12:00", true},
+        {"2024/03/01 09:00", "2024/04/01", true},
+        {"2024-03-09 12:00:01", "2024-04-01", false},
+        {"2024-03-01", "2024-03-09 11:59:59", false},
+        {"", "2024-04-01", false},
+        {"2024-03-01", "soon", false},
     };
     for (const auto& [start, end, isDue] : cases) {
         node.at("date") = {{"start", start}, {"end", end}};

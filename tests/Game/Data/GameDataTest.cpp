@@ -24,8 +24,9 @@ protected:
         std::vector<std::string> texts;
         for (const auto& event : std::exchange(events, {})) {
             const auto [name, which] = event.name_which();
-            texts.push_back(fmt::format("{}/{} {} {} {}", name.value_or("-"), which.value_or("-"), event.what.value_or("-"),
-                                        event.how.value_or("-"), event.location.value_or("-")));
+            texts.push_back(fmt::format("{}/{} {} {} {}", name.value_or("-"), which.value_or("-"),
+                                        event.what.value_or("-"), event.how.value_or("-"),
+                                        event.location.value_or("-")));
         }
         return texts;
     }
@@ -73,17 +74,22 @@ TEST_F(GameDataTest, GameLogCoversOneGameFromThePlayersSide) {
         GameData::GameLog().EventMoneyOf(USER_PHASE::OTHER).SetBuuckCount(count, count * 100);
     GameData::UserInfo().SetPoint(15);
     Host::Clock::SetNow(Host::Clock::Now().addSecs(90));
-    GameData::Result().ParseJsonNtfGameResult({{"game_result_type", "OTHER_WIN_FOURCARD"},
-                                               {"winner_score", Score{.TotalScore = 14, .GoScore = 5, .PeeBakMulti = 2}.ToJson()},
-                                               {"loser_score", Score{.TotalScore = 3, .MissionScore = 1}.ToJson()},
-                                               {"delta_money", 700}, {"my_money", 0}, {"other_money", 900}, {"is_allin", true}});
+    GameData::Result().ParseJsonNtfGameResult(
+        {{"game_result_type", "OTHER_WIN_FOURCARD"},
+         {"winner_score", Score{.TotalScore = 14, .GoScore = 5, .PeeBakMulti = 2}.ToJson()},
+         {"loser_score", Score{.TotalScore = 3, .MissionScore = 1}.ToJson()},
+         {"delta_money", 700},
+         {"my_money", 0},
+         {"other_money", 900},
+         {"is_allin", true}});
     GameData::EndGameLog();
 
     ASSERT_EQ(sent.size(), 1u);
     const GameLog& log = sent.front();
     EXPECT_EQ(log.endTimeStamp - log.startTimeStamp, 90'000);
     EXPECT_EQ(std::tuple(log.drawGameMulti, log.nextGameMulti, log.isMission), std::tuple(4, 8, true));
-    EXPECT_EQ(std::tuple(log.startPoint, log.endPoint, log.deltaMoney, log.otherMoney, log.isAllin), std::tuple(0, 15, 700, 900, true));
+    EXPECT_EQ(std::tuple(log.startPoint, log.endPoint, log.deltaMoney, log.otherMoney, log.isAllin),
+              std::tuple(0, 15, 700, 900, true));
     EXPECT_THAT(log.myScores, ElementsAre(3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1));
     EXPECT_THAT(log.otherScores, ElementsAre(14, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
     EXPECT_THAT(log.otherMulties, ElementsAre(1, 1, 1, 1, 2, 1, 1, 1, 1));
@@ -101,10 +107,12 @@ TEST_F(GameDataTest, EventsAreStampedWithServerTimeAndALoadedRecord) {
     Bus().Publish({.type = AppTrackingEventType::ingame__enter, .what = "", .level = 9});
 
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(std::tuple(events[0].time, events[0].level, events[0].c_money), std::tuple(now, std::nullopt, std::nullopt));
+    EXPECT_EQ(std::tuple(events[0].time, events[0].level, events[0].c_money),
+              std::tuple(now, std::nullopt, std::nullopt));
     EXPECT_EQ(events[1].ToDebugString(),
               fmt::format("Event args: ingame__enter\nname : ingame\nwhich : enter\nwhat : null\nhow : null\n"
-                          "location : null\ntime : {}\nlevel : 9\nc_money : 800\n", now));
+                          "location : null\ntime : {}\nlevel : 9\nc_money : 800\n",
+                          now));
 }
 
 TEST_F(GameDataTest, EventsSpeakTheServicesVocabulary) {

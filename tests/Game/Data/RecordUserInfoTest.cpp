@@ -53,15 +53,9 @@ TEST_F(RecordUserInfoTest, CountsASeriesOfGames) {
         std::pair<int, int> streaksAfter;
     };
     const Game games[] = {
-        {MY_WIN, 12, 600, {1, 0}},
-        {MY_WIN_FOURCARD, 7, 350, {2, 0}},
-        {MY_WIN_THREE_BBUCK, 8, 400, {3, 0}},
-        {OTHER_WIN, 20, 2500, {0, 1}},
-        {OTHER_WIN_FOURCARD, 0, 350, {0, 2}},
-        {MY_WIN, 9, 450, {1, 0}},
-        {DRAW, 3, 0, {0, 0}},
-        {OTHER_WIN_THREE_BBUCK, 1, 100, {0, 1}},
-        {DRAW, 2, 0, {0, 0}},
+        {MY_WIN, 12, 600, {1, 0}},     {MY_WIN_FOURCARD, 7, 350, {2, 0}},       {MY_WIN_THREE_BBUCK, 8, 400, {3, 0}},
+        {OTHER_WIN, 20, 2500, {0, 1}}, {OTHER_WIN_FOURCARD, 0, 350, {0, 2}},    {MY_WIN, 9, 450, {1, 0}},
+        {DRAW, 3, 0, {0, 0}},          {OTHER_WIN_THREE_BBUCK, 1, 100, {0, 1}}, {DRAW, 2, 0, {0, 0}},
     };
     for (const Game& game : games) {
         Play(game.type, game.myScore, game.money);
@@ -79,16 +73,24 @@ TEST_F(RecordUserInfoTest, CountsASeriesOfGames) {
 }
 
 TEST_F(RecordUserInfoTest, OnlyWonGamesAddTheirSpecialPlays) {
-    GameData::UserInfo().historyRecordInfo = {.MyJjockCount = 2, .MyDdadakCount = 3, .MyBbuckCount = 4, .MyKwang5Count = 5,
-        .MyKwangBi3Count = 1, .MyGodoriCount = 6, .MyHongdanCount = 7, .MyChungdanCount = 8, .MyChodanCount = 9, .MyStealPeeCount = 10};
+    GameData::UserInfo().historyRecordInfo = {.MyJjockCount = 2,
+                                              .MyDdadakCount = 3,
+                                              .MyBbuckCount = 4,
+                                              .MyKwang5Count = 5,
+                                              .MyKwangBi3Count = 1,
+                                              .MyGodoriCount = 6,
+                                              .MyHongdanCount = 7,
+                                              .MyChungdanCount = 8,
+                                              .MyChodanCount = 9,
+                                              .MyStealPeeCount = 10};
     Race().UserRaceData.My.GoCount = 3;
     for (const auto type : {OTHER_WIN, DRAW, MY_WIN})
         Play(type);
 
     const JsonDictionary saved = Record().ToJsonForFirebase();
-    const JsonDictionary expected{{"winGo", 1},      {"winKwangScore", 1}, {"winJjock", 2},  {"winDdadak", 3},
-                                  {"winBbuck", 4},   {"winKwang5", 5},     {"winGodori", 6}, {"winHongdan", 7},
-                                  {"winChungdan", 8}, {"winChodan", 9},    {"totalPeeSteal", 30}};
+    const JsonDictionary expected{{"winGo", 1},       {"winKwangScore", 1}, {"winJjock", 2},      {"winDdadak", 3},
+                                  {"winBbuck", 4},    {"winKwang5", 5},     {"winGodori", 6},     {"winHongdan", 7},
+                                  {"winChungdan", 8}, {"winChodan", 9},     {"totalPeeSteal", 30}};
     for (const auto& [key, count] : expected)
         EXPECT_EQ(saved.at(key), count) << key;
 }

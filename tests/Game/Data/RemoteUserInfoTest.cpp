@@ -83,8 +83,9 @@ TEST_F(RemoteUserInfoTest, ComparesVersionAndContentApart) {
 }
 
 TEST_F(RemoteUserInfoTest, UnreadableRecordChangesNothing) {
-    const boost::json::object faults[] = {
-        {{"/point", "much"}}, {{"/recordUserInfo/totalLose_invalid", "x"}}, {{"/multipleFreeCount", boost::json::array()}}};
+    const boost::json::object faults[] = {{{"/point", "much"}},
+                                          {{"/recordUserInfo/totalLose_invalid", "x"}},
+                                          {{"/multipleFreeCount", boost::json::array()}}};
     for (boost::json::object changes : faults) {
         changes.insert({{"/nickName", "남"}, {"/money", 1}, {"/recordUserInfo/todayWin", 99}});
         EXPECT_THROW(user.FromSnapShot(DataSnapshot(StoredWith(changes)), true), Gostop::JsonError) << changes;
@@ -128,7 +129,8 @@ TEST_F(RemoteUserInfoTest, CopyKeepsListenersAndTheRunningGamesTallies) {
     EXPECT_EQ(notifications, 1);
 
     RemoteUserInfo other;
-    other.FromSnapShot(DataSnapshot(StoredWith({{"/money", 5}, {"/level", 6}, {"/recordUserInfo/totalWin", 0}})), false);
+    other.FromSnapShot(DataSnapshot(StoredWith({{"/money", 5}, {"/level", 6}, {"/recordUserInfo/totalWin", 0}})),
+                       false);
     other.recordUserInfo.LastScore = {7, 9};
     user.CopyFrom(other);
     EXPECT_EQ(notifications, 4);

@@ -33,8 +33,12 @@ protected:
 };
 
 TEST_F(TableStateTest, RoomMirrorsTheEngineAndAnnouncesANewTurnAtOnce) {
-    const JsonDictionary body{{"user_phase", "OTHER"},    {"first_user_phase", "MY"}, {"draw_game_count", 1},
-                              {"next_game_count", 3},     {"continue_game_count", 2}, {"money_per_point", 5'000'000'000},
+    const JsonDictionary body{{"user_phase", "OTHER"},
+                              {"first_user_phase", "MY"},
+                              {"draw_game_count", 1},
+                              {"next_game_count", 3},
+                              {"continue_game_count", 2},
+                              {"money_per_point", 5'000'000'000},
                               {"race_data", RaceData{.TurnCount = 4}.ToJson()}};
     room.ParseJson(body);
     EXPECT_EQ(room.ToJson(), body);

@@ -41,6 +41,8 @@ void AppTrackingEventPublisher::PublishSetPushNotification() const {
 }
 
 void AppTrackingEventPublisher::PublishIngameResult(Gostop::GAME_RESULT_TYPE result) const {
+    if (!Gostop::IsEnumMember(result))
+        return;
     if (const auto winner = Gostop::WinnerOf(result); winner != Gostop::USER_PHASE::NONE)
         Publish({.type = ingame__result, .what = winner == Gostop::USER_PHASE::MY ? "win" : "lose"});
     else if (result == Gostop::GAME_RESULT_TYPE::DRAW)
