@@ -1,0 +1,3 @@
+#include "Game/InGame/effects/BgCardArea.h"
+
+REGISTER_COMPONENT(BgCardArea);
