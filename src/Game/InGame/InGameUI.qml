@@ -1,6 +1,8 @@
 // The table scene. Its layers are listed from the felt upwards.
 import QtQuick
 import Gostop
+import "../../results"
+import "../../results/mission"
 
 Item {
     GostopLogic {}
@@ -9,6 +11,7 @@ Item {
     // The felt.
 
     // The mission panel, which the cards fly over.
+    MissionLayerView { anchors.fill: parent }
 
     // The cards and the players' panels.
 
@@ -19,6 +22,7 @@ Item {
     // Notices and questions.
 
     // The result of a game.
+    ResultLayerView { anchors.fill: parent }
 
     // The settings menu and the developer tools attach here.
 

@@ -1,0 +1,5 @@
+// The result screen.
+import QtQuick
+import Gostop
+
+ResultLayer {}

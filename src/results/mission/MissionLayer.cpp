@@ -1,0 +1,9 @@
+#include "results/mission/MissionLayer.h"
+
+REGISTER_COMPONENT(MissionLayer);
+
+void MissionLayer::UpdateMission(const Gostop::JsonDictionary&) {}
+
+void MissionLayer::Clear() {
+    Tasks().End();
+}

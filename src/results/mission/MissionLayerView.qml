@@ -1,0 +1,5 @@
+// The mission's banner and panel.
+import QtQuick
+import Gostop
+
+MissionLayer {}
