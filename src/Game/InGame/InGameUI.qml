@@ -1,21 +1,31 @@
 // The table scene. Its layers are listed from the felt upwards.
 import QtQuick
 import Gostop
+import "hud"
 import "../../results"
 import "../../results/mission"
 
-Item {
+InGameScene {
+    overlay: attachments
+
+    TableLayout { id: table }
     GostopLogic {}
     FromLogic {}
+    BotPlayer {}
 
-    // The felt.
+    BackgroundLayer {
+        anchors.fill: parent
+
+        InGameSkin_Component { anchors.fill: parent; isBackground: true; spriteName: "felt"; fillMode: Picture.Crop }
+    }
 
     // The mission panel, which the cards fly over.
     MissionLayerView { anchors.fill: parent }
 
     // The cards and the players' panels.
 
-    // The top bar and the stake.
+    TopLayerView { width: table.topBar.width; height: table.topBar.height }
+    RoomInfoLayerView { anchors.fill: parent }
 
     // Effects.
 
@@ -25,6 +35,7 @@ Item {
     ResultLayerView { anchors.fill: parent }
 
     // The settings menu and the developer tools attach here.
+    Item { id: attachments; anchors.fill: parent }
 
     // Dialogs.
 }

@@ -20,8 +20,7 @@ House::Action::Callback QueueAs(std::string_view family) {
 } // namespace
 
 void GostopLogic::OnStart() {
-    if (!m_house)
-        return;
+    m_house.emplace();
     m_house->NtfAction.Add(QueueAs("HouseNtf"));
     m_house->ResAction.Add(QueueAs("HouseRes"));
     m_house->AskAction.Add(QueueAs("HouseAsk"));
@@ -29,8 +28,12 @@ void GostopLogic::OnStart() {
 
 void GostopLogic::HouseReq(LOGIC_MSG msg, std::string_view json) {
     Debug::LogInfo("HouseReq. {0} {1}", msg, json);
+    if (m_house)
+        m_house->Req(msg, json);
 }
 
 void GostopLogic::HouseAns(LOGIC_MSG msg, std::string_view json) {
     Debug::LogInfo("HouseAns. {0} {1}", msg, json);
+    if (m_house)
+        m_house->Ans(msg, json);
 }

@@ -1,0 +1,3 @@
+#include "Game/InGame/hud/BackgroundLayer.h"
+
+REGISTER_COMPONENT(BackgroundLayer);
