@@ -1,6 +1,7 @@
 #include "Game/InGame/bridge/GostopLogic.h"
 
 #include "Game/InGame/bridge/FromLogic.h"
+#include "engine/HouseData.h"
 #include "framework/log/Debug.h"
 
 using namespace Gostop;
@@ -8,6 +9,11 @@ using namespace Gostop;
 REGISTER_COMPONENT(GostopLogic);
 
 namespace {
+
+// The engine's state outlives a table, but not the app.
+struct FreshEngineState {
+    FreshEngineState() { HouseData::Reset(); }
+};
 
 House::Action::Callback QueueAs(std::string_view family) {
     return [family](LOGIC_MSG msg, const std::string& json) {
@@ -20,6 +26,7 @@ House::Action::Callback QueueAs(std::string_view family) {
 } // namespace
 
 void GostopLogic::OnStart() {
+    Host::PerApp<FreshEngineState>();
     m_house.emplace();
     m_house->NtfAction.Add(QueueAs("HouseNtf"));
     m_house->ResAction.Add(QueueAs("HouseRes"));

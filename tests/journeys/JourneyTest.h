@@ -1,0 +1,40 @@
+// The fixture of the tests that play the whole app as a player would.
+#pragma once
+
+#include "journeys/Deal.h"
+#include "support/AppTest.h"
+
+#include <random>
+
+class JourneyTest : public AppTest {
+protected:
+    // Each test starts the app itself, when it has set its options.
+    void SetUp() override {}
+
+    // Starts the app and goes on to the table, past the tutorial. `prepare` runs when the table has loaded the
+    // player's record and settings and before its first game, which is the moment to change them or to Arrange.
+    void OpenTable(std::function<void()> prepare = {});
+
+    // From the next game on, these are the cards and the opponent plays its hand in order.
+    static void Arrange(const Deal& deal);
+
+    // Whether the table waits for the player's hand card.
+    static bool IsMyTurn();
+    bool WaitForMyTurn() const { return driver.WaitUntil(IsMyTurn); }
+    // Waits for the player's turn and taps that card.
+    bool PlayCard(Gostop::CARD_INDEX card) const;
+
+    // Plays random cards and gives random answers, all by taps, until the condition holds; false if the table stalls.
+    // It takes the plain next game after each result, and checks the table whenever it is asked for a card.
+    bool PlayUntil(const std::function<bool()>& condition);
+    // Plays until that many more games have a result.
+    bool PlayGames(int count);
+
+    // Every card lies in the pile where the engine has it, and the scores and the money shown are the engine's.
+    static void ExpectTableShowsTheEngine();
+
+private:
+    bool TapSomething();
+
+    std::mt19937 m_choices;
+};
