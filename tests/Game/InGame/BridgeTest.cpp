@@ -2,6 +2,7 @@
 #include "Game/InGame/bridge/AnsLogic.h"
 #include "Game/InGame/bridge/FromLogic.h"
 #include "Game/InGame/bridge/ReqLogic.h"
+#include "framework/log/Debug.h"
 #include "host/Clock.h"
 #include "support/AppTest.h"
 
