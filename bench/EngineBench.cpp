@@ -54,7 +54,8 @@ class SecondsPerGame : public benchmark::BenchmarkReporter, public std::map<std:
     bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            emplace(run.run_name.function_name, run.cpu_accumulated_time / static_cast<double>(run.iterations * kGames));
+            emplace(run.run_name.function_name,
+                    run.cpu_accumulated_time / static_cast<double>(run.iterations * kGames));
     }
 };
 

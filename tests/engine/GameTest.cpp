@@ -6,7 +6,8 @@ namespace {
 class Games : public GameFixture {
 protected:
     // Eight floor cards, then ten for the leader and ten for the follower, in the order the deal takes them.
-    static Indexes Order(const Indexes& floor, const Indexes& leader, const Indexes& follower, const Indexes& flips = {}) {
+    static Indexes Order(const Indexes& floor, const Indexes& leader, const Indexes& follower,
+                         const Indexes& flips = {}) {
         Indexes order;
         for (const int round : {0, 1})
             for (const auto& [cards, count] : {std::pair(&floor, 4), {&follower, 5}, {&leader, 5}})

@@ -86,7 +86,8 @@ TEST_F(Missions, PointsGoOnTheSheet) {
 }
 
 TEST_F(Missions, AFailedMissionStaysFailed) {
-    Lay({.floor = {2, 20}, .hand = {0, 36, 24}, .flips = {8, 12, 37}, .otherCaptured = {6}}, InitWith(Always("two", "multi", 3)));
+    Lay({.floor = {2, 20}, .hand = {0, 36, 24}, .flips = {8, 12, 37}, .otherCaptured = {6}},
+        InitWith(Always("two", "multi", 3)));
     Play(0);
     Mission shown;
     shown.ParseJson(Body(NTF_UPDATE_MISSION).RequireDictionary("mission"));

@@ -21,7 +21,8 @@ TEST(Records, CardsKnowWhatTheyAre) {
 
 TEST(Records, ABrokenCardRecordIsLoggedAndReadAsFarAsItGoes) {
     LogCapture log;
-    const Card card(JsonDictionary{{"card_index", "44"}, {"card_index_open", true}, {"deck_index", "?"}, {"card_icon", 5}});
+    const Card card(
+        JsonDictionary{{"card_index", "44"}, {"card_index_open", true}, {"deck_index", "?"}, {"card_icon", 5}});
     EXPECT_EQ(card.ToString(),
               R"({"card_index":"M12_CAP_BE","index":44,"card_index_open":true,"deck_index":"NONE","card_icon":0})");
     EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("[ERROR][LOGIC]")));

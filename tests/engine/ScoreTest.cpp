@@ -52,13 +52,18 @@ TEST_F(Scoring, MultipliersCompoundAndSaturate) {
     for (const auto& each : cases) {
         Score score;
         score.CalcBasicScore(kMe, each.goes);
-        EXPECT_EQ(score.CalcTotalScore(kMe, {.GoCount = each.goes, .ShakeCount = each.shakes}, each.draws, each.nextGames),
-                  each.total);
+        EXPECT_EQ(
+            score.CalcTotalScore(kMe, {.GoCount = each.goes, .ShakeCount = each.shakes}, each.draws, each.nextGames),
+            each.total);
     }
 }
 
 TEST_F(Scoring, WarningsAndCombinationsAreAnnouncedOnce) {
-    Lay({.floor = {13, 9, 44, 20}, .hand = {12, 10, 36}, .flips = {45, 24, 16}, .captured = {4, 0, 28, 1, 5}, .otherHand = {38, 39}});
+    Lay({.floor = {13, 9, 44, 20},
+         .hand = {12, 10, 36},
+         .flips = {45, 24, 16},
+         .captured = {4, 0, 28, 1, 5},
+         .otherHand = {38, 39}});
     Play(12);
     EXPECT_THAT(All(NTF_RACE_MADE), ElementsAre(R"({"user_phase":"MY","made_type":"WARN_GODORI"})",
                                                 R"({"user_phase":"MY","made_type":"WARN_HONGDAN"})",
@@ -71,7 +76,12 @@ TEST_F(Scoring, WarningsAndCombinationsAreAnnouncedOnce) {
 }
 
 TEST_F(Scoring, ThreeBrightsStayOnTheSheetWhileTheOpponentsSetIsAnnounced) {
-    Lay({.floor = {9, 20}, .hand = {36, 37}, .flips = {4, 12}, .captured = {0, 28, 40}, .otherCaptured = {1, 5}, .otherHand = {10, 45}});
+    Lay({.floor = {9, 20},
+         .hand = {36, 37},
+         .flips = {4, 12},
+         .captured = {0, 28, 40},
+         .otherCaptured = {1, 5},
+         .otherHand = {10, 45}});
     Play(36);
     Play(10);
     ASSERT_EQ(All(NTF_UPDATE_SCORE).size(), 2u);
@@ -89,7 +99,8 @@ const Position kAboutToScore{.floor = {30, 20, 18},
 TEST_F(Scoring, AGoRaisesTheBarAndAStopWins) {
     Lay(kAboutToScore);
     Play(28);
-    EXPECT_THAT(All(ASK_RACE_GOSTOP), ElementsAre(R"({"user_phase":"MY","stop_money":700,"go_count":1,"is_allin":false})"));
+    EXPECT_THAT(All(ASK_RACE_GOSTOP),
+                ElementsAre(R"({"user_phase":"MY","stop_money":700,"go_count":1,"is_allin":false})"));
     Go(true);
     EXPECT_EQ(HouseData::RaceOf(kMe).LastGoScore, 8);
     Play(45);
@@ -108,7 +119,8 @@ TEST_F(Scoring, TheQuestionQuotesTheGoPenalty) {
     Lay(kAboutToScore, GameInitBody(kPurse, 1400));
     HouseData::RaceOf(kOther).GoCount = 1;
     Play(28);
-    EXPECT_THAT(All(ASK_RACE_GOSTOP), ElementsAre(R"({"user_phase":"MY","stop_money":1400,"go_count":1,"is_allin":true})"));
+    EXPECT_THAT(All(ASK_RACE_GOSTOP),
+                ElementsAre(R"({"user_phase":"MY","stop_money":1400,"go_count":1,"is_allin":true})"));
     Go(false);
     EXPECT_EQ(Body(NTF_GAME_RESULT).RequireDictionary("winner_score").GetInt("gobak_multi"), 2);
     EXPECT_THAT(All(ASK_GAME_RESULT), ElementsAre(R"({"next_game":true})"));
@@ -129,7 +141,8 @@ TEST_F(Scoring, TheLastCardStopsByItselfOrDraws) {
 
 TEST_F(Scoring, TheGukjinIsOfferedWhenItWouldReachAGo) {
     // Five points from godori, and nine junk that the gukjin would make eleven.
-    const Position position{.floor = {33, 20}, .hand = {32, 36}, .flips = {0}, .captured = kNineJunk + Indexes{4, 12, 29}};
+    const Position position{
+        .floor = {33, 20}, .hand = {32, 36}, .flips = {0}, .captured = kNineJunk + Indexes{4, 12, 29}};
     for (const bool isMove : {true, false}) {
         Lay(position);
         Play(32);

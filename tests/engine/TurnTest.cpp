@@ -150,7 +150,8 @@ TEST_F(Turns, WhatIsNotAwaitedChangesNothing) {
     Lay({{20}, {0, 1, 2, 36}, {4}});
     const std::pair<const char*, const char*> selections[] = {
         {R"({"user_phase":"OTHER","card_index":"M12_TEN"})", "WRONG UserPhase OTHER HouseData MY"},
-        {R"({"user_phase":"MY","card_index":"M12_TEN"})", R"(card is NOT MY's hand. dealCard: {"card_index":"M12_TEN")"},
+        {R"({"user_phase":"MY","card_index":"M12_TEN"})",
+         R"(card is NOT MY's hand. dealCard: {"card_index":"M12_TEN")"},
         {R"({"user_phase":"MY","card_index":"NONE"})", "UNKNOWN Card. NONE"},
         {R"({"user_phase":"MY","card_index":"62"})", "UNKNOWN Card. 62"},
         {R"({"user_phase":"me","card_index":"M1_CAP"})", "user_phase"},
