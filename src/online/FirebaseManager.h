@@ -2,6 +2,7 @@
 // Its operations run to their end even if whoever asked for them is gone.
 #pragma once
 
+#include "engine/Multicast.h"
 #include "framework/Singleton.h"
 #include "online/RecordResult.h"
 #include "platform/Cloud.h"
@@ -43,10 +44,10 @@ public:
     void CheckUserInfo();
 
     bool isConnected() const { return m_isConnected; }
-    std::int64_t serverTimeOffset() const { return m_serverTimeOffset; }
+    static std::int64_t serverTimeOffset();
     // Unix milliseconds on the server's clock.
-    std::int64_t estimatedServerTime() const;
-    std::int64_t estimatedServerTimeAsSec() const { return estimatedServerTime() / 1000; }
+    static std::int64_t estimatedServerTime();
+    static std::int64_t estimatedServerTimeAsSec() { return estimatedServerTime() / 1000; }
 
     // One read of "services/<child>": none before Init, and a throw when it fails.
     Host::Task<std::optional<Platform::DataSnapshot>> ReqServiceInfo(std::string child);
@@ -114,23 +115,31 @@ public:
 
     std::optional<FirebaseUser> user;
 
+    // For the analytics: the player's choice between the local and the cloud record, and a record that was migrated.
+    Gostop::Multicast<ResolveConflict, const RemoteUserInfo&, const RemoteUserInfo&, const std::string&> conflictResolved;
+    Gostop::Multicast<const std::string&, const RemoteUserInfo&> migrated;
+
 private:
     void OnCreateInstance() override;
     void OnPause(bool isPaused) override;
 
     void CreateFirebaseInstances(const Platform::CloudAppOptions& options);
     void AttachListeners();
+    Host::Task<> AwaitConnection();
     void OnConnectedChanged(const Platform::ValueChange& change);
-    void OnServerTimeOffsetValue(const Platform::ValueChange& change);
+    static void OnServerTimeOffsetValue(const Platform::ValueChange& change);
     static void OnServicesDataChanged(const Platform::ValueChange& change);
 
     std::optional<FirebaseUser> CurrentUser() const { return m_auth ? m_auth->CurrentUser() : std::nullopt; }
     bool NeedsSignIn(std::string_view operation) const;
     bool CanLink(std::string_view operation) const;
+    void Bind(const FirebaseUser& signedIn);
     std::optional<FirebaseUser> BindCurrentUser();
 
     RecordSync& Record() const;
     Host::Task<RecordResult> Outcome(Host::Task<RecordResult> operation);
+    Host::Task<RecordResult> _fetchUserInfo(bool overwriteRemote, std::string location);
+    Host::Task<RecordResult> Merge(std::string location);
 
     bool m_isDependecyChecked = false;
     Platform::CloudApp* m_app = nullptr;
@@ -138,6 +147,5 @@ private:
     Platform::Database* m_database = nullptr;
     std::vector<Platform::Database::Subscription> m_listeners;
     bool m_isConnected = false;
-    std::int64_t m_serverTimeOffset = 0;
     std::unique_ptr<RecordSync> m_record; // Of the bound user.
 };

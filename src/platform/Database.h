@@ -13,8 +13,8 @@
 namespace Platform {
 
 // Nodes that the device's client keeps itself. They can be read and listened to.
-inline constexpr std::string_view kConnectedPath = "/.info/connected";
-inline constexpr std::string_view kServerTimeOffsetPath = ".info/serverTimeOffset";
+inline constexpr const char* kConnectedPath = "/.info/connected";
+inline constexpr const char* kServerTimeOffsetPath = ".info/serverTimeOffset";
 
 struct ValueChange {
     DataSnapshot snapshot;

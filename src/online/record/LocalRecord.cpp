@@ -1,0 +1,56 @@
+#include "online/record/LocalRecord.h"
+
+#include "Game/Data/GameData.h"
+#include "framework/log/Debug.h"
+#include "framework/store/UserDefault.h"
+
+namespace LocalRecord {
+namespace {
+
+constexpr auto kCacheKey = UserDefault::eKEY_ENCRYPTED_STRING::USER_LOCAL_CACHE;
+constexpr auto kMergeKey = UserDefault::eKEY_BOOL::MERGE_PENDING;
+
+void ReadInto(RemoteUserInfo& record) {
+    const std::string text = UserDefault::GetString(kCacheKey);
+    Debug::LogVerb("Load LocalCache : {}", text);
+    try {
+        record.FromJson(text, true);
+    } catch (const Gostop::JsonError& error) {
+        Debug::LogWarn("The cached record is damaged: {}", error.what());
+        record.SetAsEmpty();
+    }
+}
+
+} // namespace
+
+void Save() {
+    const RemoteUserInfo& live = GameData::UserInfo();
+    const std::string text = live.IsEmpty() ? "" : live.ToJson();
+    Debug::LogVerb("Save LocalCache : {}", text);
+    UserDefault::SetString(kCacheKey, text);
+    UserDefault::Save();
+}
+
+void Load() {
+    Debug::LogDebug("#LoadLocalCachedUserInfo");
+    ReadInto(GameData::UserInfo());
+}
+
+bool Exists() {
+    RemoteUserInfo cached;
+    ReadInto(cached);
+    return !cached.IsEmpty();
+}
+
+bool IsMergePending() {
+    return UserDefault::GetBool(kMergeKey);
+}
+
+void SetMergePending(bool isPending) {
+    if (isPending == IsMergePending())
+        return;
+    UserDefault::SetBool(kMergeKey, isPending);
+    UserDefault::Save();
+}
+
+} // namespace LocalRecord

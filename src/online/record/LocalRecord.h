@@ -1,0 +1,15 @@
+// What the device keeps of the signed-in user's record across restarts. Every change is on disk when the call returns.
+#pragma once
+
+namespace LocalRecord {
+
+// The encrypted cache of the live record. A damaged cache counts as empty.
+void Save();
+void Load();
+bool Exists();
+
+// Whether the live record came from another user and has yet to be reconciled with this one's cloud copy.
+bool IsMergePending();
+void SetMergePending(bool isPending);
+
+} // namespace LocalRecord

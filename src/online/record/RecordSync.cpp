@@ -1,0 +1,309 @@
+#include "online/record/RecordSync.h"
+
+#include "Game/Data/GameData.h"
+#include "Game/Data/ServerTime.h"
+#include "framework/log/Debug.h"
+#include "host/PlatformLog.h"
+#include "online/CloudRead.h"
+#include "online/FirebaseManager.h"
+#include "online/dialogs/ConflictDialogs.h"
+#include "online/record/LegacyRecord.h"
+#include "online/record/LocalRecord.h"
+
+#include <limits>
+
+using Platform::DataSnapshot;
+
+namespace {
+
+constexpr const char* kFirstNickName = "나";
+
+// A reconciliation starts again when the cloud copy changes under it. Another device cannot keep that up for long.
+constexpr int kMostRounds = 4;
+constexpr FirebaseError kStartAgain = FirebaseError::Conflict;
+
+RemoteUserInfo& Live() {
+    return GameData::UserInfo();
+}
+
+void Adopt(const RemoteUserInfo& record) {
+    Live().CopyFrom(record);
+    LocalRecord::Save();
+}
+
+void OnUserRefChanged(const Platform::ValueChange& change) {
+    if (change.error)
+        Debug::LogError("OnUserRefChanged : {}", change.error->what());
+    else
+        Debug::LogVerb("UserRef {}", change.snapshot.GetRawJsonValue());
+}
+
+// Where neither date can be read, the winner keeps the text it has.
+std::string KeptRegisterDate(const RemoteUserInfo& winner, const RemoteUserInfo& loser) {
+    const std::string earliest = ServerTime::GetEarlyDate(winner.registerDate, loser.registerDate);
+    return !earliest.empty() ? earliest : !winner.registerDate.empty() ? winner.registerDate : loser.registerDate;
+}
+
+std::int64_t NextCounter(std::int64_t counter) {
+    return counter < 0 || counter == std::numeric_limits<std::int64_t>::max() ? 0 : counter + 1;
+}
+
+// The cloud copy may have been written on a result screen, with one side bankrupt, and on another day.
+void ReadyForPlay() {
+    if (Live().Money() <= 0) {
+        Live().SetMoney(GameData::ServiceData().ReviveNormalMoney());
+        GameData::AppTrackingEventPublisher().PublishRefill("bankrupt");
+    }
+    if (Live().OtherMoney() == 0)
+        GameData::LevelUp();
+    Live().recordUserInfo.CheckToday();
+}
+
+} // namespace
+
+RecordSync::RecordSync(FirebaseManager& manager, Platform::Database& database, std::string userId)
+    : m_manager(manager), m_database(database), m_userId(std::move(userId)), m_committer(database, Path()) {
+    Debug::LogVerb("CheckUserInfo - Reference : {}", Path());
+    database.KeepSynced(Path());
+    m_listening = database.Listen(Path(), &OnUserRefChanged);
+}
+
+RecordSync::~RecordSync() {
+    Tasks().Close();
+}
+
+std::string RecordSync::Path(std::string_view child) const {
+    return fmt::format("users/{}{}{}", m_userId, child.empty() ? "" : "/", child);
+}
+
+Host::Task<Host::TaskStatus> RecordSync::WaitFor(const Turn& turn) {
+    return Host::Settled(std::exchange(m_lastTurn, turn.GetTask()));
+}
+
+Host::Task<RecordResult> RecordSync::Commit(std::string location) {
+    const Turn turn;
+    co_await WaitFor(turn);
+    co_return co_await Reconcile(Purpose::Commit, location);
+}
+
+Host::Task<RecordResult> RecordSync::Fetch(std::string location) {
+    const Turn turn;
+    co_await WaitFor(turn);
+    Debug::LogDebug("#_fetchUserInfo #2 userRef: {}", Path());
+    const RecordResult result = co_await Reconcile(Purpose::Fetch, location);
+    if (result.resolve == ResolveConflict::UseRemote)
+        ReadyForPlay();
+    co_return result;
+}
+
+// The mark goes first: a cache without it, over a missing node, would look like a deleted player.
+void RecordSync::RememberMerge() {
+    LocalRecord::SetMergePending(true);
+    if (!Live().IsEmpty())
+        LocalRecord::Save();
+}
+
+Host::Task<> RecordSync::Remove() {
+    const Turn turn;
+    co_await WaitFor(turn);
+    m_listening.reset();
+    co_await m_database.Write(Path(), nullptr);
+    Adopt(RemoteUserInfo());
+    LocalRecord::SetMergePending(false);
+}
+
+Host::Task<RecordResult> RecordSync::Reconcile(Purpose purpose, std::string location) {
+    if (Live().IsEmpty()) {
+        LocalRecord::Load();
+        Debug::LogDebug("#_fetchUserInfo #3 LoadLocalCachedUserInfo {}", Live().ToJson());
+    }
+    RecordResult result{kStartAgain};
+    for (int round = 0; round < kMostRounds && result.error == kStartAgain; ++round)
+        result = co_await ReconcileOnce(purpose, location);
+
+    if (result.error == kStartAgain)
+        result.error = FirebaseError::ServiceError;
+    if (result.error == FirebaseError::NoError)
+        LocalRecord::SetMergePending(false);
+    co_return result;
+}
+
+Host::Task<RecordResult> RecordSync::ReconcileOnce(Purpose purpose, std::string location) {
+    const std::optional<DataSnapshot> node = co_await TryReadCloud(&m_database, Path());
+    if (!node)
+        co_return RecordResult{FirebaseError::ServiceError};
+    RemoteUserInfo remote;
+    remote.FromSnapShot(*node, true);
+    Debug::LogDebug("#_fetchUserInfo #4 userInfoAtRemote {}", node->GetRawJsonValue());
+
+    if (node->ChildrenCount() > 0)
+        m_owedMigration.reset();
+    if (remote.IsEmpty() && (purpose == Purpose::Fetch || !Live().IsEmpty()))
+        co_return co_await ReconcileWithoutRemote(RecordVersion::Of(remote));
+    Debug::LogDebug("#_fetchUserInfo #6 before ResolveConflictProcess");
+    co_return co_await ResolveConflictProcess(&remote, location);
+}
+
+Host::Task<RecordResult> RecordSync::ReconcileWithoutRemote(RecordVersion read) {
+    const bool isMerging = !Live().IsEmpty() && LocalRecord::IsMergePending();
+    const RecordResult failure{FirebaseError::ServiceError,
+                               isMerging ? ResolveConflict::UseLocal : ResolveConflict::ByPass};
+    // Whatever is written to the node bars the migration for good, so that comes first.
+    if (m_owedMigration) {
+        co_await MigrationUserInfo();
+        co_return m_owedMigration ? failure : RecordResult{kStartAgain};
+    }
+    if (Live().IsEmpty()) {
+        Debug::LogDebug("#_fetchUserInfo #5 userInfoAtRemote IsEmpty and GameData.UserInfo IsEmpty ");
+        co_return RecordResult{co_await CreateNewUser(read)};
+    }
+    if (!isMerging)
+        co_return RecordResult{FirebaseError::InvalidUserData};
+
+    Debug::LogDebug("#_fetchUserInfo #5-1 Local Info Force Commit");
+    const FirebaseError error = co_await m_committer.CommitForce(Live(), read);
+    co_return error == FirebaseError::ServiceError ? failure : RecordResult{error};
+}
+
+Host::Task<RecordResult> RecordSync::ResolveConflictProcess(RemoteUserInfo* remote, std::string location) {
+    RecordResult result{.resolve = co_await DetermineResolveConflict(remote, location)};
+    if (result.resolve == ResolveConflict::UseLocal) {
+        Live().registerDate = KeptRegisterDate(Live(), *remote);
+        result.error = co_await CommitUserInfoToRemote(RecordVersion::Of(*remote));
+    } else if (result.resolve == ResolveConflict::UseRemote) {
+        remote->registerDate = KeptRegisterDate(*remote, Live());
+        Adopt(*remote);
+    }
+    co_return result;
+}
+
+Host::Task<ResolveConflict> RecordSync::DetermineResolveConflict(const RemoteUserInfo* remote, std::string location) {
+    if (Live().IsEmpty()) {
+        Debug::LogDebug("Resolve as Remote for empty local");
+        co_return ResolveConflict::UseRemote;
+    }
+    const RemoteUserInfoCompare comparison = Live().CompareTo(*remote);
+    Debug::LogDebug("Compare between Local & Remote => {}.", comparison);
+    switch (comparison) {
+    case RemoteUserInfoCompare::Identical: co_return ResolveConflict::ByPass;
+    case RemoteUserInfoCompare::Comparable: co_return ResolveConflict::UseRemote;
+    case RemoteUserInfoCompare::Changed: co_return ResolveConflict::UseLocal;
+    case RemoteUserInfoCompare::Conflict: break;
+    }
+    const ResolveConflict choice = co_await AskPlayer(remote);
+    Host::Guarded([&] { m_manager.conflictResolved(choice, Live(), *remote, location); });
+    Debug::LogDebug("Resolve as {} by user", choice);
+    co_return choice;
+}
+
+Host::Task<ResolveConflict> RecordSync::AskPlayer(const RemoteUserInfo* remote) {
+    Debug::LogVerb("** Coflicts  ******");
+    for (const RemoteUserInfo* side : {&std::as_const(Live()), remote})
+        Debug::LogVerb("{} / {}", side->commitCounter, ServerTime::ToRemoteTimeString(side->commitTimestamp));
+    for (;;) {
+        Debug::LogVerb("User ID : {}", m_userId);
+        LocalRecord::Save();
+        const ResolveConflict choice = co_await ConflictDialogs::Choose(Live(), *remote);
+        if (choice == ResolveConflict::ByPass)
+            continue;
+        const RemoteUserInfo& chosen = choice == ResolveConflict::UseLocal ? Live() : *remote;
+        if (co_await ConflictDialogs::Check(choice, chosen) == POPUP_BUTTON_TYPE::OK) {
+            co_await ConflictDialogs::Complete(choice, chosen);
+            co_return choice;
+        }
+    }
+}
+
+// Play goes on while the write travels, so the live record takes nothing from it but the version.
+Host::Task<FirebaseError> RecordSync::CommitUserInfoToRemote(RecordVersion read) {
+    RemoteUserInfo next;
+    next.CopyFrom(Live());
+    next.commitTimestamp = ServerTime::Now();
+    next.commitCounter = NextCounter(next.commitCounter);
+
+    const FirebaseError error = co_await m_committer.CommitForce(next, read);
+    if (error == FirebaseError::NoError) {
+        Live().commitTimestamp = next.commitTimestamp;
+        Live().commitCounter = next.commitCounter;
+        LocalRecord::Save();
+    }
+    co_return error;
+}
+
+Host::Task<FirebaseError> RecordSync::CreateNewUser(RecordVersion read) {
+    Debug::LogDebug("#CreateNewUser");
+    Debug::LogDebug("NEW USER");
+    RemoteUserInfo record;
+    record.nickName = kFirstNickName;
+    record.SetMoney(GameData::ServiceData().WelcomeMoney);
+    record.SetPoint(GameData::ServiceData().WelcomePoint);
+    record.SetOtherMoney(-1);
+    record.commitTimestamp = ServerTime::Now();
+    record.registerDate = ServerTime::ToRemoteTimeString(record.commitTimestamp);
+    record.policyTerms = GameData::localPolicyTermsData().LocalPolicyTerms();
+    record.pushNotificationEnabled = GameData::localPolicyTermsData().LocalPushNotificationEnabled();
+    Debug::LogDebug("CreateNewUser policy : {0}, notification : {1}\n{2}", record.policyTerms,
+                    record.pushNotificationEnabled, record.ToJson());
+
+    const FirebaseError error = co_await m_committer.CommitForce(record, read);
+    if (error == FirebaseError::NoError)
+        Adopt(record);
+    co_return error;
+}
+
+Host::Task<bool> RecordSync::TryMigration(std::string location, bool commitOnlyServer) {
+    const Turn turn;
+    co_await WaitFor(turn);
+    const std::string prefix =
+        fmt::format("[TryMigrationUserInfo] location={0} commitOnlyServer={1}", location, commitOnlyServer);
+    m_owedMigration = Migration{location, commitOnlyServer};
+
+    const DataSnapshot node = co_await ReadCloud(&m_database, Path());
+    Debug::LogVerb("{} - UserRef : {}", prefix, node.GetRawJsonValue());
+    if (node.ChildrenCount() > 0) {
+        Debug::LogDebug("{} - User Info Not Empty (유저 정보가 이미 있다, 이전에 마이그레이션 혹은 ZPH 로그인 함)", prefix);
+        m_owedMigration.reset();
+        co_return false;
+    }
+    const bool isMigrated = co_await MigrationUserInfo();
+    Debug::LogDebug("{} - Migration {}", prefix, isMigrated ? "Complete" : "Fail");
+    co_return isMigrated;
+}
+
+// Carries out the owed migration, which stays owed if it fails.
+Host::Task<bool> RecordSync::MigrationUserInfo() {
+    Debug::LogDebug("MigrationUserInfo");
+    const std::optional<DataSnapshot> legacy = co_await m_manager.FindOldUserInfoAsync(m_userId);
+    if (!legacy) {
+        Debug::LogError("Migration Fail: the earlier record cannot be read");
+        co_return false;
+    }
+    Debug::LogDebug("oldUserDataSnapshot : Exists={} // ChildrenCount={}", legacy->Exists(), legacy->ChildrenCount());
+    if (legacy->ChildrenCount() == 0) {
+        Debug::LogDebug("Not Migration UserInfo");
+        m_owedMigration.reset();
+        co_return false;
+    }
+    co_return co_await CommitMigrated(*legacy);
+}
+
+Host::Task<bool> RecordSync::CommitMigrated(DataSnapshot legacy) {
+    RemoteUserInfo record;
+    LegacyRecord::Convert(legacy, ServerTime::Now(), record);
+    record.nickName = kFirstNickName;
+    record.policyTerms = GameData::localPolicyTermsData().LocalPolicyTerms();
+    GameData::localPolicyTermsData().SetLocalPushNotificationEnabled(record.pushNotificationEnabled);
+    Debug::LogDebug("MigrationUserInfo : {}", record.ToDebugString());
+
+    if (const FirebaseError error = co_await m_committer.CommitForce(record, {}); error != FirebaseError::NoError) {
+        Debug::LogError("Migration Fail: {}", error);
+        co_return false;
+    }
+    const Migration done = *std::exchange(m_owedMigration, std::nullopt);
+    // A record that the device already has is not replaced: the next fetch lets the player choose between the two.
+    if (!done.commitOnlyServer && Live().IsEmpty() && !LocalRecord::Exists())
+        Adopt(record);
+    Debug::LogDebug("Migration Complete");
+    Host::Guarded([&] { m_manager.migrated(done.location, record); });
+    co_return true;
+}

@@ -1,0 +1,65 @@
+#include "online/record/UserInfoCommitter.h"
+
+#include "Game/Data/DataSnapshotExtesion.h"
+#include "Game/Data/player/RemoteUserInfo.h"
+#include "framework/log/Debug.h"
+#include "host/Clock.h"
+#include "online/CloudRead.h"
+
+using Platform::DataSnapshot;
+
+RecordVersion RecordVersion::Of(const RemoteUserInfo& record) {
+    return {record.commitCounter, record.commitTimestamp};
+}
+
+RecordVersion RecordVersion::Of(const DataSnapshot& node) {
+    return {FirebaseUtils::GetLong(node.Child("commitCounter")), FirebaseUtils::GetLong(node.Child("commitTimestamp"))};
+}
+
+Host::Task<FirebaseError> UserInfoCommitter::CommitForce(const RemoteUserInfo& record, RecordVersion replacing) {
+    if (isActive())
+        throw std::logic_error("Under commiting userinfo");
+    return Run(boost::json::object(record.ToTransactionData()), replacing);
+}
+
+Host::Task<FirebaseError> UserInfoCommitter::Run(boost::json::value record, RecordVersion replacing) {
+    Debug::LogVerb("Begin: UserInfo commit");
+    const Verdict verdict;
+    const RecordVersion written = RecordVersion::Of(DataSnapshot(record));
+    m_listening = m_database.Listen(m_path, std::bind_front(&OnCommitForce, verdict, written));
+    Write(std::move(record), replacing, verdict);
+
+    const bool isInTime = co_await Host::SettlesWithin(verdict.GetTask(), kCloudPatienceSeconds);
+    Debug::LogVerb("End: UserInfo commit");
+    m_listening.reset();
+    co_return isInTime ? verdict.GetTask().Result() : FirebaseError::ServiceError;
+}
+
+// Only a refusal is taken from the write's own answer, so that the game need not wait out the time limit for it.
+Host::Task<> UserInfoCommitter::Write(boost::json::value record, RecordVersion replacing, Verdict verdict) {
+    FirebaseError refusal = FirebaseError::Conflict;
+    try {
+        const auto replace = [record, replacing](const DataSnapshot& node) {
+            return RecordVersion::Of(node) == replacing ? std::optional(record) : std::nullopt;
+        };
+        if (co_await m_database.RunTransaction(m_path, replace))
+            co_return;
+    } catch (const std::exception& failure) {
+        Debug::LogWarn("Cannot write {}: {}", m_path, failure.what());
+        refusal = FirebaseError::ServiceError;
+    }
+    verdict.Complete(refusal);
+}
+
+void UserInfoCommitter::OnCommitForce(const Verdict& verdict, RecordVersion written,
+                                      const Platform::ValueChange& change) {
+    if (change.error) {
+        Debug::LogError(change.error->what());
+        return verdict.Complete(FirebaseError::ServiceError);
+    }
+    const RecordVersion seen = RecordVersion::Of(change.snapshot);
+    if (change.snapshot.Exists() && seen == written)
+        verdict.Complete(FirebaseError::NoError);
+    else
+        Debug::LogWarn("Commiting Mismatch commit counter Wish: {0} but {1}", written.counter, seen.counter);
+}

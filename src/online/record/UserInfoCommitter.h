@@ -1,0 +1,42 @@
+// Writes a whole record to its cloud node, one at a time. A write counts only once it is seen coming back.
+#pragma once
+
+#include "online/FirebaseError.h"
+#include "platform/Database.h"
+
+#include <cstdint>
+
+class RemoteUserInfo;
+
+// Which commit wrote a copy of the record. A missing node has the version zero.
+struct RecordVersion {
+    static RecordVersion Of(const RemoteUserInfo& record);
+    static RecordVersion Of(const Platform::DataSnapshot& node);
+
+    bool operator==(const RecordVersion&) const = default;
+
+    std::int64_t counter = 0;
+    std::int64_t timestamp = 0;
+};
+
+class UserInfoCommitter : public Host::TaskOwner {
+public:
+    UserInfoCommitter(Platform::Database& database, std::string path) : m_database(database), m_path(std::move(path)) {}
+
+    bool isActive() const { return m_listening != nullptr; }
+
+    // Writes only if the node still has the version `replacing`, and gives Conflict otherwise. ServiceError means that
+    // the write failed or was not confirmed in time; it may then still arrive. Throws while another is under way.
+    Host::Task<FirebaseError> CommitForce(const RemoteUserInfo& record, RecordVersion replacing);
+
+private:
+    using Verdict = Host::TaskSource<FirebaseError>;
+
+    Host::Task<FirebaseError> Run(boost::json::value record, RecordVersion replacing);
+    Host::Task<> Write(boost::json::value record, RecordVersion replacing, Verdict verdict);
+    static void OnCommitForce(const Verdict& verdict, RecordVersion written, const Platform::ValueChange& change);
+
+    Platform::Database& m_database;
+    std::string m_path;
+    Platform::Database::Subscription m_listening;
+};
