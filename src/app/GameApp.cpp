@@ -6,6 +6,7 @@
 #include "host/scene/Scenes.h"
 #include "host/scene/Templates.h"
 #include "host/scene/Window.h"
+#include "platform/local/LocalServices.h"
 
 #include <QIcon>
 #include <QJsonDocument>
@@ -26,6 +27,7 @@ void Start() {
     if (const auto seed = app.GetOptions().seed)
         Gostop::GostopRandom::Instance().SetSeed(*seed);
     DressWindow(app);
+    Platform::InstallLocalServices(app.GetOptions());
     if (Host::HasTemplate("InGameUI"))
         Host::Scenes::Load("InGameUI");
 }

@@ -4,7 +4,7 @@
 #include "Game/Data/DataSnapshotExtesion.h"
 #include "Game/Data/GameData.h"
 #include "Game/Data/ServerTime.h"
-#include "framework/environment/ZPH_Environment.h"
+#include "framework/environment/ProjectSetting.h"
 #include "framework/store/UserDefault.h"
 #include "host/App.h"
 #include "host/Clock.h"
@@ -86,6 +86,15 @@ Host::Task<FirebaseError> FirebaseManager::Init(Platform::CloudAppOptions option
     co_return FirebaseError::NoError;
 }
 
+Platform::CloudAppOptions FirebaseManager::StartOptions() {
+    const ZPH_Environment& environment = ZPH_Environment::Instance();
+    const auto& setting = Vosk::ProjectSetting::Instance().firebaseSetting;
+    return {.ApiKey = ZPH_Environment::isiOS() ? environment.iOSAPIKey : environment.AndroidAPIKey,
+            .AppId = setting.AppId(),
+            .ProjectId = environment.ProjectID,
+            .DatabaseUrl = setting.DBURL()};
+}
+
 // Keeps all three instances or none.
 void FirebaseManager::CreateFirebaseInstances(const Platform::CloudAppOptions& options) {
     Platform::CloudApp* app = Services::Get().cloud->CreateApp(options);
@@ -165,7 +174,8 @@ Host::Task<std::optional<DataSnapshot>> FirebaseManager::ReqServiceInfo(std::str
 
 Host::Task<FirebaseError> FirebaseManager::GetRemoteServicesData() {
     GameServiceData& configuration = GameData::ServiceData();
-    Debug::LogDebug("FirebaseManager - GetRemoteServicesData Prev :: {}", configuration.AppUpdateVersion.ToString());
+    Debug::LogDebug("FirebaseManager - GetRemoteServicesData Prev :: {}",
+                    configuration.AppUpdateVersion.VersionString());
     try {
         Debug::Assert(m_database, kNoDatabase);
         const DataSnapshot services = co_await ReadCloud(m_database, kServicesPath);

@@ -38,6 +38,9 @@ public:
     Host::Task<FirebaseError> CheckDependencies();
     Host::Task<FirebaseError> Init(Platform::CloudAppOptions options);
 
+    // What Init takes for the running edition and environment.
+    static Platform::CloudAppOptions StartOptions();
+
     bool CheckFirebaseInstances() const;
     bool CheckUserLogin() const;
     // Binds the authentication's current user, and with that user the player record.
@@ -116,7 +119,8 @@ public:
     std::optional<FirebaseUser> user;
 
     // For the analytics: the player's choice between the local and the cloud record, and a record that was migrated.
-    Gostop::Multicast<ResolveConflict, const RemoteUserInfo&, const RemoteUserInfo&, const std::string&> conflictResolved;
+    Gostop::Multicast<ResolveConflict, const RemoteUserInfo&, const RemoteUserInfo&, const std::string&>
+        conflictResolved;
     Gostop::Multicast<const std::string&, const RemoteUserInfo&> migrated;
 
 private:

@@ -1,6 +1,6 @@
 // Signing in, linking and signing out, and the binding of the signed-in user to a player record.
 #include "Game/Data/GameData.h"
-#include "framework/environment/ProjectSetting.h"
+#include "framework/environment/ZPH_Environment.h"
 #include "host/Text.h"
 #include "online/FirebaseManager.h"
 #include "online/LoggedTask.h"
@@ -201,8 +201,8 @@ void FirebaseManager::DebugProviderData() const {
     constexpr std::string_view kRule = "-------------------------------------";
     const FirebaseUser current = CurrentUser().value_or(FirebaseUser{});
     for (const Platform::ProviderEntry& entry : current.ProviderData)
-        Debug::LogDebug("{0}\nProviderId: {1}\n#UserId: {2}\n#DisplayName: {3}\n#Eamil: {4}\n#PhotoUrl: {5}\n{0}", kRule,
-                        entry.ProviderId, entry.UserId, entry.DisplayName, entry.Email, entry.PhotoUrl);
+        Debug::LogDebug("{0}\nProviderId: {1}\n#UserId: {2}\n#DisplayName: {3}\n#Eamil: {4}\n#PhotoUrl: {5}\n{0}",
+                        kRule, entry.ProviderId, entry.UserId, entry.DisplayName, entry.Email, entry.PhotoUrl);
 }
 
 Host::Task<bool> FirebaseManager::DeleteUser() {
@@ -232,13 +232,10 @@ void FirebaseManager::SignOut() {
 
 bool FirebaseManager::FindOldUserInfo() {
     Debug::LogDebug("FindOldUserInfo");
-    const ZPH_Environment& environment = ZPH_Environment::Instance();
-    Platform::CloudApp* earlierApp = Platform::Services::Get().cloud->CreateEarlierApp({
-        .ApiKey = environment.AndroidAPIKey,
-        .AppId = Vosk::ProjectSetting::Instance().firebaseSetting.AppId(),
-        .ProjectId = environment.ProjectID,
-        .DatabaseUrl = environment.DatabaseOldUrlLive,
-    });
+    Platform::CloudAppOptions options = StartOptions();
+    options.ApiKey = ZPH_Environment::Instance().AndroidAPIKey;
+    options.DatabaseUrl = ZPH_Environment::Instance().DatabaseOldUrlLive;
+    Platform::CloudApp* earlierApp = Platform::Services::Get().cloud->CreateEarlierApp(options);
     Platform::Auth* auth = earlierApp ? earlierApp->GetAuth() : nullptr;
     if (!auth || auth->CurrentUser().value_or(FirebaseUser{}).UserId.empty())
         return false;

@@ -108,8 +108,9 @@ Host::Task<std::optional<DataSnapshot>> FirebaseManager::FindOldUserInfoAsync(st
 Host::Task<bool> FirebaseManager::TryMigrationUserInfo(std::string location, bool commitOnlyServer) {
     if (m_record)
         return m_record->TryMigration(std::move(location), commitOnlyServer);
-    Debug::LogDebug("[TryMigrationUserInfo] location={0} commitOnlyServer={1} - userRef is NULL (userRef가 생성되지 않음)",
-                    location, commitOnlyServer);
+    Debug::LogDebug(
+        "[TryMigrationUserInfo] location={0} commitOnlyServer={1} - userRef is NULL (userRef가 생성되지 않음)",
+        location, commitOnlyServer);
     return Host::Ready(false);
 }
 

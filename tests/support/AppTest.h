@@ -4,6 +4,7 @@
 
 #include "drive/Driver.h"
 #include "host/App.h"
+#include "host/Task.h"
 #include "host/Text.h"
 
 #include <QQmlComponent>
@@ -30,6 +31,13 @@ protected:
 
     // Makes an item above the scenes from the body of a template; QtQuick and Gostop are imported already.
     QQuickItem* Make(std::string_view qml) const;
+
+    // Runs the app until the task has settled, and gives its result. Throws what it threw, or if it never completes.
+    template <class T>
+    T Await(Host::Task<T> task) const {
+        driver.WaitUntil([&] { return !task.IsPending(); });
+        return task.Result();
+    }
 
     // Writes a screenshot into the folder that GOSTOP_SHOTS names, if it names one.
     void Snap(std::string_view name) const;

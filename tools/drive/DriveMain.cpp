@@ -6,6 +6,7 @@
 #include "host/App.h"
 #include "host/Text.h"
 #include "host/scene/Scenes.h"
+#include "platform/local/FaultInjector.h"
 
 #include <boost/json.hpp>
 
@@ -66,6 +67,7 @@ const std::map<std::string, Command> kCommands = {
     {"back", [](Driver& driver, Arguments&) { driver.Back(); }},
     {"key", [](Driver& driver, Arguments& in) { Require(driver.Key(ReadRest(in)), "no such key"); }},
     {"type", [](Driver& driver, Arguments& in) { driver.Type(ReadRest(in)); }},
+    {"fault", [](Driver&, Arguments& in) { Platform::FaultInjector::Get().Run(ReadRest(in)); }},
     {"shot",
      [](Driver& driver, Arguments& in) {
          Require(driver.Shot().save(Host::ToQString(ReadRest(in)), "PNG"), "cannot write the file");

@@ -23,8 +23,11 @@ QDateTime ParseRemoteTime(std::string_view text) {
 } // namespace
 
 std::int64_t ServerTime::Now() {
-    return Gostop::SaturatingAdd<std::int64_t>(Host::Clock::Now().toMSecsSinceEpoch(),
-                                               Host::PerApp<ServerTimeOffset>().milliseconds);
+    return Gostop::SaturatingAdd<std::int64_t>(Host::Clock::Now().toMSecsSinceEpoch(), Offset());
+}
+
+std::int64_t ServerTime::Offset() {
+    return Host::PerApp<ServerTimeOffset>().milliseconds;
 }
 
 void ServerTime::SetOffset(std::int64_t milliseconds) {

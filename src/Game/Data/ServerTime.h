@@ -10,6 +10,7 @@ class ServerTime {
 public:
     // The device clock, corrected by the offset that the cloud last reported.
     static std::int64_t Now();
+    static std::int64_t Offset();
     static void SetOffset(std::int64_t milliseconds);
 
     // "2024-03-09 21:05:00 +09:00": Korean time in one fixed form, so that any device can read it back.

@@ -8,7 +8,8 @@ namespace LegacyRecord {
 
 std::string Path(Vosk::ProjectType edition, std::string_view userId);
 
-// Fills an empty record. `now` (Unix milliseconds) dates the commit, and the registration if its own date is unreadable.
+// Fills an empty record. `now` (Unix milliseconds) dates the commit, and the registration if its own date is
+// unreadable.
 void Convert(const Platform::DataSnapshot& legacy, std::int64_t now, RemoteUserInfo& record);
 
 } // namespace LegacyRecord

@@ -207,7 +207,7 @@ Host::Task<ResolveConflict> RecordSync::AskPlayer(const RemoteUserInfo* remote) 
         if (choice == ResolveConflict::ByPass)
             continue;
         const RemoteUserInfo& chosen = choice == ResolveConflict::UseLocal ? Live() : *remote;
-        if (co_await ConflictDialogs::Check(choice, chosen) == POPUP_BUTTON_TYPE::OK) {
+        if (co_await ConflictDialogs::Check(choice, chosen)) {
             co_await ConflictDialogs::Complete(choice, chosen);
             co_return choice;
         }
@@ -261,7 +261,8 @@ Host::Task<bool> RecordSync::TryMigration(std::string location, bool commitOnlyS
     const DataSnapshot node = co_await ReadCloud(&m_database, Path());
     Debug::LogVerb("{} - UserRef : {}", prefix, node.GetRawJsonValue());
     if (node.ChildrenCount() > 0) {
-        Debug::LogDebug("{} - User Info Not Empty (유저 정보가 이미 있다, 이전에 마이그레이션 혹은 ZPH 로그인 함)", prefix);
+        Debug::LogDebug("{} - User Info Not Empty (유저 정보가 이미 있다, 이전에 마이그레이션 혹은 ZPH 로그인 함)",
+                        prefix);
         m_owedMigration.reset();
         co_return false;
     }

@@ -1,0 +1,57 @@
+// The fixture of the cloud's tests: devices that take turns to run the app against one cloud file.
+#pragma once
+
+#include "Game/Data/GameData.h"
+#include "online/FirebaseManager.h"
+#include "platform/local/cloud/CloudServer.h"
+#include "support/AppTest.h"
+
+inline constexpr RecordResult kNothingToDo{FirebaseError::NoError, ResolveConflict::ByPass};
+inline constexpr RecordResult kWritten{FirebaseError::NoError, ResolveConflict::UseLocal};
+inline constexpr RecordResult kNotWritten{FirebaseError::ServiceError, ResolveConflict::UseLocal};
+inline constexpr RecordResult kTakenFromCloud{FirebaseError::NoError, ResolveConflict::UseRemote};
+inline constexpr RecordResult kNotRead{FirebaseError::ServiceError, ResolveConflict::ByPass};
+
+void PrintTo(const RecordResult& result, std::ostream* out);
+
+class CloudTest : public AppTest {
+protected:
+    static constexpr std::int64_t kWinnings = 100;
+
+    CloudTest() { UseFolder(folder.path().toStdString()); }
+    void OnStarted() override;
+
+    // Where the cloud file and the devices' data folders lie from the next start on.
+    void UseFolder(const std::filesystem::path& root);
+    void StartDevice(std::string_view name);
+    // Ends the app without letting it save anything more, and starts it again.
+    void Crash();
+
+    static FirebaseManager& Manager() { return *FirebaseManager::Instance(); }
+    static RemoteUserInfo& Live() { return GameData::UserInfo(); }
+    static void Fault(std::string_view command);
+
+    // The boot's calls: starting the cloud, and all of them up to the table. Without an account the player is a guest.
+    FirebaseError Connect();
+    FirebaseError Boot(const std::string& account = {});
+
+    static void FinishGame();
+    RecordResult Commit() const { return Await(Manager().CommitIfUserInfo("ingame_result_0")); }
+    RecordResult Play() const;
+    RecordResult Link(const std::string& account);
+
+    // Answers the three conflict dialogs.
+    void Choose(ResolveConflict choice) const;
+
+    // The server as its operator sees it.
+    Platform::CloudServer& Server();
+    std::string TokenOf(const std::string& account, std::string_view provider = FirebaseManager::GOOGLE_PROVIDER_ID);
+    static std::string Node() { return "users/" + Manager().user.value().UserId; }
+    Platform::DataSnapshot InCloud(const std::string& path);
+    void PutInCloud(const std::string& path, const boost::json::value& value);
+    RemoteUserInfo CloudRecord();
+    bool AgreesWithCloud() { return Live().CompareTo(CloudRecord()) == RemoteUserInfoCompare::Identical; }
+
+private:
+    std::optional<Platform::CloudServer> m_server;
+};

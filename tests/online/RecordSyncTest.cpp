@@ -1,0 +1,245 @@
+#include "framework/store/UserDefault.h"
+#include "host/Clock.h"
+#include "online/CloudTest.h"
+#include "online/record/UserInfoCommitter.h"
+#include "platform/Services.h"
+
+#include <limits>
+
+namespace {
+
+using enum FirebaseError;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class RecordSyncTest : public CloudTest {
+protected:
+    void SetUp() override {
+        CloudTest::SetUp();
+        ASSERT_EQ(Boot(), NoError);
+    }
+
+    // Gives a commit whose read is done and whose write is held up until the faults are cleared.
+    Host::Task<RecordResult> StalledCommit() const {
+        Fault("stall database.write");
+        FinishGame();
+        const auto commit = Manager().CommitIfUserInfo("ingame_result_0");
+        driver.Wait(500);
+        return commit;
+    }
+};
+
+TEST_F(RecordSyncTest, ANewPlayerGetsTheWelcomeGrantAndEachChangeIsOneCommit) {
+    const RemoteUserInfo created = CloudRecord();
+    EXPECT_EQ(created.nickName, "나");
+    EXPECT_EQ(created.Money(), GameData::ServiceData().WelcomeMoney);
+    EXPECT_EQ(created.Point(), GameData::ServiceData().WelcomePoint);
+    EXPECT_EQ(created.OtherMoney(), -1);
+    EXPECT_EQ(created.commitCounter, 0);
+
+    EXPECT_EQ(Commit(), kNothingToDo);
+    EXPECT_EQ(Play(), kWritten);
+    EXPECT_EQ(Live().commitCounter, 1);
+    EXPECT_GT(Live().commitTimestamp, created.commitTimestamp);
+    EXPECT_TRUE(AgreesWithCloud());
+
+    // Only the version differs, so the cloud's is taken without a question; and the counter wraps.
+    PutInCloud(Node() + "/commitCounter", std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(Commit(), kTakenFromCloud);
+    EXPECT_EQ(Play(), kWritten);
+    EXPECT_EQ(CloudRecord().commitCounter, 0);
+}
+
+TEST_F(RecordSyncTest, GamesPlayedOfflineArriveAfterARestartWithoutADialog) {
+    Fault("offline");
+    const double before = Host::Clock::Time();
+    EXPECT_EQ(Play(), kNotWritten);
+    EXPECT_LT(Host::Clock::Time() - before, 0.1);
+
+    Crash();
+    Fault("offline");
+    ASSERT_EQ(Boot(), NoError);
+    EXPECT_EQ(Play(), kNotWritten);
+
+    Crash();
+    ASSERT_EQ(Boot(), NoError);
+    EXPECT_EQ(CloudRecord().playCount, 2);
+}
+
+TEST_F(RecordSyncTest, PausingAndQuittingSaveTheRecordButNeverAnEmptyOne) {
+    FinishGame();
+    app->SetPaused(true);
+    Crash();
+    ASSERT_EQ(Boot(), NoError);
+    FinishGame();
+
+    Start();
+    ASSERT_EQ(Connect(), NoError);
+    app->SetPaused(true);
+    Start();
+    ASSERT_EQ(Boot(), NoError);
+    EXPECT_EQ(Live().playCount, 2);
+}
+
+TEST_F(RecordSyncTest, CommitsQueueAndKeepWhatChangedWhileAWriteTravelled) {
+    const auto first = StalledCommit();
+    FinishGame();
+    const auto second = Manager().CommitIfUserInfo("menu_nick");
+    const auto third = Manager().FetchUserInfo("debug");
+    Fault("clear");
+
+    EXPECT_EQ(Await(first), kWritten);
+    EXPECT_EQ(Live().playCount, 2);
+    EXPECT_EQ(Await(second), kWritten);
+    EXPECT_EQ(Await(third), NoError);
+    EXPECT_EQ(CloudRecord().commitCounter, 2);
+    EXPECT_TRUE(AgreesWithCloud());
+}
+
+TEST_F(RecordSyncTest, AWriteThatTimesOutMayStillArrive) {
+    EXPECT_EQ(Await(StalledCommit()), kNotWritten);
+    EXPECT_EQ(Live().commitCounter, 0);
+    Fault("clear");
+    driver.Wait(100);
+    EXPECT_EQ(Commit(), kTakenFromCloud);
+    EXPECT_EQ(Live().playCount, 1);
+}
+
+TEST_F(RecordSyncTest, ALateWriteNeverReplacesANewerOne) {
+    EXPECT_EQ(Await(StalledCommit()), kNotWritten);
+    EXPECT_EQ(Play(), kWritten);
+    Fault("clear");
+    driver.Wait(100);
+    EXPECT_EQ(CloudRecord().playCount, 2);
+}
+
+TEST_F(RecordSyncTest, AWriteOvertakenByAnotherDeviceReconcilesAgain) {
+    const auto commit = StalledCommit();
+    RemoteUserInfo theirs = Live();
+    theirs.commitCounter = 1; // The counter that this device is waiting to see.
+    PutInCloud(Node(), boost::json::object(theirs.ToTransactionData()));
+    Fault("clear");
+    EXPECT_EQ(Await(commit), kTakenFromCloud);
+    EXPECT_EQ(CloudRecord().commitTimestamp, theirs.commitTimestamp);
+}
+
+TEST_F(RecordSyncTest, OnlyTheWrittenVersionConfirmsAWriteAndASecondIsRefused) {
+    const auto start = FirebaseManager::StartOptions();
+    UserInfoCommitter committer(*Platform::Services::Get().cloud->CreateApp(start)->GetDatabase(start.DatabaseUrl),
+                                Node());
+    RemoteUserInfo sameCounter = Live();
+    ++sameCounter.commitTimestamp;
+    Fault("stall database.write always");
+    const auto write = committer.CommitForce(sameCounter, RecordVersion::Of(Live()));
+    EXPECT_THAT([&] { committer.CommitForce(sameCounter, {}); },
+                testing::ThrowsMessage<std::logic_error>("Under commiting userinfo"));
+    EXPECT_EQ(Await(write), ServiceError);
+
+    PutInCloud(Node(), nullptr);
+    EXPECT_EQ(Await(committer.CommitForce(RemoteUserInfo(), {})), ServiceError);
+}
+
+TEST_F(RecordSyncTest, ACommitBelongsToTheUserItStartedFor) {
+    const std::string guest = Node();
+    const auto commit = StalledCommit();
+    const auto queued = Manager().CommitIfUserInfo("menu_nick");
+    Manager().SignOut();
+    Await(Manager().ReqSignInWithGoogle(TokenOf("hana")));
+    ASSERT_EQ(Await(Manager().FetchUserInfo("login")), NoError);
+    Fault("clear");
+    driver.Wait(100);
+
+    EXPECT_EQ(Await(commit).error, Unknown);
+    EXPECT_EQ(Await(queued).error, Unknown);
+    EXPECT_EQ(InCloud(guest + "/playCount").Value(), 1);
+    EXPECT_EQ(Live().playCount, 0);
+    EXPECT_TRUE(AgreesWithCloud());
+}
+
+TEST_F(RecordSyncTest, AMissingUnreadableOrSilentNodeChangesNothing) {
+    Fault("stall database.read");
+    EXPECT_EQ(Play(), kNotRead);
+
+    PutInCloud(Node() + "/money", "a lot");
+    EXPECT_EQ(Play().error, Unknown);
+    EXPECT_EQ(driver.TakeErrors().size(), 1);
+    EXPECT_EQ(InCloud(Node() + "/money").Value(), "a lot");
+
+    PutInCloud(Node(), nullptr);
+    EXPECT_EQ(Play(), RecordResult{InvalidUserData});
+    Start();
+    EXPECT_EQ(Boot(), InvalidUserData);
+    EXPECT_EQ(Live().playCount, 3);
+    EXPECT_FALSE(InCloud(Node()).Exists());
+}
+
+TEST_F(RecordSyncTest, ADamagedCacheGivesWayToTheCloudCopyWhichIsMadeReadyForPlay) {
+    Live().SetMoney(0);
+    Live().SetOtherMoney(0);
+    ASSERT_EQ(Commit(), kWritten);
+    Start();
+    ASSERT_EQ(Connect(), NoError);
+    UserDefault::SetString(UserDefault::eKEY_ENCRYPTED_STRING::USER_LOCAL_CACHE, R"({"money":12,"nick)");
+    const std::int64_t refill = GameData::ServiceData().ReviveNormalMoney();
+
+    ASSERT_EQ(Await(Manager().FetchUserInfo("login")), NoError);
+    EXPECT_EQ(Live().Money(), refill);
+    EXPECT_EQ(Live().Level(), 2);
+    EXPECT_GT(Live().OtherMoney(), 0);
+}
+
+TEST_F(RecordSyncTest, TheEarlierRegisterDateIsKeptAndNeverTheEmptyText) {
+    const std::string early = "2020-01-01 09:00:00 +09:00";
+    const std::array<std::string, 3> cases[] = {
+        {"2021-01-01 09:00:00 +09:00", early, early},
+        {"long ago", early, early},
+        {"long ago", "longer ago", "long ago"},
+    };
+    for (const auto& [local, remote, kept] : cases) {
+        Live().registerDate = local;
+        PutInCloud(Node() + "/registerDate", remote.c_str());
+        ASSERT_EQ(Play(), kWritten);
+        EXPECT_EQ(CloudRecord().registerDate, kept);
+    }
+}
+
+TEST_F(RecordSyncTest, AnUnfinishedMergeIsCompletedLaterEvenOverAMissingNode) {
+    Server().accounts.SignIn(Platform::Credential::Google(TokenOf("hana")));
+    const std::string guest = Node();
+    Play();
+    Fault("fail database.write always");
+    EXPECT_EQ(Link("hana").error, ServiceError);
+    ASSERT_NE(Node(), guest);
+
+    Crash();
+    Fault("fail database.write always");
+    ASSERT_EQ(Boot(), NoError);
+    Fault("clear");
+    EXPECT_EQ(Play().error, NoError);
+    EXPECT_EQ(CloudRecord().playCount, 2);
+
+    PutInCloud(Node(), nullptr);
+    EXPECT_EQ(Play().error, InvalidUserData);
+}
+
+TEST_F(RecordSyncTest, TheRecordFollowsAChangeOfUserEvenIfTheAppDiesBeforeTheMerge) {
+    Server().accounts.SignIn(Platform::Credential::Google(TokenOf("hana")));
+    Play();
+    Await(Manager().ReqLinkWithGoogle(TokenOf("hana")));
+    Crash();
+    ASSERT_EQ(Boot(), NoError);
+    EXPECT_EQ(CloudRecord().playCount, 1);
+}
+
+TEST_F(RecordSyncTest, AGivenRecordIsMergedInPlaceOfTheLiveOne) {
+    RemoteUserInfo given = Live();
+    given.playCount = 40;
+    EXPECT_EQ(Await(Manager().MergeUserInfo(given, "debug")), kWritten);
+    EXPECT_EQ(CloudRecord().playCount, 40);
+
+    Manager().SignOut();
+    EXPECT_EQ(Await(Manager().MergeUserInfo(given, "debug")).error, Unknown);
+    EXPECT_THAT(driver.TakeErrors(), ElementsAre(HasSubstr("userRef is null")));
+}
+
+} // namespace
