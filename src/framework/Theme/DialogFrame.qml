@@ -1,0 +1,60 @@
+// A sheet of paper in a lacquer frame, under a title plaque. Its children stand in a column, which gives it its height.
+import QtQuick
+import Gostop
+import Theme
+
+DummyGraphic {
+    id: frame
+
+    default property alias content: column.data
+    // For what is placed freely on the frame, such as a CloseButton.
+    property alias overlay: overlayArea.data
+    property alias title: titleText.text
+    property alias spacing: column.spacing
+    property int padding: 100
+    readonly property Item titleLabel: titleText
+    readonly property real contentWidth: width - 2 * padding
+
+    anchors.centerIn: parent
+    width: Theme.dialogWidth
+    height: column.y + column.height + 100
+
+    data: [
+        Picture {
+            anchors.fill: parent
+            source: Theme.sprite("frame_9")
+            border: 140
+        },
+        Picture {
+            anchors { right: parent.right; bottom: parent.bottom; rightMargin: 52; bottomMargin: 120 }
+            visible: frame.height > 520
+            opacity: 0.09
+            source: Theme.sprite("plum_branch")
+        },
+        Column {
+            id: column
+            x: frame.padding
+            y: plaque.visible ? 136 : 100
+            width: frame.contentWidth
+            spacing: Theme.gap
+        },
+        Picture {
+            id: plaque
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -26
+            width: Math.min(Math.max(480, titleText.implicitWidth + 190), frame.width - 220)
+            visible: titleText.text !== ""
+            source: Theme.sprite("title_9")
+            border: 84
+
+            DisplayText {
+                id: titleText
+                anchors { fill: parent; leftMargin: 80; rightMargin: 80; bottomMargin: 8 }
+                size: Theme.headingSize
+                outlineColor: Theme.greenDark
+                bottomColor: Theme.goldLight
+            }
+        },
+        Item { id: overlayArea; anchors.fill: parent }
+    ]
+}

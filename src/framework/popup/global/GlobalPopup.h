@@ -1,0 +1,86 @@
+// Opens the standard dialogs that code anywhere in the app may need, in the current scene.
+// Whoever awaits a dialog that dies with its scene is ended.
+#pragma once
+
+#include "framework/log/Debug.h"
+#include "framework/popup/global/GlobalPopupList.h"
+
+class GlobalPopup {
+public:
+    using Receiver = Popup::OnPopupButtonClick;
+
+    static GlobalPopupList& globalPopupList();
+    static PopupManager* currentPopupManager();
+    static void SetPopupManager(PopupManager* manager);
+
+    // The player sees the code only. Without a receiver any button closes the dialog.
+    static void OpenGlobalPopup(GLOBAL_POPUP type, const std::string& errorCode, const std::string& errorMsg = {},
+                                Receiver receiver = {});
+    // Completes with true when any button is pressed.
+    static Host::Task<bool> AsyncOpenGlobalPopup(GLOBAL_POPUP type, std::string errorCode, std::string errorMsg = {});
+
+    // On failure shows the error dialog and aborts the caller's step by throwing.
+    static void Assert(bool success, const std::string& errorCode, const std::string& errorMsg = {},
+                       Receiver receiver = {});
+    static void Temporary_Error(const std::string& errorCode, const std::string& errorMsg = {});
+    static Host::Task<bool> AsyncTemporary_Error(std::string errorCode, std::string errorMsg = {});
+
+    static void MessageBox(const std::string& message);
+    static Host::Task<bool> AsyncMessageBox(std::string message);
+    static void ConfirmBox(const std::string& message, Receiver receiver);
+    // One or two lines that go away by themselves.
+    static void CenterNotify(const Popup::Params& lines);
+
+    // The caller closes it; see EasyNLP.
+    static Popup* NetworkLoading();
+    static void ConnectionFail(Receiver receiver);
+    // Its button quits the app.
+    static Host::Task<bool> FirstConnectionFail();
+    // Does nothing while one is open.
+    static void OpenAppExitPopup(Receiver receiver);
+
+    // The dialogs about a conflict of saved records belong to the cloud account, so the caller names their class.
+    // Each gives what that dialog's Open gives.
+    template <class Dialog>
+    static auto ResolveConflictPopup(const auto& local, const auto& remote) {
+        return Require<Dialog>(GLOBAL_POPUP::RESOLVE_CONFLICT_POPUP).Open(local, remote);
+    }
+
+    template <class Dialog>
+    static auto ResolveCompletePopup(auto conflict, const auto& userInfo) {
+        return Require<Dialog>(GLOBAL_POPUP::RESOLVE_COMPLETE_POPUP).Open(conflict, userInfo);
+    }
+
+    template <class Dialog>
+    static auto ResolveCheckPopup(auto conflict, const auto& userInfo) {
+        return Require<Dialog>(GLOBAL_POPUP::RESOLVE_CHECK_POPUP).Open(conflict, userInfo);
+    }
+
+private:
+    template <class T = Popup>
+    static T* Open(GLOBAL_POPUP type, const Popup::Params& texts = {}) {
+        return globalPopupList().OpenGlobalPopup<T>(currentPopupManager(), type, texts);
+    }
+
+    // For a dialog whose answer matters: throws when it does not open.
+    template <class T = Popup>
+    static T& Require(GLOBAL_POPUP type) {
+        T* popup = Open<T>(type);
+        Debug::Assert(popup, fmt::format("can't open the app-wide dialog {}", static_cast<int>(type)));
+        return *popup;
+    }
+};
+
+// Shows the loading indicator for as long as it lives.
+class EasyNLP {
+public:
+    EasyNLP() : m_popup(GlobalPopup::NetworkLoading()) {}
+    EasyNLP(const EasyNLP&) = delete;
+    EasyNLP& operator=(const EasyNLP&) = delete;
+    ~EasyNLP() { Dispose(); }
+
+    void Dispose();
+
+private:
+    QPointer<Popup> m_popup;
+};

@@ -1,0 +1,3 @@
+#include "framework/popup/global/NetworkLoadingPopup.h"
+
+REGISTER_COMPONENT(NetworkLoadingPopup);

@@ -1,0 +1,32 @@
+// Display type: plain text with a gradient, a thick outline and a shadow. It shrinks to fit its item.
+#pragma once
+
+#include "host/ui/Picture.h"
+
+#include <QFont>
+#include <QPainterPath>
+
+class Lettering : public Host::Picture {
+    Q_OBJECT
+    SETTING(QString, text, {})
+    SETTING(QFont, font, {})
+    SETTING(QColor, topColor, Qt::white)
+    SETTING(QColor, bottomColor, Qt::white)
+    SETTING(QColor, outlineColor, Qt::black)
+    SETTING(double, outlineWidth, 0)
+    // Qt.AlignLeft, Qt.AlignHCenter or Qt.AlignRight.
+    SETTING(int, horizontalAlignment, Qt::AlignHCenter)
+
+public:
+    Lettering();
+
+protected:
+    QImage Paint() const override;
+
+private:
+    void LayOut();
+    // The share of the spare width that lies to the left of the text.
+    double LeftShare() const;
+
+    QPainterPath m_glyphs;
+};
