@@ -53,12 +53,12 @@ bool IsTextInput(const QQuickItem* item) {
 std::vector<std::string> TextsBelow(QQuickItem* root) {
     std::vector<std::string> texts;
     ForEachShown(root, [&](const QQuickItem* item) {
-        if (!item->inherits("QQuickText") && !IsTextInput(item))
+        if (!item->inherits("QQuickText") && !item->inherits("Lettering") && !IsTextInput(item))
             return;
         QString text = item->property("text").toString();
         if (item->property("tags").toBool())
             text = QTextDocumentFragment::fromHtml(text).toPlainText();
-        // Outlined lettering is several copies of one text.
+        // A label with a shadow is two copies of one text.
         if (!text.isEmpty() && (texts.empty() || texts.back() != text.toStdString()))
             texts.push_back(text.toStdString());
     });

@@ -1,15 +1,13 @@
 #include "framework/assets/SpriteAtlasLoader.h"
 
-#include "engine/Json.h"
 #include "framework/environment/ZPH_Environment.h"
 #include "framework/log/Debug.h"
-#include "host/Assets.h"
+#include "framework/util/JsonAsset.h"
 
 namespace {
 
 SpriteAtlasLoaderData LoadData() {
-    const std::string text = Host::Assets::ReadText("SpriteAtlas/ZPH_SpriteAtlasLoader.json").value_or("");
-    const auto json = Gostop::JsonDictionary::Parse(text);
+    const auto json = LoadJsonAsset("SpriteAtlas/ZPH_SpriteAtlasLoader");
     Debug::Assert(json.has_value(), "the list of atlases cannot be read");
     const auto entry = [&json](std::string_view key) {
         const auto fields = json->GetDictionary(key).value_or(Gostop::JsonDictionary());

@@ -15,7 +15,7 @@ Host::Sprite PopupButton::GetButtonSprite() const {
     if (m_buttonType == Type::NONE)
         return {};
     return SpriteAtlasLoader::ProjectPopup().GetSprite(
-        fmt::format("button_{}{}_9", m_buttonType == Type::OK ? "a" : "b", LooksEnabled() ? "" : "_off"));
+        fmt::format("button_{}{}_9", m_buttonType == Type::OK ? "a" : "b", m_interactable ? "" : "_off"));
 }
 
 void PopupButton::OnCreate() {
@@ -34,9 +34,9 @@ void PopupButton::SetSprite() {
 
 void PopupButton::SetPopupTextStyle() {
     if (m_buttonType == Type::OK)
-        m_label.SetColor(LooksEnabled() ? colorOK : colorOkDisable);
+        m_label.SetColor(m_interactable ? colorOK : colorOkDisable);
     else
-        m_label.SetColor(LooksEnabled() ? colorCancel : colorCancelDisable);
+        m_label.SetColor(m_interactable ? colorCancel : colorCancelDisable);
 }
 
 void PopupButton::AnswerDialog() {

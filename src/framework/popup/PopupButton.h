@@ -34,7 +34,6 @@ private:
     BINDING(Host::Picture*, bg)
     SETTING(PopupButton::Type, buttonType, Type::OK)
 
-    bool LooksEnabled() const { return property("interactable").toBool(); }
     void SetSprite();
     void SetPopupTextStyle();
     void AnswerDialog();

@@ -69,5 +69,7 @@ QImage Lettering::Paint() const {
     QLinearGradient face(m_glyphs.boundingRect().topLeft(), m_glyphs.boundingRect().bottomLeft());
     face.setStops({{0.15, m_topColor}, {0.9, m_bottomColor}});
     painter.fillPath(m_glyphs, face);
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    painter.fillPath(m_glyphs, Color());
     return image;
 }

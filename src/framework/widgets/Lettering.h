@@ -1,4 +1,5 @@
 // Display type: plain text with a gradient, a thick outline and a shadow. It shrinks to fit its item.
+// `color` tints the letters.
 #pragma once
 
 #include "host/ui/Picture.h"

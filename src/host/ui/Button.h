@@ -11,10 +11,11 @@ class Button : public Component {
     Q_OBJECT
     // Marks what the test driver lists as a control; any item that takes taps itself may have this property.
     Q_PROPERTY(bool isControl MEMBER m_interactable NOTIFY interactableChanged)
-    SETTING(bool, interactable, true)
     SHOWN(bool, pressed)
 
 public:
+    SETTING(bool, interactable, true)
+
     explicit Button(QQuickItem* parent = nullptr);
 
     bool IsInteractable() const { return m_interactable && isEnabled(); }

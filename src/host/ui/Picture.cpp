@@ -110,8 +110,12 @@ QRectF Picture::PaintedRect() const {
     return rect;
 }
 
+double Picture::Density() const {
+    return App::Instance().GetWindow().PixelsPerUnit() * m_detail;
+}
+
 QImage Picture::Paint() const {
-    const double density = App::Instance().GetWindow().PixelsPerUnit() * m_detail;
+    const double density = Density();
     const QSize pixels = (PaintedRect().size() * density).toSize();
     if (m_sprite.IsNull() || pixels.isEmpty())
         return {};

@@ -44,10 +44,14 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
+    // Runs when the item is drawn after a change of size or look.
+    virtual QImage Paint() const;
+    // Pixels to one unit.
+    double Density() const;
+
 private:
     void Invalidate();
     QRectF PaintedRect() const;
-    QImage Paint() const;
 
     Sprite m_sprite;
     QString m_source;
