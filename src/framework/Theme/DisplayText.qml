@@ -19,5 +19,5 @@ Lettering {
     topColor: inks[0]
     bottomColor: inks[1]
     outlineColor: inks[2]
-    outlineWidth: Math.max(3, size / 12)
+    outlineWidth: Math.max(3, size / 14)
 }

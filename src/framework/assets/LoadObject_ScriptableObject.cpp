@@ -4,6 +4,10 @@
 #include "host/Text.h"
 #include "host/scene/Component.h"
 
+// Templates never make one of the abstract base, but they assign to properties of its type.
+[[maybe_unused]] static const bool kRegisteredBase = Host::Detail::AddQmlRegistration(
+    [](const char*) { qmlRegisterAnonymousType<LoadObject_ScriptableObject>("Gostop", 1); }, "");
+
 REGISTER_COMPONENT(ProjectLoad_ScriptableObject);
 REGISTER_COMPONENT(SkinLoadGameObject);
 REGISTER_COMPONENT(SkinLoad_ScriptableObject);

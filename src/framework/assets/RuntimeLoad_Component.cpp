@@ -30,7 +30,8 @@ void RuntimeLoad_Component::OnStart() {
     UpdateSkin(skinKey);
 }
 
-RuntimeSkinInfo RuntimeLoad_Component::Entries(RuntimeLoadInfo::RunTimeLoadType type, const std::string& skinKey) const {
+RuntimeSkinInfo RuntimeLoad_Component::Entries(RuntimeLoadInfo::RunTimeLoadType type,
+                                               const std::string& skinKey) const {
     RuntimeSkinInfo info{skinKey, m_runtimeLoadInfoList};
     info.infoList.removeIf([type](const RuntimeLoadInfo* entry) { return entry->m_type != type; });
     return info;

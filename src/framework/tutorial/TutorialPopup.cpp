@@ -32,7 +32,8 @@ void TutorialPopup::OnCreate() {
 }
 
 void TutorialPopup::Clear() {
-    for (QQuickItem* item : QList<QQuickItem*>{m_startPage, m_tutorialPages, m_leftButton, m_rightButton, m_touchTextObj})
+    for (QQuickItem* item :
+         QList<QQuickItem*>{m_startPage, m_tutorialPages, m_leftButton, m_rightButton, m_touchTextObj})
         item->setVisible(false);
 }
 

@@ -14,10 +14,10 @@ using Value = Tween::Value;
 QEasingCurve CurveOf(QVATween::EaseType type) {
     using enum QEasingCurve::Type;
     static constexpr std::array kFromLinearOn{
-        Linear,     OutQuad,   InQuad,      InOutQuad, InCubic,    OutCubic,  InOutCubic, InQuart,
-        OutQuart,   InOutQuart, InQuint,    OutQuint,  InOutQuint, InSine,    OutSine,    InOutSine,
-        InExpo,     OutExpo,   InOutExpo,   InCirc,    OutCirc,    InOutCirc, InBounce,   OutBounce,
-        InOutBounce, InBack,   OutBack,     InOutBack, InElastic,  OutElastic, InOutElastic};
+        Linear,      OutQuad,    InQuad,    InOutQuad, InCubic,    OutCubic,   InOutCubic,  InQuart,
+        OutQuart,    InOutQuart, InQuint,   OutQuint,  InOutQuint, InSine,     OutSine,     InOutSine,
+        InExpo,      OutExpo,    InOutExpo, InCirc,    OutCirc,    InOutCirc,  InBounce,    OutBounce,
+        InOutBounce, InBack,     OutBack,   InOutBack, InElastic,  OutElastic, InOutElastic};
     const std::size_t index = static_cast<std::size_t>(type) - 1;
     return index < kFromLinearOn.size() ? kFromLinearOn[index] : Linear;
 }

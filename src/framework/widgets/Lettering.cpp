@@ -8,6 +8,12 @@ namespace {
 // How far the shadow drops, in outline widths.
 constexpr double kShadowDrop = 0.7;
 constexpr QColor kShadowColor{0, 0, 0, 110};
+// The fonts' boldest cut is too light for display, so every stroke grows by this share of the size on each side.
+constexpr double kExtraWeight = 0.022;
+
+QColor Tinted(const QColor& color, const QColor& tint) {
+    return QColor::fromRgbF(color.redF() * tint.redF(), color.greenF() * tint.greenF(), color.blueF() * tint.blueF());
+}
 
 } // namespace
 
@@ -33,7 +39,7 @@ void Lettering::LayOut() {
     for (const QString& line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(line));
 
-    const double margin = m_outlineWidth * (1 + kShadowDrop);
+    const double margin = m_outlineWidth * (1 + kShadowDrop) + m_font.pixelSize() * kExtraWeight;
     double top = margin;
     m_glyphs.clear();
     m_glyphs.setFillRule(Qt::WindingFill);
@@ -60,16 +66,17 @@ QImage Lettering::Paint() const {
     painter.translate((width() - implicitWidth() * fit) * LeftShare(), (height() - implicitHeight() * fit) / 2);
     painter.scale(fit, fit);
 
-    const auto pen = [this](const QColor& color) {
-        return QPen(color, 2 * m_outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const auto draw = [&](const QBrush& brush, double reach, double drop = 0) {
+        const QPainterPath glyphs = m_glyphs.translated(0, drop);
+        painter.strokePath(glyphs, QPen(brush, 2 * reach, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     };
-    painter.strokePath(m_glyphs.translated(0, m_outlineWidth * kShadowDrop), pen(kShadowColor));
-    painter.strokePath(m_glyphs, pen(m_outlineColor));
+    const double weight = m_font.pixelSize() * kExtraWeight;
+    draw(kShadowColor, weight + m_outlineWidth, m_outlineWidth * kShadowDrop);
+    draw(m_outlineColor, weight + m_outlineWidth);
 
     QLinearGradient face(m_glyphs.boundingRect().topLeft(), m_glyphs.boundingRect().bottomLeft());
-    face.setStops({{0.15, m_topColor}, {0.9, m_bottomColor}});
+    face.setStops({{0.15, Tinted(m_topColor, Color())}, {0.9, Tinted(m_bottomColor, Color())}});
+    draw(face, weight);
     painter.fillPath(m_glyphs, face);
-    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-    painter.fillPath(m_glyphs, Color());
     return image;
 }

@@ -223,10 +223,14 @@ TEST_F(PopupTest, ADestroyedSceneResumesNoTweenTimerOrDialog) {
 
 TEST_F(PopupTest, EveryAppWideDialogShowsWithNoPlaceholderLeft) {
     using enum GLOBAL_POPUP;
-    for (const auto& [type, text] :
-         {std::pair{NETWORK_LOADING, ""}, {TEMPORARY_ERROR, "FE003"}, {MESSAGE_BOX, "유저 정보를 받지 못했습니다."},
-          {CENTER_NOTIFY, "게스트로 게임을 시작합니다."}, {CONFIRM_BOX, "로그아웃하면 이 기기의 기록이 사라집니다.\n계속하시겠습니까?"},
-          {CONNECTION_FAIL, ""}, {FIRST_CONNECTION_FAIL, ""}, {APP_EXIT_POPUP, ""}}) {
+    for (const auto& [type, text] : {std::pair{NETWORK_LOADING, ""},
+                                     {TEMPORARY_ERROR, "FE003"},
+                                     {MESSAGE_BOX, "유저 정보를 받지 못했습니다."},
+                                     {CENTER_NOTIFY, "게스트로 게임을 시작합니다."},
+                                     {CONFIRM_BOX, "로그아웃하면 이 기기의 기록이 사라집니다.\n계속하시겠습니까?"},
+                                     {CONNECTION_FAIL, ""},
+                                     {FIRST_CONNECTION_FAIL, ""},
+                                     {APP_EXIT_POPUP, ""}}) {
         GlobalPopup::OpenGlobalPopup(type, text);
         Settle();
         EXPECT_TRUE(PopupManager::hasPopup());

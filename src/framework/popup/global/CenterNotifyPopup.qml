@@ -3,7 +3,6 @@ import Gostop
 import Theme
 
 CenterNotifyPopup {
-    id: notice
     bgColor: Theme.lightDim
     text_1: first
     text_2: second
@@ -12,7 +11,7 @@ CenterNotifyPopup {
         anchors.centerIn: parent
         width: Theme.dialogWidth
         height: lines.height + 140
-        look: "green"
+        look: "night"
 
         Column {
             id: lines
