@@ -9,5 +9,5 @@ Label {
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
     wrapMode: Text.Wrap
-    lineHeight: lineCount > 1 || tags ? 1.2 : 1
+    lineHeight: 1.15
 }

@@ -34,7 +34,7 @@ DummyGraphic {
         Column {
             id: column
             x: frame.padding
-            y: plaque.visible ? 136 : 100
+            y: plaque.visible ? 148 : 100
             width: frame.contentWidth
             spacing: Theme.gap
         },

@@ -15,7 +15,7 @@ Lettering {
         green: ["#eaffd9", "#7fd66b", Theme.greenDark]
     })[look]
 
-    font { family: Theme.displayFont; pixelSize: size; bold: true }
+    font { family: Theme.displayFont; pixelSize: size; bold: true; letterSpacing: size / 24 }
     topColor: inks[0]
     bottomColor: inks[1]
     outlineColor: inks[2]

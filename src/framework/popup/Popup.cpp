@@ -109,7 +109,11 @@ void Popup::OnStart() {
     QVATween::value(this, Scale(kOpenFromScale), Scale(1), kOpenSeconds)
         .SetEase(QVATween::EaseType::easeOutBack)
         .SetOnUpdateVector3([this](Host::Vector3 scale) { PopupAnimation(scale); })
-        .SetOnComplete([this] { PopupAnimationStartComplete(); });
+        .SetOnComplete([this] {
+            // A new game completes every tween wherever it stands.
+            PopupAnimation(Scale(1));
+            PopupAnimationStartComplete();
+        });
 }
 
 void Popup::PopupCloseFromManager() {

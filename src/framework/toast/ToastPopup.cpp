@@ -42,6 +42,8 @@ void ToastPopup::SetPopup(ToastManager* manager, const std::string& desc) {
 
 void ToastPopup::Open(int slot) {
     Slide(this, HEIGHT * static_cast<float>(1 - slot), SlotHeight(slot), kSlideSeconds).SetOnComplete([this, slot] {
+        // A new game completes every tween wherever it stands.
+        Reorder(slot);
         if (slot == 0)
             m_manager->MoveComplete();
     });
@@ -70,7 +72,7 @@ Host::Task<> ToastPopup::WaitAndClose(float seconds) {
 void UpdateToastPopup::Open(Toast::Installer install) {
     m_install = std::move(install);
     m_updateButton->OnClick(this, [this] { OnClickUpdateAsync(); });
-    Slide(this, kUpdateFrom, kUpdateTo, kUpdateSlideSeconds);
+    Slide(this, kUpdateFrom, kUpdateTo, kUpdateSlideSeconds).SetOnComplete([this] { Place(this, kUpdateTo); });
 }
 
 Host::Task<> UpdateToastPopup::OnClickUpdateAsync() {

@@ -79,6 +79,13 @@ TEST_F(PopupTest, ADialogGoesThoughItIsClosedBeforeItStartsOrItsTweenIsCancelled
     EXPECT_FALSE(PopupManager::hasPopup());
 }
 
+TEST_F(PopupTest, ADialogWhoseOpeningIsCutShortIsFullSize) {
+    const Popup* popup = Open("MessageBoxPopup");
+    driver.Wait(50);
+    QVATween::cancelAll(true);
+    EXPECT_EQ(Host::LocalScale(popup), Host::Vector3(1, 1, 1));
+}
+
 TEST_F(PopupTest, TheReceiverDecidesWhetherItClosesAndAFailingOneClosesIt) {
     Popup* popup = Open("ConfirmBoxPopup");
     popup->SetPopup(Noting(false), {"처음"});
