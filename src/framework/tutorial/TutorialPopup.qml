@@ -49,6 +49,7 @@ TutorialPopup {
                     width: 176
                     height: width * implicitHeight / implicitWidth
                     rotation: (index - 2) * 9
+                    antialiasing: true
                     source: "Cards/card_" + modelData + "+Skins/Classic/card_frame"
                 }
             }

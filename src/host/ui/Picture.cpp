@@ -13,6 +13,9 @@
 namespace Host {
 namespace {
 
+// No renderer smooths the edge of a turned image, but each blends it into a transparent rim.
+constexpr QMargins kClearRim{1, 1, 1, 1};
+
 QImage Tinted(QImage image, const QColor& color) {
     const QRgb tint = qPremultiply(color.rgba());
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
@@ -50,6 +53,7 @@ REGISTER_COMPONENT(Picture);
 Picture::Picture(QQuickItem* parent) : Component(parent) {
     setFlag(ItemHasContents);
     connect(this, &Picture::lookChanged, this, &Picture::Invalidate);
+    connect(this, &Picture::antialiasingChanged, this, &Picture::Invalidate);
     connect(&App::Instance().GetWindow(), &Window::pixelsPerUnitChanged, this, &Picture::Invalidate);
 }
 
@@ -137,6 +141,8 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // Nothing is rasterised until it is really drawn. The main thread stands still meanwhile, so the caches are safe.
     if (m_stale && isVisible()) {
         m_image = Paint();
+        if (antialiasing() && !m_image.isNull())
+            m_image = m_image.convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(m_image.rect() + kClearRim);
         m_stale = false;
     }
     delete old;
@@ -147,7 +153,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     node->setOwnsTexture(true);
     node->setFiltering(QSGTexture::Linear);
     node->setSourceRect(m_image.rect());
-    node->setRect(PaintedRect());
+    node->setRect(PaintedRect() + QMarginsF(antialiasing() ? kClearRim : QMargins()) / Density());
     return node;
 }
 

@@ -22,12 +22,18 @@ protected:
 };
 
 TEST_F(TweenTest, StoredEaseNumbersKeepTheirCurves) {
-    for (const auto& [number, atQuarter] : {std::pair{1, 0.25F}, {2, 0.4375F}, {3, 0.0625F}, {5, 0.0156F},
-                                            {12, 0.7627F}, {18, 0.8232F}, {24, 0.4727F}, {27, 0.8174F}}) {
+    for (const auto& [number, atQuarter] : {std::pair{1, 0.25F},
+                                            {2, 0.4375F},
+                                            {3, 0.0625F},
+                                            {5, 0.0156F},
+                                            {12, 0.7627F},
+                                            {18, 0.8232F},
+                                            {24, 0.4727F},
+                                            {27, 0.8174F}}) {
         float value = 0;
-        QVATween::value(item, 0.F, 1.F, 1)
-            .SetEase(static_cast<QVATween::EaseType>(number))
-            .SetOnUpdate([&](float now) { value = now; });
+        QVATween::value(item, 0.F, 1.F, 1).SetEase(static_cast<QVATween::EaseType>(number)).SetOnUpdate([&](float now) {
+            value = now;
+        });
         Run(0.25);
         EXPECT_NEAR(value, atQuarter, 0.002) << number;
         QVATween::cancel(item);

@@ -67,7 +67,9 @@ TEST_F(WidgetsTest, ARollingListSendsItsFirstItemToTheEnd) {
     const QQuickItem* list = Make(R"(RollingContentUtill {
         content: column; itemWidth: 40
         Column { id: column; Text { text: "a"; height: 40 } Text { text: "b"; height: 40 } }
-    })")->childItems().front();
+    })")
+                                 ->childItems()
+                                 .front();
     driver.Wait(1520);
     EXPECT_NEAR(list->y(), -20, 2);
     driver.Wait(600);
@@ -79,7 +81,9 @@ TEST_F(WidgetsTest, AMarqueeComesBackOnceItHasLeftItsArea) {
     const QQuickItem* label = Make(R"(MoveTextUtill {
         width: 100; label: words; maskRectTransform: this; speed: 10; moveX: 1
         Text { id: words; text: "흐르는 글" }
-    })")->childItems().front();
+    })")
+                                  ->childItems()
+                                  .front();
     EXPECT_TRUE(driver.WaitUntil([label] { return label->x() < 0; }, 500));
     EXPECT_TRUE(driver.WaitUntil([label] { return label->x() == 100; }, 500));
 }
