@@ -1,5 +1,8 @@
 #include "framework/store/UserDefault.h"
 #include "host/Clock.h"
+#include "host/scene/Scenes.h"
+#include "host/scene/Templates.h"
+#include "online/account/SettingAccountInfo.h"
 #include "online/CloudTest.h"
 #include "online/VoskFirebaseException.h"
 #include "platform/local/cloud/LocalCloud.h"
@@ -81,6 +84,9 @@ TEST_F(AccountTest, TheCloudSuppliesTheTimeAndRefinesTheConfiguration) {
 TEST_F(AccountTest, LinkingKeepsTheGuestsIdAndRecord) {
     ASSERT_EQ(Boot(), NoError);
     const std::string guest = Node();
+    auto* row = Host::Instantiate<SettingAccountInfo>("SettingAccountInfoView", Host::Scenes::Persistent());
+    EXPECT_THAT(driver.Texts(), ElementsAre("게스트ID:", Manager().user->UserId, "계정 연동"));
+    Snap("account-guest");
     Fault("fail auth.signIn always");
     EXPECT_TRUE(Await(Manager().ReqLoginWithAnonymous())->IsAnonymous);
 
@@ -91,8 +97,9 @@ TEST_F(AccountTest, LinkingKeepsTheGuestsIdAndRecord) {
     FinishGame();
     EXPECT_EQ(Link("hana"), kWritten);
     EXPECT_EQ(Node(), guest);
-    EXPECT_FALSE(Manager().user->IsAnonymous);
-    EXPECT_EQ(Manager().user->Email, "hana@example.com");
+    row->Load();
+    EXPECT_THAT(driver.Texts(), ElementsAre("계정ID:", "hana@example.com", "연동 완료"));
+    Snap("account-linked");
     EXPECT_EQ(Manager().GetProviderEmail(FirebaseManager::GOOGLE_PROVIDER_ID), "hana@example.com");
     EXPECT_FALSE(Manager().CheckProvider(FirebaseManager::PLAYGAMES_PROVIDER_ID));
 

@@ -14,6 +14,7 @@ void PrintTo(const RecordResult& result, std::ostream* out) {
 void CloudTest::OnStarted() {
     Platform::InstallLocalServices(app->GetOptions());
     GameData::Init();
+    Make("BaseScene { anchors.fill: parent; PopupManager { anchors.fill: parent } }");
 }
 
 void CloudTest::UseFolder(const fs::path& root) {

@@ -88,7 +88,7 @@ TEST_F(MigrationTest, NoPlayerIsCreatedUntilAFailedMigrationHasBeenRetried) {
     EXPECT_THAT(logs, ElementsAre("sync"));
 }
 
-TEST_F(MigrationTest, DISABLED_ARecordOnTheDeviceIsNotOverwritten) {
+TEST_F(MigrationTest, ARecordOnTheDeviceIsNotOverwritten) {
     AdoptEarlierUser();
     ASSERT_TRUE(Migrate());
     Play();

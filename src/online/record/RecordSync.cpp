@@ -6,7 +6,8 @@
 #include "host/PlatformLog.h"
 #include "online/CloudRead.h"
 #include "online/FirebaseManager.h"
-#include "online/dialogs/ConflictDialogs.h"
+#include "online/dialogs/ResolvePopups.h"
+#include "framework/popup/global/GlobalPopup.h"
 #include "online/record/LegacyRecord.h"
 #include "online/record/LocalRecord.h"
 
@@ -203,12 +204,12 @@ Host::Task<ResolveConflict> RecordSync::AskPlayer(const RemoteUserInfo* remote) 
     for (;;) {
         Debug::LogVerb("User ID : {}", m_userId);
         LocalRecord::Save();
-        const ResolveConflict choice = co_await ConflictDialogs::Choose(Live(), *remote);
+        const ResolveConflict choice = co_await GlobalPopup::ResolveConflictPopup<ResolveConflictPopup>(Live(), *remote);
         if (choice == ResolveConflict::ByPass)
             continue;
         const RemoteUserInfo& chosen = choice == ResolveConflict::UseLocal ? Live() : *remote;
-        if (co_await ConflictDialogs::Check(choice, chosen)) {
-            co_await ConflictDialogs::Complete(choice, chosen);
+        if (co_await GlobalPopup::ResolveCheckPopup<ResolveCheckPopup>(choice, chosen) == POPUP_BUTTON_TYPE::OK) {
+            co_await GlobalPopup::ResolveCompletePopup<ResolveCompletePopup>(choice, chosen);
             co_return choice;
         }
     }

@@ -1,0 +1,106 @@
+#include "framework/popup/PopupManager.h"
+#include "online/CloudTest.h"
+
+namespace {
+
+using enum FirebaseError;
+using enum ResolveConflict;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+// Both devices have played since they last agreed: the tablet three games online, the phone one game offline.
+class ConflictTest : public CloudTest {
+protected:
+    void SetUp() override {
+        CloudTest::SetUp();
+        ASSERT_EQ(Boot("hana"), NoError);
+        Fault("offline");
+        ASSERT_EQ(Play(), kNotWritten);
+
+        StartDevice("tablet");
+        ASSERT_EQ(Boot("hana"), NoError);
+        Live().nickName = "<b>타짜의길</b>";
+        Live().playCount = 3;
+        Live().SetLevel(27);
+        Live().SetMoney(123'456'789'012);
+        Live().SetPoint(340);
+        Live().recordUserInfo.SetTotalWin(2);
+        Live().recordUserInfo.SetTotalLose(1);
+        ASSERT_EQ(Commit(), kWritten);
+
+        StartDevice("phone");
+        ASSERT_EQ(Connect(), NoError);
+    }
+
+    bool Shows(std::string_view control) const {
+        driver.Wait(500);
+        return driver.FindControl(control).has_value();
+    }
+};
+
+TEST_F(ConflictTest, TheDialogsShowBothRecordsUntilThePlayerConfirmsOne) {
+    std::vector<std::string> logs;
+    Manager().conflictResolved.Add([&](ResolveConflict choice, auto& local, auto& remote, const std::string& location) {
+        logs.push_back(fmt::format("{} {} {} {}", choice, local.playCount, remote.playCount, location));
+    });
+    const auto fetch = Manager().FetchUserInfo("login");
+    ASSERT_TRUE(Shows("useLocal"));
+    EXPECT_THAT(driver.Texts(), IsSupersetOf({"나", "0%", "<b>타짜의길</b>", "27", "66.67%", "1234억5678만냥", "340P"}));
+    Snap("conflict");
+    driver.Back();
+    PopupManager::Instance()->OnClickBackKey();
+    ASSERT_TRUE(Shows("useLocal"));
+
+    driver.Tap("useRemote");
+    driver.Back();
+    ASSERT_TRUE(Shows("cancelChoice"));
+    EXPECT_TRUE(driver.Sees("이전 플레이 기록") && driver.Sees("340P"));
+    Snap("conflict-check");
+    PopupManager::Instance()->OnClickBackKey();
+
+    ASSERT_TRUE(driver.Tap("useLocal") && driver.Tap("confirmChoice") && Shows("closeChoice"));
+    EXPECT_TRUE(driver.Sees("현재 플레이 기록") && !driver.Sees("340P"));
+    Snap("conflict-complete");
+    EXPECT_EQ(CloudRecord().playCount, 3);
+    PopupManager::Instance()->OnClickBackKey();
+
+    EXPECT_EQ(Await(fetch), NoError);
+    EXPECT_EQ(CloudRecord().playCount, 1);
+    EXPECT_TRUE(AgreesWithCloud());
+    EXPECT_THAT(logs, ElementsAre("UseLocal 1 3 login"));
+}
+
+TEST_F(ConflictTest, TheCloudsRecordIsKeptOnTheDeviceOnceChosen) {
+    const auto fetch = Manager().FetchUserInfo("login");
+    Choose(UseRemote);
+    EXPECT_EQ(Await(fetch), NoError);
+
+    Crash();
+    Fault("offline");
+    ASSERT_EQ(Boot(), NoError);
+    EXPECT_EQ(Live().playCount, 3);
+    EXPECT_TRUE(AgreesWithCloud());
+}
+
+TEST_F(ConflictTest, PlayOnTheOtherDeviceDuringTheDialogsIsNotOverwrittenUnasked) {
+    const auto fetch = Manager().FetchUserInfo("login");
+    ASSERT_TRUE(Shows("useLocal"));
+    PutInCloud(Node() + "/commitCounter", 2);
+    PutInCloud(Node() + "/playCount", 4);
+    Choose(UseLocal);
+    Choose(UseRemote);
+    EXPECT_EQ(Await(fetch), NoError);
+    EXPECT_EQ(Live().playCount, 4);
+}
+
+TEST_F(ConflictTest, LinkingAnAccountThatHasARecordAsksWhichToKeep) {
+    StartDevice("new phone");
+    ASSERT_EQ(Boot(), NoError);
+    const FirebaseUser owner = Await(Manager().ReqLinkWithGoogle(TokenOf("hana"))).value();
+    const auto merge = Manager().MergeUserInfo(owner, "menu_link");
+    Choose(UseRemote);
+    EXPECT_EQ(Await(merge), kTakenFromCloud);
+    EXPECT_EQ(Live().Level(), 27);
+}
+
+} // namespace
