@@ -2,9 +2,9 @@
 #include "host/Clock.h"
 #include "host/scene/Scenes.h"
 #include "host/scene/Templates.h"
-#include "online/account/SettingAccountInfo.h"
 #include "online/CloudTest.h"
 #include "online/VoskFirebaseException.h"
+#include "online/account/SettingAccountInfo.h"
 #include "platform/local/cloud/LocalCloud.h"
 
 namespace {

@@ -7,6 +7,10 @@
 
 namespace fs = std::filesystem;
 
+void PrintTo(FirebaseError error, std::ostream* out) {
+    *out << Gostop::EnumName(error);
+}
+
 void PrintTo(const RecordResult& result, std::ostream* out) {
     *out << fmt::format("({}, {})", result.error, result.resolve);
 }

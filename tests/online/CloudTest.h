@@ -12,6 +12,7 @@ inline constexpr RecordResult kNotWritten{FirebaseError::ServiceError, ResolveCo
 inline constexpr RecordResult kTakenFromCloud{FirebaseError::NoError, ResolveConflict::UseRemote};
 inline constexpr RecordResult kNotRead{FirebaseError::ServiceError, ResolveConflict::ByPass};
 
+void PrintTo(FirebaseError error, std::ostream* out);
 void PrintTo(const RecordResult& result, std::ostream* out);
 
 class CloudTest : public AppTest {

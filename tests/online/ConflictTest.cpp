@@ -45,7 +45,8 @@ TEST_F(ConflictTest, TheDialogsShowBothRecordsUntilThePlayerConfirmsOne) {
     });
     const auto fetch = Manager().FetchUserInfo("login");
     ASSERT_TRUE(Shows("useLocal"));
-    EXPECT_THAT(driver.Texts(), IsSupersetOf({"나", "0%", "<b>타짜의길</b>", "27", "66.67%", "1234억5678만냥", "340P"}));
+    EXPECT_THAT(driver.Texts(),
+                IsSupersetOf({"나", "0%", "<b>타짜의길</b>", "27", "66.67%", "1234억5678만냥", "340P"}));
     Snap("conflict");
     driver.Back();
     PopupManager::Instance()->OnClickBackKey();

@@ -1,6 +1,5 @@
 // Whatever fails, and whenever the app dies, no finished game is lost.
 #include "online/CloudTest.h"
-#include "platform/Services.h"
 #include "platform/local/FaultInjector.h"
 
 #include <QCoreApplication>
@@ -231,6 +230,13 @@ TEST_F(UnusableCloudFileTest, Full) {
     ExpectOfflinePlay();
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, onExcess);
+}
+
+TEST_F(UnusableCloudFileTest, Emptied) {
+    Overwrite("");
+    Platform::CloudFile(options.cloudFile).Sql();
+    ExpectOfflinePlay();
+    Overwrite(healthy);
 }
 
 TEST_F(UnusableCloudFileTest, Corrupt) {

@@ -4,11 +4,14 @@ import Theme
 
 ResolveConflictPopup {
     component Candidate: Column {
+        id: candidate
+
         property alias name: heading.text
         property alias nameColor: heading.color
         property alias origin: caption.text
         property alias record: record
         property alias button: button
+        property string buttonName
 
         width: 428
         spacing: 14
@@ -16,7 +19,12 @@ ResolveConflictPopup {
         Heading { id: heading; width: parent.width; font.pixelSize: Theme.largeSize }
         BodyText { id: caption; width: parent.width; color: Theme.inkSoft; font.pixelSize: Theme.smallSize }
         UserInfoView { id: record; width: parent.width }
-        DialogButton { id: button; anchors.horizontalCenter: parent.horizontalCenter; text: "선택" }
+        DialogButton {
+            id: button
+            objectName: candidate.buttonName
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "선택"
+        }
     }
 
     localUserInfoUi: local.record
@@ -38,9 +46,9 @@ ResolveConflictPopup {
                 name: "이전 플레이 기록"
                 nameColor: Theme.lacquerDark
                 origin: "계정에 저장된 기록"
-                button.objectName: "useRemote"
+                buttonName: "useRemote"
             }
-            Candidate { id: local; name: "현재 플레이 기록"; origin: "이 기기의 기록"; button.objectName: "useLocal" }
+            Candidate { id: local; name: "현재 플레이 기록"; origin: "이 기기의 기록"; buttonName: "useLocal" }
         }
     }
 }

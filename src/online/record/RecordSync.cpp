@@ -3,11 +3,11 @@
 #include "Game/Data/GameData.h"
 #include "Game/Data/ServerTime.h"
 #include "framework/log/Debug.h"
+#include "framework/popup/global/GlobalPopup.h"
 #include "host/PlatformLog.h"
 #include "online/CloudRead.h"
 #include "online/FirebaseManager.h"
 #include "online/dialogs/ResolvePopups.h"
-#include "framework/popup/global/GlobalPopup.h"
 #include "online/record/LegacyRecord.h"
 #include "online/record/LocalRecord.h"
 
@@ -204,7 +204,8 @@ Host::Task<ResolveConflict> RecordSync::AskPlayer(const RemoteUserInfo* remote) 
     for (;;) {
         Debug::LogVerb("User ID : {}", m_userId);
         LocalRecord::Save();
-        const ResolveConflict choice = co_await GlobalPopup::ResolveConflictPopup<ResolveConflictPopup>(Live(), *remote);
+        const ResolveConflict choice =
+            co_await GlobalPopup::ResolveConflictPopup<ResolveConflictPopup>(Live(), *remote);
         if (choice == ResolveConflict::ByPass)
             continue;
         const RemoteUserInfo& chosen = choice == ResolveConflict::UseLocal ? Live() : *remote;

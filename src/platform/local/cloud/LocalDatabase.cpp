@@ -68,10 +68,11 @@ DataSnapshot LocalDatabase::ReadDocument(const Session& session, const NodePath&
         DataSnapshot document = m_link.Server().documents.Read({m_address, session.token}, node);
         KeepCopy(node, document);
         return document;
-    } catch (const CloudError& error) {
+    } catch (const CloudError&) {
+        // Also when the cloud file has been replaced and no longer knows the user: the player can still play on.
         const boost::json::value* copy = m_copies.Find(CopyKey(node));
         const bool mayRead = !node.Owner() || node.Owner() == session.user.UserId;
-        if (error.code != CloudErrorCode::Unavailable || !copy || !mayRead)
+        if (!copy || !mayRead)
             throw;
         return DataSnapshot(*copy);
     }
