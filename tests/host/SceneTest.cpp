@@ -3,6 +3,7 @@
 #include "host/scene/Window.h"
 #include "host/ui/Animator.h"
 #include "host/ui/Button.h"
+#include "host/ui/Picture.h"
 #include "support/AppTest.h"
 
 using namespace Host;
@@ -150,3 +151,27 @@ TEST_F(Scene, APictureIsTintedAndLayered) {
 }
 
 } // namespace
+
+// On the real clock and with the window shown, since that is where an idle game would waste a battery.
+TEST(Window, DrawsOnlyWhileSomethingMoves) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir folder;
+    const App app({.dataDir = folder.path().toStdString(), .windowSize = QSize(270, 480)});
+    int frames = 0;
+    QObject::connect(&app.GetWindow(), &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+    const auto runUntil = [](const Task<>& task) {
+        while (task.IsPending())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
+
+    auto* picture = Create<Picture>(app.GetWindow().PersistentRoot());
+    picture->SetSource("Cards/card_0");
+    app.GetWindow().show();
+    runUntil(WaitUntil([&] {
+        picture->setX(picture->x() + 1);
+        return frames >= 5;
+    }));
+    const int framesWhileMoving = frames;
+    runUntil(Delay(0.3));
+    EXPECT_LE(frames, framesWhileMoving + 1); // The last move is still to be drawn.
+}
