@@ -185,6 +185,12 @@ SOUNDS = {
         lambda: [(0, swish(0.35, 500, 4000), 0.8), (0.3, small_gong(0.6), 0.3), (0.3, drum(), 0.8)]
         + run((3, 3, 5, 8), 0.1, flute),
     ),
+    "mission_success": (
+        -17,
+        0.28,
+        lambda: run((3, 5, 6, 8, 10), 0.08)
+        + [(0.4, flute(10, 0.6), 0.5), (0.4, small_gong(0.8), 0.35), (0.4, drum(), 0.7)],
+    ),
     "mission_fail": (
         -20,
         0.2,

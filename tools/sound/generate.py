@@ -42,6 +42,7 @@ GROUPS = {
         "Lose": "lose",
         "Mission_Big_Show": "mission_show",
         "Mission_Fail": "mission_fail",
+        "Mission_Success": "mission_success",
         "MyTurn": "my_turn",
         "Revive": "revive",
         "Suffle_To_Main": "card_stack",

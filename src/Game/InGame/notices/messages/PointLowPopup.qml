@@ -1,0 +1,9 @@
+import Gostop
+
+BasicPopupForm {
+    title: "포인트 부족"
+    sprite: "Effect/Sprites/coin"
+    messageLine_1st: "포인트가 부족합니다."
+    messageLine_2nd: "{0}"
+    buttonLabel_0: "확인"
+}

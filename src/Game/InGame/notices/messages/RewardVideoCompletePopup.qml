@@ -1,0 +1,8 @@
+import Gostop
+
+BasicPopupForm {
+    title: "포인트 획득"
+    sprite: "Effect/Sprites/coin"
+    messageLine_1st: "{0} 포인트를 받았습니다!"
+    buttonLabel_0: "확인"
+}

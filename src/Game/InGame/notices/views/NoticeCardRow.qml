@@ -1,0 +1,27 @@
+// Up to four cards of a month side by side. Shaken ones rattle.
+import QtQuick
+
+Row {
+    id: row
+
+    property bool shaken: false
+    property real swing: 0
+    readonly property list<Item> cards: [first, second, third, fourth]
+
+    anchors.horizontalCenter: parent.horizontalCenter
+    spacing: 18
+
+    NoticeCardView { id: first; rotation: row.swing }
+    NoticeCardView { id: second; rotation: -row.swing }
+    NoticeCardView { id: third; rotation: row.swing }
+    NoticeCardView { id: fourth; rotation: -row.swing }
+
+    SequentialAnimation on swing {
+        running: row.shaken && row.visible
+        loops: 5
+
+        NumberAnimation { to: 8; duration: 55 }
+        NumberAnimation { to: -8; duration: 110 }
+        NumberAnimation { to: 0; duration: 55 }
+    }
+}
