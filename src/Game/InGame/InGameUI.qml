@@ -1,7 +1,10 @@
 // The table scene. Its layers are listed from the felt upwards.
 import QtQuick
 import Gostop
+import "dialogs"
+import "effects"
 import "hud"
+import "notices"
 import "../../results"
 import "../../results/mission"
 
@@ -19,6 +22,8 @@ InGameScene {
         InGameSkin_Component { anchors.fill: parent; isBackground: true; spriteName: "felt"; fillMode: Picture.Crop }
     }
 
+    BgCardAreaView { anchors.fill: parent }
+
     // The mission panel, which the cards fly over.
     MissionLayerView { anchors.fill: parent }
 
@@ -27,9 +32,8 @@ InGameScene {
     TopLayerView { width: table.topBar.width; height: table.topBar.height }
     RoomInfoLayerView { anchors.fill: parent }
 
-    // Effects.
-
-    // Notices and questions.
+    EffectLayerView { anchors.fill: parent }
+    NotiLayerView { anchors.fill: parent }
 
     // The result of a game.
     ResultLayerView { anchors.fill: parent }
@@ -37,5 +41,6 @@ InGameScene {
     // The settings menu and the developer tools attach here.
     Item { id: attachments; anchors.fill: parent }
 
-    // Dialogs.
+    InGamePopupListView {}
+    PopupManager { anchors.fill: parent }
 }

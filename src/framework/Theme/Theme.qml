@@ -24,6 +24,12 @@ QtObject {
     readonly property color inkSoft: "#75583a"
     readonly property color cream: "#fff6dc"
 
+    // The loud colours of effects and their lettering.
+    readonly property var vivid: ({
+        red: "#ff3b26", orange: "#ff8a1f", gold: "#ffc928", green: "#4fd648", sky: "#46c8ff", blue: "#3d7bff",
+        violet: "#b565ff", pink: "#ff5c9e", brown: "#a9652a", ash: "#a3a9b8"
+    })
+
     readonly property color dim: "#cc000000"
     readonly property color lightDim: "#66000000"
 

@@ -14,8 +14,8 @@ REGISTER_COMPONENT(GukjinMovePopup);
 namespace {
 
 void ShowCards(const QList<NoticeCard*>& views, const std::vector<Gostop::Card>& cards) {
-    for (int i = 0; i < std::min(std::ssize(views), std::ssize(cards)); ++i)
-        views[i]->SetCard(cards[i]);
+    for (int i = 0; i < views.size(); ++i)
+        views[i]->SetCard(cards.at(i));
 }
 
 } // namespace

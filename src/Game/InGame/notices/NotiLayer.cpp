@@ -4,6 +4,8 @@
 #include "Game/InGame/effects/InGameSound.h"
 #include "framework/log/Debug.h"
 
+#include <fmt/ranges.h>
+
 using Gostop::CARD_INDEX;
 using Gostop::USER_PHASE;
 

@@ -27,6 +27,5 @@ EffectEntrance {
         bottomColor: word.ink
         outlineColor: Qt.darker(word.ink, 5)
         outlineWidth: size * 0.1
-        fattening: size * 0.02
     }
 }

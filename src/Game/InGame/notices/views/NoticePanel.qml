@@ -40,7 +40,7 @@ Item {
 
                 Rectangle { anchors { fill: parent; margins: 14 } radius: 20; color: "transparent"; border { width: 2; color: Theme.goldDark } }
             }
-            DisplayText { id: titleText; anchors.horizontalCenter: parent.horizontalCenter; y: -height / 2 + 6; size: 84; outlineWidth: 12; fattening: 1 }
+            DisplayText { id: titleText; anchors.horizontalCenter: parent.horizontalCenter; y: -height / 2 + 6; size: 84; outlineWidth: 12 }
             Column { id: column; x: 44; y: panel.title ? 84 : 52; width: parent.width - 2 * x; spacing: 28 }
         },
         NotiPopupWatchButton {

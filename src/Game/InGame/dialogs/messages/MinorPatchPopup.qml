@@ -1,9 +1,8 @@
 import Gostop
-import Theme
 
 BasicPopupForm {
     title: "업데이트"
-    sprite: Theme.sprite("emblem_notice")
+    sprite: "Effect/Sprites/update"
     messageLine_1st: "새 버전이 나왔습니다."
     messageLine_2nd: "지금 업데이트하시겠습니까?"
     buttonType_0: PopupButton.CANCEL

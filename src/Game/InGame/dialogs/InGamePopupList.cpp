@@ -7,8 +7,19 @@
 #include "framework/tutorial/TutorialPopup.h"
 #include "host/App.h"
 #include "online/FirebaseManager.h"
+#include "platform/Reachability.h"
+#include "platform/Services.h"
 
 REGISTER_COMPONENT(InGamePopupList);
+
+namespace {
+
+bool IsOnline() {
+    return FirebaseManager::Instance()->isConnected() &&
+           Platform::Services::Get().reachability->Current() != Platform::NetworkReachability::NotReachable;
+}
+
+} // namespace
 
 void InGamePopupList::OpenPointLowPopup(const Receiver& receiver) {
     Open(m_pointLowPopup, receiver,
@@ -49,10 +60,11 @@ Host::Task<bool> InGamePopupList::OpenLinkPlayGameServiceInvalidEmailPopup() {
 }
 
 Host::Task<bool> InGamePopupList::OpenReviewPopup() {
-    if (!ONLINE)
+    if (!IsOnline())
         co_return false;
     const auto publish = [](const std::string& what) {
-        GameData::AppTrackingEventPublisher().PublishAppReview(what, USERID);
+        const auto& user = FirebaseManager::Instance()->user;
+        GameData::AppTrackingEventPublisher().PublishAppReview(what, user ? user->UserId : "");
     };
     publish("imp");
     const POPUP_BUTTON_TYPE button = co_await Ask(m_reviewPopup);
