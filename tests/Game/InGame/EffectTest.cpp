@@ -48,7 +48,7 @@ TEST_F(EffectTest, AnEffectThatIsReplacedCompletesAndTakesItsOverlayAlong) {
     const std::pair<InGameEffectType, std::string> cases[] = {
         {TrippleBomb, "effectBoom"}, {DoubleBomb, ""}, {Godori, "effectCircle"}, {Go2, ""},
         {Go3, "effectFocus"}, {Go9, "effectFocus"}, {KwangBi3, "effectFlash"}, {WarningGodori, ""}};
-    Host::Task<> last = Show(Stop);
+    Host::Task<> last = Show(Kwang5);
     for (const auto& [type, overlay] : cases) {
         const Host::Task<> replaced = std::exchange(last, Show(type));
         EXPECT_TRUE(replaced.IsDone());
@@ -66,7 +66,7 @@ TEST_F(EffectTest, CombinationsShowOnTheirSideAndCallsInTheCentre) {
     EXPECT_EQ(heightOf(Go3, USER_PHASE::OTHER), centre);
     EXPECT_LT(heightOf(Godori, USER_PHASE::MY), centre);
     EXPECT_GT(heightOf(Godori, USER_PHASE::OTHER), centre);
-    EXPECT_GT(heightOf(Ddadak, USER_PHASE::NONE), centre);
+    EXPECT_GT(heightOf(WarningChodan, USER_PHASE::NONE), centre);
 }
 
 TEST_F(EffectTest, ACombinationHoldsTheGateAndAMixtureDoesNot) {

@@ -25,15 +25,15 @@ void NotiPopupBase::OnCreate() {
 void NotiPopupBase::Open(BackKeyType type) {
     BackKeyController::Instance().UnRegistBackKey(this);
     BackKeyController::Instance().RegistBackKey(BackKeyPrefabType::NotiPopup, type, this);
-    Tasks().End();
+    m_closeTimer.End();
     setVisible(true);
     if (m_autoClose)
-        CloseLater();
+        CloseLater(m_closeTimer);
 }
 
 // The waiter goes on last, since it may open this very notice again.
 void NotiPopupBase::Close() {
-    Tasks().End();
+    m_closeTimer.End();
     setVisible(false);
     BackKeyController::Instance().UnRegistBackKey(this);
     m_tcs.Complete(true);
@@ -55,7 +55,7 @@ void NotiPopupBase::ShowBackground(bool show) {
         .SetOnComplete([this, to] { SetAlpha(to); });
 }
 
-Host::Task<> NotiPopupBase::CloseLater() {
+Host::Task<> NotiPopupBase::CloseLater(Host::TaskScope&) {
     co_await Host::Delay(m_autoCloseSecond);
     Close();
 }

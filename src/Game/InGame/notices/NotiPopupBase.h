@@ -30,11 +30,13 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override { m_closeTimer.End(); }
 
 private:
-    Host::Task<> CloseLater();
+    Host::Task<> CloseLater(Host::TaskScope& timer);
     void SetAlpha(float alpha);
 
     Host::TaskSource<bool> m_tcs;
+    Host::TaskScope m_closeTimer;
     NotiPopupWatchButton* m_notiPopupWatchButton = nullptr;
 };

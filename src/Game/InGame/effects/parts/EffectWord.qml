@@ -5,7 +5,7 @@ import Theme
 EffectEntrance {
     id: word
 
-    required property string text
+    property string text
     property int size: 190
     property color ink: Theme.vivid.gold
 

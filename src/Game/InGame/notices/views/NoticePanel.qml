@@ -22,7 +22,7 @@ Item {
 
     data: [
         TableLayout { id: table; parent: panel.parent },
-        NumberAnimation on scale { running: panel.visible; from: 0.7; to: 1; duration: 220; easing.type: Easing.OutBack },
+        NumberAnimation { target: panel; property: "scale"; running: panel.visible; from: 0.7; to: 1; duration: 220; easing.type: Easing.OutBack },
         DummyGraphic {
             id: plate
 
@@ -44,12 +44,14 @@ Item {
             Column { id: column; x: 44; y: panel.title ? 84 : 52; width: parent.width - 2 * x; spacing: 28 }
         },
         NotiPopupWatchButton {
+            readonly property bool held: pressed
+
             objectName: "watch"
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -30 }
             width: 400
             height: 88
             visible: panel.asks
-            onPressedChanged: panel.parent.ShowBackground(pressed)
+            onHeldChanged: panel.parent.ShowBackground(held)
 
             Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.green; border { width: 4; color: Theme.gold } }
             Row {
