@@ -46,8 +46,8 @@ TEST_F(EffectTest, EveryKindPlaysToItsEndAndLeavesNothingBehind) {
 
 TEST_F(EffectTest, AnEffectThatIsReplacedCompletesAndTakesItsOverlayAlong) {
     const std::pair<InGameEffectType, std::string> cases[] = {
-        {TrippleBomb, "effectBoom"}, {DoubleBomb, ""}, {Godori, "effectCircle"}, {Go2, ""},
-        {Go3, "effectFocus"}, {Go9, "effectFocus"}, {KwangBi3, "effectFlash"}, {WarningGodori, ""}};
+        {TrippleBomb, "effectBoom"}, {DoubleBomb, ""},     {Godori, "effectCircle"},  {Go2, ""},
+        {Go3, "effectFocus"},        {Go9, "effectFocus"}, {KwangBi3, "effectFlash"}, {WarningGodori, ""}};
     Host::Task<> last = Show(Kwang5);
     for (const auto& [type, overlay] : cases) {
         const Host::Task<> replaced = std::exchange(last, Show(type));

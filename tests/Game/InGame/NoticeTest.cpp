@@ -26,7 +26,8 @@ protected:
     std::vector<Opener> Notices() const {
         return {
             {"choice-wait", [this] { return layer->OpenAsyncChoiceEatWaitPopup(); }},
-            {"four-other", [this] { return layer->OpenAsyncOtherFourCardPopup(M3_CAP, M3_TEE_HONG, M3_PEE1, M3_PEE2); }},
+            {"four-other",
+             [this] { return layer->OpenAsyncOtherFourCardPopup(M3_CAP, M3_TEE_HONG, M3_PEE1, M3_PEE2); }},
             {"four-floor", [this] { return layer->OpenAsyncSubFourCardPopup(); }},
             {"four-both", [this] { return layer->OpenAsyncBothFourCardPopup(); }},
             {"gukjin-wait", [this] { return layer->OpenAsyncGukjinMoveWaitPopup(); }},
@@ -51,7 +52,8 @@ protected:
         std::vector<std::string> shown;
         for (const NoticeCard* card : layer->findChildren<NoticeCard*>())
             if (card->isVisible())
-                shown.push_back((card->property("cardIndex").toString() + card->property("missionSprite").toString()).toStdString());
+                shown.push_back((card->property("cardIndex").toString() + card->property("missionSprite").toString())
+                                    .toStdString());
         return shown;
     }
 

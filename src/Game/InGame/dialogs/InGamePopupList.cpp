@@ -45,7 +45,8 @@ void InGamePopupList::OpenTutorialPopup() {
     UserDefault::Save();
     if (auto* tutorial = OpenPopup<TutorialPopup>(m_tutorialPopup, BackKeyType::Wait))
         tutorial->Show({
-            .publishEnter = [](const std::string& what) { GameData::AppTrackingEventPublisher().PublishIntroTutorialEnter(what); },
+            .publishEnter =
+                [](const std::string& what) { GameData::AppTrackingEventPublisher().PublishIntroTutorialEnter(what); },
             .publishClear = [] { GameData::AppTrackingEventPublisher().PublishIntroTutorialClear(); },
             .gameInit = [] { InGameScene::Instance()->GameInit(); },
         });
@@ -86,10 +87,13 @@ void InGamePopupList::Open(const PopupPrefab& prefab, const Receiver& receiver, 
 Host::Task<POPUP_BUTTON_TYPE> InGamePopupList::Ask(PopupPrefab prefab, Popup::Params texts) {
     Host::TaskSource<POPUP_BUTTON_TYPE> source;
     const Host::Task<POPUP_BUTTON_TYPE> answer = source.GetTask();
-    Open(prefab, [held = std::move(source)](POPUP_BUTTON_TYPE button, Popup*) {
-        held.Complete(button);
-        return true;
-    }, texts);
+    Open(
+        prefab,
+        [held = std::move(source)](POPUP_BUTTON_TYPE button, Popup*) {
+            held.Complete(button);
+            return true;
+        },
+        texts);
     co_await Host::Settled(answer);
     co_return answer.IsDone() ? answer.Result() : POPUP_BUTTON_TYPE::NONE;
 }

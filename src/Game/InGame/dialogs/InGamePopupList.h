@@ -29,13 +29,17 @@ public:
     using Receiver = Popup::OnPopupButtonClick;
 
     void OpenChangeNicknamePopup(const Receiver& receiver) { Open(m_changeNicknamePopup, receiver); }
-    void OpenChangeNicknameCompletePopup(const Receiver& receiver = {}) { Open(m_changeNicknameCompletePopup, receiver); }
+    void OpenChangeNicknameCompletePopup(const Receiver& receiver = {}) {
+        Open(m_changeNicknameCompletePopup, receiver);
+    }
     void OpenChangeNicknameErrorPopup(const Receiver& receiver = {}) { Open(m_changeNicknameErrorPopup, receiver); }
     void OpenCopyInvitationCodePopup(const Receiver& receiver = {}) { Open(m_copyInvitationCodePopup, receiver); }
     void OpenLoadFailRewardVideoPopup(const Receiver& receiver = {}) { Open(m_loadFailRewardVideoPopup, receiver); }
     void OpenLogoutPopup(const Receiver& receiver) { Open(m_logoutPopup, receiver); }
     // Its one text is the number of points granted.
-    void OpenRewardVideoCompletePopup(const Receiver& receiver, const Popup::Params& msg) { Open(m_rewardVideoCompletePopup, receiver, msg); }
+    void OpenRewardVideoCompletePopup(const Receiver& receiver, const Popup::Params& msg) {
+        Open(m_rewardVideoCompletePopup, receiver, msg);
+    }
     // The back key reaches the receiver as OK.
     void OpenInvalidSuccessPopup(const Receiver& receiver) { Open(m_invalidSuccessPopup, receiver); }
     void OpenMyRecordPopup(const Receiver& receiver = {}) { Open(m_myRecordPopup, receiver); }

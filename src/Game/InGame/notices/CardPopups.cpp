@@ -41,7 +41,8 @@ void ChoiceEatPopup::Close() {
 
 void ChoiceFourCardPopup::SetPopup(CARD_INDEX card1Index, CARD_INDEX card2Index, CARD_INDEX card3Index,
                                    CARD_INDEX card4Index) {
-    ShowCards(m_cards, {Gostop::Card(card1Index), Gostop::Card(card2Index), Gostop::Card(card3Index), Gostop::Card(card4Index)});
+    ShowCards(m_cards,
+              {Gostop::Card(card1Index), Gostop::Card(card2Index), Gostop::Card(card3Index), Gostop::Card(card4Index)});
 }
 
 void ChoiceFourCardPopup::OnChoiceFourCard(bool go) {

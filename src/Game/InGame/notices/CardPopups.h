@@ -1,8 +1,8 @@
 // The notices that show cards: a choice on the floor, four of a month, a shake and the September animal.
 #pragma once
 
-#include "Game/InGame/notices/NoticeCard.h"
 #include "Game/InGame/notices/NotiPopupBase.h"
+#include "Game/InGame/notices/NoticeCard.h"
 
 // Which of two floor cards of one month to take.
 class ChoiceEatPopup : public NotiPopupBase {

@@ -72,13 +72,16 @@ Host::Task<> NotiLayer::OpenAsyncGukjinMoveWaitPopup() {
     return ShowUntilClosed(m_gukjinMoveWaitPopup);
 }
 
-Host::Task<> NotiLayer::OpenAsyncAskShakePopup(const Gostop::Card& card1, const Gostop::Card& card2, const Gostop::Card& card3, const Gostop::Card& card4) {
+Host::Task<> NotiLayer::OpenAsyncAskShakePopup(const Gostop::Card& card1, const Gostop::Card& card2,
+                                               const Gostop::Card& card3, const Gostop::Card& card4) {
     Announce(__func__, card1.Index, card2.Index, card3.Index, card4.Index);
     m_shakeAskPopup->SetPopup(card1, card2, card3, card4);
     return ShowUntilClosed(m_shakeAskPopup);
 }
 
-Host::Task<> NotiLayer::OpenAsnycShakNotiPopup(USER_PHASE userPhase, const Gostop::Card& card1, const Gostop::Card& card2, const Gostop::Card& card3, const Gostop::Card& card4) {
+Host::Task<> NotiLayer::OpenAsnycShakNotiPopup(USER_PHASE userPhase, const Gostop::Card& card1,
+                                               const Gostop::Card& card2, const Gostop::Card& card3,
+                                               const Gostop::Card& card4) {
     Announce(__func__, userPhase, card1.Index, card2.Index, card3.Index, card4.Index);
     InGameSound::Instance()->Play("Shake", userPhase);
     m_shakeNotiPopup->SetPopup(card1, card2, card3, card4);

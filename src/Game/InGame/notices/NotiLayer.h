@@ -28,8 +28,10 @@ public:
     Host::Task<Gostop::CARD_INDEX> OpenAsyncChoiceEatPopup(const Gostop::Card& card1, const Gostop::Card& card2);
     Host::Task<> OpenAsyncChoiceEatWaitPopup();
 
-    Host::Task<> OpenAsyncChoiceFourCardPopup(Gostop::CARD_INDEX c1, Gostop::CARD_INDEX c2, Gostop::CARD_INDEX c3, Gostop::CARD_INDEX c4);
-    Host::Task<> OpenAsyncOtherFourCardPopup(Gostop::CARD_INDEX c1, Gostop::CARD_INDEX c2, Gostop::CARD_INDEX c3, Gostop::CARD_INDEX c4);
+    Host::Task<> OpenAsyncChoiceFourCardPopup(Gostop::CARD_INDEX c1, Gostop::CARD_INDEX c2, Gostop::CARD_INDEX c3,
+                                              Gostop::CARD_INDEX c4);
+    Host::Task<> OpenAsyncOtherFourCardPopup(Gostop::CARD_INDEX c1, Gostop::CARD_INDEX c2, Gostop::CARD_INDEX c3,
+                                             Gostop::CARD_INDEX c4);
     Host::Task<> OpenAsyncSubFourCardPopup();
     Host::Task<> OpenAsyncBothFourCardPopup();
 
@@ -37,8 +39,11 @@ public:
     Host::Task<> OpenAsyncGukjinMoveWaitPopup();
 
     // A shake of three has a NONE card as its fourth.
-    Host::Task<> OpenAsyncAskShakePopup(const Gostop::Card& card1, const Gostop::Card& card2, const Gostop::Card& card3, const Gostop::Card& card4);
-    Host::Task<> OpenAsnycShakNotiPopup(Gostop::USER_PHASE userPhase, const Gostop::Card& card1, const Gostop::Card& card2, const Gostop::Card& card3, const Gostop::Card& card4);
+    Host::Task<> OpenAsyncAskShakePopup(const Gostop::Card& card1, const Gostop::Card& card2, const Gostop::Card& card3,
+                                        const Gostop::Card& card4);
+    Host::Task<> OpenAsnycShakNotiPopup(Gostop::USER_PHASE userPhase, const Gostop::Card& card1,
+                                        const Gostop::Card& card2, const Gostop::Card& card3,
+                                        const Gostop::Card& card4);
 
     void OpenGostopPopup(std::int64_t stopMoney, std::int64_t goCount, bool isAllin);
     Host::Task<> OpenAsyncGostopWaitPopup(std::int64_t stopMoney);
