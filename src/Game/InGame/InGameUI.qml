@@ -3,6 +3,7 @@ import QtQuick
 import Gostop
 import "dialogs"
 import "effects"
+import "dealer"
 import "hud"
 import "notices"
 import "../../results"
@@ -27,7 +28,7 @@ InGameScene {
     // The mission panel, which the cards fly over.
     MissionLayerView { anchors.fill: parent }
 
-    // The cards and the players' panels.
+    DealerLayerView { anchors.fill: parent }
 
     TopLayerView { width: table.topBar.width; height: table.topBar.height }
     RoomInfoLayerView { anchors.fill: parent }

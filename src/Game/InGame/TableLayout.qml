@@ -26,7 +26,7 @@ Item {
 
     // The floor takes what is left: three rows of five cells, with the draw pile in the middle one.
     readonly property rect floor: Qt.rect(0, below(otherCaptures), width, myCaptures.y - gap - below(otherCaptures))
-    readonly property size floorCell: Qt.size(212, Math.min(floor.height / 3, 310))
+    readonly property size floorCell: Qt.size(208, Math.min(floor.height / 3, 310))
     readonly property point centre: centreOf(floor)
     readonly property rect drawPile: around(centre, 150, 236)
     readonly property rect missionPanel: Qt.rect(width - 10 - 232, centre.y - 116, 232, 232)

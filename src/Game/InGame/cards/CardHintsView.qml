@@ -1,0 +1,82 @@
+// A card that cannot capture is dimmed; one that can has a bright rim and, on top, a word for anything special.
+// Each mark exists only while it shows, and comes to rest after a few hops, so that a waiting table draws nothing.
+import QtQuick
+import QtQuick.Shapes
+import Gostop
+
+CardHints {
+    id: hints
+
+    readonly property var effects: ({
+        CardEffect_EatOpen: { word: "", color: "#ffd75e" },
+        CardEffect_EatBbuck: { word: "뻑", color: "#e8590c" },
+        CardEffect_Bomb: { word: "폭탄", color: "#d81e1e" },
+        CardEffect_DoubleBomb: { word: "폭탄", color: "#a3125e" }
+    })
+    readonly property var advice: effects[effect] ?? (shake ? { word: "흔들", color: "#0f9d6e" }
+                                                    : eatLock ? { word: "굳은", color: "#2478e0" } : null)
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 14
+        color: "#06140c"
+        opacity: hints.notMyPhase ? 0.26 : hints.noEat ? 0.34 : hints.noEatSub ? 0.16 : 0
+    }
+    // Sets a captured card off from the one that it overlaps.
+    Rectangle { visible: hints.eated; x: -5; y: 8; width: 6; height: parent.height - 16; color: "#80000000" }
+
+    Loader {
+        anchors.fill: parent
+        active: hints.advice !== null
+        sourceComponent: Item {
+            id: advice
+
+            readonly property color tone: hints.advice?.color ?? "transparent"
+            readonly property string word: hints.advice?.word ?? ""
+
+            Rectangle {
+                anchors.fill: parent
+                visible: !hints.noEat
+                radius: 16
+                color: "transparent"
+                border { width: 11; color: "#ffd75e" }
+            }
+            Item {
+                x: parent.width / 2
+
+                Tag { visible: advice.word !== ""; x: -width / 2; y: -32; size: 60; text: advice.word; color: advice.tone }
+                Shape {
+                    visible: advice.word === ""
+
+                    ShapePath {
+                        fillColor: advice.tone
+                        strokeColor: "#5a3200"
+                        strokeWidth: 7
+                        joinStyle: ShapePath.RoundJoin
+
+                        PathSvg { path: "M 0 -38 L 52 22 L 22 22 L 22 50 L -22 50 L -22 22 L -52 22 Z" }
+                    }
+                }
+                SequentialAnimation on y {
+                    loops: 3
+
+                    NumberAnimation { to: -20; duration: 240; easing.type: Easing.OutQuad }
+                    NumberAnimation { to: 0; duration: 240; easing.type: Easing.InQuad }
+                }
+            }
+        }
+    }
+    // The last two cards of the month are both in the hand.
+    Loader {
+        x: 8
+        y: 64
+        active: hints.cut
+        sourceComponent: Tag { size: 54; text: "짝"; color: "#2478e0" }
+    }
+    Loader {
+        x: 4
+        y: 176
+        active: hints.mission || hints.noEatMission
+        sourceComponent: Tag { size: 52; text: "미션"; color: hints.mission ? "#8a2be2" : "#625a70" }
+    }
+}

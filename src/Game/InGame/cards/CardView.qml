@@ -1,0 +1,32 @@
+// A card at scale 1, which is how large it looks in mid-air. On the floor it lies at 0.65.
+import QtQuick
+import Gostop
+
+Card {
+    id: card
+
+    width: 200
+    height: 320
+    cardAnimation: motion
+    front: face
+    hints: marks
+    cardHitEffectAnimator: hit.animator
+
+    Item {
+        id: body
+        anchors.fill: parent
+
+        // A card that is turned over is seen mirrored; this keeps the light coming from the upper left.
+        Item {
+            anchors.fill: parent
+            transform: Scale { origin.x: card.width / 2; xScale: motion.isBack ? -1 : 1 }
+
+            Rectangle { id: shade; width: card.width; height: card.height; radius: 16; color: "#55000000" }
+            InGameSkin_Component { id: face; anchors.fill: parent; visible: !motion.isBack; detail: 0.65 }
+            InGameSkin_Component { id: reverse; anchors.fill: parent; visible: motion.isBack; detail: 0.65; spriteName: "card_62" }
+        }
+        CardHintsView { id: marks; anchors.fill: parent }
+        CardHitView { id: hit; anchors.fill: parent }
+    }
+    CardAnimation { id: motion; container: body; front: face; back: reverse; shadow: shade; hints: marks }
+}

@@ -1,0 +1,57 @@
+// One side's captures, with the marks over them. Its hand is given to it.
+import QtQuick
+import Gostop
+import ".."
+import "../cards"
+
+PlayerDeck {
+    id: side
+
+    required property TableLayout table
+    required property bool isMine
+
+    capDeck: brights.pile
+    tenDeck: animals.pile
+    teeDeck: ribbons.pile
+    peeDeck: junk.pile
+    eatDeck: marks
+
+    // Marks gather in the upper right corner of their tray, and pop in.
+    component Corner: Row {
+        property Item tray
+
+        x: tray.x + tray.width - width - 4
+        y: tray.y - 4
+        spacing: 4
+        add: Transition { NumberAnimation { property: "scale"; from: 2; to: 1; duration: 260; easing.type: Easing.OutBack } }
+    }
+    component Mark: Tag { size: 28; color: "#c4161c" }
+
+    CapturePileView { id: brights; area: side.table.capRow; title: "광" }
+    CapturePileView { id: animals; area: side.table.tenRow; title: "열끗"; showsGukjinFix: marks.gukjinFix }
+    CapturePileView { id: ribbons; area: side.table.teeRow; title: "띠" }
+    CapturePileView { id: junk; area: side.table.peeRow; title: "피"; reserve: 64 }
+
+    EatDeck {
+        id: marks
+
+        isMine: side.isMine
+        tenDeck: animals.pile
+
+        Corner { tray: brights; Mark { visible: marks.capBak; text: "광박" } }
+        Corner {
+            tray: animals
+
+            Mark { visible: marks.warnGodori; text: "고도리!"; color: "#b86a00" }
+            Mark { visible: marks.tenBak; text: "멍박" }
+        }
+        Corner {
+            tray: ribbons
+
+            Mark { visible: marks.warnHongdan; text: "홍단!"; color: "#e8431c" }
+            Mark { visible: marks.warnChungdan; text: "청단!"; color: "#2458d0" }
+            Mark { visible: marks.warnChodan; text: "초단!"; color: "#1c8a3c" }
+        }
+        Corner { tray: junk; Mark { visible: marks.peeBak; text: "피박" } }
+    }
+}
