@@ -75,7 +75,7 @@ EffectLayer {
             objectName: "effectCircle"
             centre: awaited
 
-            Item { Repeater { model: 3; EffectWave { size: 1700; detail: 0.25; delay: 200 + index * 200; life: 750 } } }
+            Item { Repeater { model: 3; EffectWave { size: 1500; color: Qt.alpha(Theme.vivid.gold, 0.6); detail: 0.25; delay: 200 + index * 200; life: 750 } } }
         }
 
         EffectGraphic { id: awaited; objectName: "awaitedEffect"; visible: false }

@@ -27,6 +27,8 @@ Item {
         running: turn.visible
         loops: Animation.Infinite
 
+        PropertyAction { target: turn; property: "step"; value: 0 }
+        PauseAnimation { duration: 700 }
         NumberAnimation { target: turn; property: "step"; from: 0; to: 3; duration: 4200 }
         PauseAnimation { duration: 2000 }
     }

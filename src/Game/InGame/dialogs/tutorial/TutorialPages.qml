@@ -16,8 +16,8 @@ TutorialPage {
         Grid {
             anchors.centerIn: parent
             columns: 3
-            columnSpacing: 16
-            rowSpacing: 12
+            columnSpacing: 18
+            rowSpacing: 14
 
             Repeater {
                 model: ["송학", "매조", "벚꽃", "흑싸리", "난초", "모란", "홍싸리", "공산", "국화", "단풍", "오동", "비"]
@@ -28,7 +28,7 @@ TutorialPage {
                     spacing: 6
 
                     BodyText { text: (index + 1) + "월 " + modelData; color: Theme.goldLight; font.pixelSize: Theme.smallSize }
-                    LessonCards { cardWidth: 96; step: 48; cards: [first + 3, first + 2, first + 1, first] }
+                    LessonCards { cardWidth: 90; step: 48; cards: [first + 3, first + 2, first + 1, first] }
                 }
             }
         }
@@ -99,11 +99,11 @@ TutorialPage {
         heading: "7점이 나면, 고? 스톱?"
         moral: "고를 했는데 상대방이 먼저 나면 고박!\n두 배로 잃으니 조심하세요."
 
-        LessonCards { x: 50; y: 40; cards: [0, 8, 28]; step: 70 }
-        LessonCards { x: 330; y: 40; cards: [1, 5, 9]; step: 70 }
-        LessonCards { x: 610; y: 40; cards: [2, 10, 22, 41]; step: 14 }
+        LessonCards { x: 40; y: 40; cards: [4, 12, 29] }
+        DisplayText { x: 400 - width / 2; y: 84; text: "+"; size: 64 }
+        LessonCards { x: 440; y: 40; cards: [0, 28, 44] }
         Repeater {
-            model: [[172, "삼광 3점"], [452, "홍단 3점"], [683, "피 1점"]]
+            model: [[200, "고도리 5점"], [600, "비삼광 2점"]]
 
             BodyText { x: modelData[0] - width / 2; y: 218; text: modelData[1]; color: Theme.goldLight; font.pixelSize: Theme.smallSize }
         }
@@ -138,7 +138,7 @@ TutorialPage {
 
         LessonRows {
             rows: [[[0, 28, 40], "광박", "gold", "광으로 점수를 냈는데\n상대방은 광이 없을 때"],
-                   [[2, 6, 10, 14, 18, 22, 26, 47], "피박", "sky", "피로 점수를 냈는데\n상대방 피가 1~7장일 때"],
+                   [[2, 6, 10, 14, 18, 22, 41, 47], "피박", "sky", "피로 점수를 냈는데\n상대방 피가 1~7장일 때"],
                    [[16, 20, 24, 32, 45, 29, 36], "멍박", "orange", "열끗을 7장 이상\n모았을 때"]]
         }
     }

@@ -15,7 +15,7 @@ EffectView {
 
         EffectEntrance { fromAngle: 40; EffectProp { name: "purse"; size: 380 } }
     }
-    EffectBurst { y: -230; name: "drop"; count: 8; delay: 400; stagger: 700; spread: 220; distance: 380; fall: 260; spin: 30 }
+    EffectBurst { y: -190; span: 200; name: "drop"; count: 8; delay: 400; stagger: 700; spread: 220; distance: 380; fall: 260; spin: 30 }
     Repeater {
         model: ["파", "산"]
 

@@ -23,15 +23,15 @@ EffectView {
             readonly property real place: index - 2
 
             x: place * 205
-            y: -330 + place * place * 50
-            from: Qt.point(-x, -110 - y); delay: 240 + index * 50; duration: 700; curve: Easing.OutCubic
+            y: -350 + place * place * 40
+            from: Qt.point(-x, -110 - y); delay: 160 + index * 40; duration: 520; curve: Easing.OutCubic
 
             EffectProp {
                 name: "bird"
-                size: 170
+                size: 200
                 rotation: place < 0 ? 15 : -15
                 transform: Scale {
-                    origin { x: 85; y: 100 }
+                    origin { x: 100; y: 115 }
                     xScale: place < 0 ? -1 : 1
 
                     NumberAnimation on yScale { from: 1; to: 0.55; duration: 220 + index * 12; loops: 7; easing.type: Easing.SineCurve }

@@ -20,7 +20,7 @@ EffectView {
             x: (index - 1) * 240
             y: (1 - index) * 20
 
-            EffectBurst { y: 130; name: "puff"; size: 150; count: 5; delay: 150 + index * 130; direction: -40; spread: 150; distance: 300; spin: 60 }
+            EffectBurst { y: 170; name: "puff"; size: 150; count: 5; delay: 150 + index * 130; direction: -130; spread: 110; distance: 260; spin: 60 }
             EffectWord { text: modelData; size: 230; ink: Theme.vivid.sky; delay: 170 + index * 130; fromScale: 0.2; fromAngle: -50 }
         }
     }

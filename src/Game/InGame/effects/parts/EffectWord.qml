@@ -17,7 +17,7 @@ EffectEntrance {
         text: word.text
         size: word.size
         outlineColor: "white"
-        outlineWidth: size * 0.135
+        outlineWidth: size * 0.12
     }
     DisplayText {
         anchors.centerIn: parent
@@ -26,6 +26,6 @@ EffectEntrance {
         topColor: Qt.tint(word.ink, "#d0ffffff")
         bottomColor: word.ink
         outlineColor: Qt.darker(word.ink, 5)
-        outlineWidth: size * 0.1
+        outlineWidth: size * 0.08
     }
 }
