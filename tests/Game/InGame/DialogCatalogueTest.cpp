@@ -17,7 +17,8 @@ protected:
         DialogFixture::OnStarted();
         Platform::InstallLocalServices(app->GetOptions());
         GameData::Init();
-        GameData::AppTrackingEventPublisher().OnEvent(this, [this](const auto& event) { events.push_back(event.what.value_or("")); });
+        GameData::AppTrackingEventPublisher().OnEvent(
+            this, [this](const auto& event) { events.push_back(event.what.value_or("")); });
         list = Host::Instantiate<InGamePopupList>("InGamePopupListView", scene);
     }
 

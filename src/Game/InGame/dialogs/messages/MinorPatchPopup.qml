@@ -1,8 +1,9 @@
 import Gostop
+import Theme
 
 BasicPopupForm {
     title: "업데이트"
-    sprite: "Effect/Sprites/update"
+    sprite: Theme.sprite("emblem_update")
     messageLine_1st: "새 버전이 나왔습니다."
     messageLine_2nd: "지금 업데이트하시겠습니까?"
     buttonType_0: PopupButton.CANCEL

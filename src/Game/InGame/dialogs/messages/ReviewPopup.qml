@@ -1,8 +1,9 @@
 import Gostop
+import Theme
 
 BasicPopupForm {
     title: "리뷰 남기기"
-    sprite: "Effect/Sprites/five_stars"
+    sprite: Theme.sprite("emblem_stars")
     messageLine_1st: "게임이 마음에 드시나요?"
     messageLine_2nd: "별점과 리뷰는 큰 힘이 됩니다."
     buttonType_0: PopupButton.CANCEL
