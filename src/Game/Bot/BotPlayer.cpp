@@ -3,14 +3,29 @@
 #include "Game/Data/GameData.h"
 #include "Game/InGame/bridge/AnsLogic.h"
 #include "Game/InGame/bridge/ReqLogic.h"
+#include "Game/InGame/dealer/DealerLayer.h"
 #include "framework/environment/ZPH_Environment.h"
 
 using Gostop::USER_PHASE;
 
 REGISTER_COMPONENT(BotPlayer);
 
-BotView BotPlayer::ViewOf(USER_PHASE) {
-    return {};
+namespace {
+
+std::vector<Gostop::Card> Records(const std::vector<Card*>& cards) {
+    std::vector<Gostop::Card> records;
+    std::ranges::transform(cards, std::back_inserter(records), &Card::CardInfo);
+    return records;
+}
+
+} // namespace
+
+BotView BotPlayer::ViewOf(USER_PHASE side) {
+    const DealerAnimationController& table = DealerLayer::Instance()->AnimationController();
+    return {.hand = Records(table.Side(side).handDeck().DeckCardList()),
+            .floor = Records(table.subDeck().DeckCardList()),
+            .myCaptured = Records(table.myDeck().GetEatCardList()),
+            .otherCaptured = Records(table.otherDeck().GetEatCardList())};
 }
 
 void BotPlayer::Initalize(int level, float strategy) {
@@ -35,6 +50,9 @@ void BotPlayer::ChoiceSelectCard() {
         return;
     Debug::LogVerb("[BotPlayer] ChoiceSelectCard : Deck Count = {0} Strategy = {1} Card = {2}", hand.size(),
                    choice->strategyType, choice->cardInfo.Index);
+    DealerLayer::Instance()->SetTurn(USER_PHASE::NONE);
+    if (!DealerLayer::Instance()->ReqCardSelect(choice->cardInfo.Index, USER_PHASE::OTHER))
+        Debug::LogError("[BotPlayer] 카드 선택 실패");
 }
 
 void BotPlayer::ShakeSelect() {

@@ -3,9 +3,10 @@
 
 #include "Game/InGame/SceneInstance.h"
 #include "engine/Protocol.h"
+#include "framework/popup/BaseScene.h"
 #include "online/RecordResult.h"
 
-class InGameScene : public SceneInstance<InGameScene> {
+class InGameScene : public SceneInstance<InGameScene, BaseScene> {
     Q_OBJECT
     BINDING(QQuickItem*, overlay)
 
@@ -31,6 +32,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
 
     Host::Task<> Start();
     void SyncData();

@@ -1,14 +1,15 @@
 // One line of the table's lettering, which shrinks to fit its width.
 import QtQuick
 import Gostop
+import Theme
 
 Label {
-    property int size: 34
+    property int size: Theme.smallSize
 
-    color: "#fff6e0"
-    font { family: "NanumSquareRound"; bold: true; pixelSize: size }
+    color: Theme.cream
+    font { family: Theme.bodyFont; bold: true; pixelSize: size }
     fontSizeMode: Text.HorizontalFit
-    minimumPixelSize: 22
+    minimumPixelSize: Theme.captionSize
     elide: Text.ElideRight
     verticalAlignment: Text.AlignVCenter
 }

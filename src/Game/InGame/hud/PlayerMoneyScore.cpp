@@ -1,6 +1,6 @@
 #include "Game/InGame/hud/PlayerMoneyScore.h"
 
-#include "Game/InGame/hud/CommonUISprite.h"
+#include "framework/assets/SpriteAtlasLoader.h"
 #include "framework/environment/ZPH_Environment.h"
 #include "framework/util/MoneyString.h"
 
@@ -40,8 +40,8 @@ void PlayerMoneyScore::SetDebugEnable(bool enable) {
 
 void PlayerMoneyScore::Show(Mark& mark, Host::Picture* image, std::int64_t count) {
     count = std::min(count, mark.cap);
-    image->SetSprite(CommonUISprite(count < 1 ? fmt::format("pgicon_{}1_1", mark.sprite)
-                                              : fmt::format("pgicon_{}2_{}", mark.sprite, count)));
+    image->SetSprite(SpriteAtlasLoader::CommonUI().GetSprite(
+        count < 1 ? fmt::format("pgicon_{}1_1", mark.sprite) : fmt::format("pgicon_{}2_{}", mark.sprite, count)));
     if (count > std::exchange(mark.shown, count) && count >= 1)
         m_effectAnimator->SetTrigger(mark.trigger);
 }

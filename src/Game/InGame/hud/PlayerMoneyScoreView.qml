@@ -1,6 +1,7 @@
 // Fills a player's panel: the money at the lower left, the marks and the score at the right.
 import QtQuick
 import Gostop
+import Theme
 
 PlayerMoneyScore {
     id: panel
@@ -33,7 +34,7 @@ PlayerMoneyScore {
         width: marks.x - x - 8
         height: 54
         size: 40
-        color: "#ffd75e"
+        color: Theme.goldLight
     }
     Row {
         id: marks
@@ -50,8 +51,8 @@ PlayerMoneyScore {
         width: 128
         height: 96
         radius: 18
-        color: scoreLabel.visible ? "#b3261a" : "#40000000"
-        border { width: 2; color: scoreLabel.visible ? "#ffd75e" : "#30ffffff" }
+        color: scoreLabel.visible ? Theme.lacquer : Theme.lightDim
+        border { width: 2; color: scoreLabel.visible ? Theme.goldLight : Theme.inkSoft }
 
         HudLabel { id: scoreLabel; anchors.centerIn: parent; tags: true; size: 34 }
     }

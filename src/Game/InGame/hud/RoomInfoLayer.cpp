@@ -1,13 +1,15 @@
 #include "Game/InGame/hud/RoomInfoLayer.h"
 
 #include "Game/Data/GameData.h"
-#include "Game/InGame/hud/CommonUISprite.h"
+#include "framework/assets/SpriteAtlasLoader.h"
 #include "framework/environment/ZPH_Environment.h"
 #include "framework/util/MoneyString.h"
 
 REGISTER_COMPONENT(RoomInfoLayer);
 
 void RoomInfoLayer::OnStart() {
+    connect(m_multipleComplete, &MultipleAnimationComplete::multipleAnimationCompleted, this,
+            &RoomInfoLayer::OnCompleteMultipleAnimation);
     GameData::RoomData().OnValueChanged(this, &RoomInfoLayer::Show);
     m_debugTurnPhaseText->setVisible(!ZPH_Environment::isRelease());
 }
@@ -19,19 +21,24 @@ void RoomInfoLayer::Show(const RoomData& room) {
 }
 
 void RoomInfoLayer::Clear() {
-    Tasks().End();
+    m_multipleTcs.End();
     m_multipleAnimator->setVisible(false);
 }
 
 Host::Task<> RoomInfoLayer::PlayMultipleAnimation() {
     const int multiple = 1 << (GameData::RoomData().DrawGameCount + GameData::RoomData().NextGameCount);
     if (multiple == 1)
-        co_return;
-    m_multipleImage->SetSprite(CommonUISprite(fmt::format("txt_x{0}", multiple)));
-    m_multipleEffectImage->SetSprite(CommonUISprite(fmt::format("txt_effect_x{0}", multiple)));
+        return Host::Ready();
+    m_multipleImage->SetSprite(SpriteAtlasLoader::CommonUI().GetSprite(fmt::format("txt_x{0}", multiple)));
+    m_multipleEffectImage->SetSprite(SpriteAtlasLoader::CommonUI().GetSprite(fmt::format("txt_effect_x{0}", multiple)));
     m_multipleAnimator->setVisible(true);
-    co_await m_multipleAnimator->SetTrigger(fmt::format("WinX{0}", std::min(multiple, 8)));
-    m_multipleAnimator->setVisible(false);
+    m_multipleAnimator->SetTrigger(fmt::format("WinX{0}", std::min(multiple, 8)));
+    m_multipleTcs = {};
+    return m_multipleTcs.GetTask();
+}
+
+void RoomInfoLayer::OnCompleteMultipleAnimation() {
+    m_multipleTcs.Complete();
 }
 
 void RoomInfoLayer::SetDebugEnable(bool enable) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Game/InGame/InGameLayer.h"
+#include "framework/widgets/BaseAnimationComplete.h"
 #include "host/ui/Animator.h"
 #include "host/ui/Picture.h"
 
@@ -13,6 +14,7 @@ class RoomInfoLayer : public InGameLayer<RoomInfoLayer> {
     BINDING(Host::Animator*, multipleAnimator)
     BINDING(Host::Picture*, multipleImage)
     BINDING(Host::Picture*, multipleEffectImage)
+    BINDING(MultipleAnimationComplete*, multipleComplete)
     LABEL(debugTurnPhaseText)
     LABEL(debugTanInfoText)
     LABEL(debugTanEventStageText)
@@ -33,4 +35,7 @@ public:
 private:
     void OnStart() override;
     void Show(const RoomData& room);
+    void OnCompleteMultipleAnimation();
+
+    Host::TaskSource<> m_multipleTcs;
 };

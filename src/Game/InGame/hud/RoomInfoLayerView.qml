@@ -1,6 +1,7 @@
 // The stake in the top bar, and the banner of its multiplier over the floor.
 import QtQuick
 import Gostop
+import Theme
 import ".."
 
 RoomInfoLayer {
@@ -8,6 +9,7 @@ RoomInfoLayer {
     multipleAnimator: banner
     multipleImage: number
     multipleEffectImage: glow
+    multipleComplete: MultipleAnimationComplete { id: ending }
     debugTurnPhaseText: turnLabel
     debugTanInfoText: dealLabel
     debugTanEventStageText: stageLabel
@@ -35,11 +37,12 @@ RoomInfoLayer {
         }
         PauseAnimation { duration: 300 }
         NumberAnimation { target: banner; property: "opacity"; to: 0; duration: 180 }
+        ScriptAction { script: ending.OnComplete() }
     }
 
     TableLayout { id: table }
 
-    HudLabel { id: stakeLabel; x: 436; y: table.topBar.height / 2 - 48; width: 280; height: 48; size: 36; color: "#ffd75e" }
+    HudLabel { id: stakeLabel; x: 436; y: table.topBar.height / 2 - 48; width: 280; height: 48; size: 36; color: Theme.goldLight }
 
     Column {
         x: table.margin
@@ -66,10 +69,10 @@ RoomInfoLayer {
                 anchors.centerIn: parent
                 width: table.width
                 gradient: Gradient {
-                    GradientStop { position: 0; color: "#00170a08" }
-                    GradientStop { position: 0.15; color: "#d0170a08" }
-                    GradientStop { position: 0.85; color: "#d0170a08" }
-                    GradientStop { position: 1; color: "#00170a08" }
+                    GradientStop { position: 0; color: "transparent" }
+                    GradientStop { position: 0.15; color: Theme.dim }
+                    GradientStop { position: 0.85; color: Theme.dim }
+                    GradientStop { position: 1; color: "transparent" }
                 }
             },
             Picture { id: glow; anchors.centerIn: number; width: 480; height: 280; detail: 1.3 },

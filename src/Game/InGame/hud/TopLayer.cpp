@@ -12,6 +12,12 @@ void TopLayer::OnStart() {
     GameData::UserInfo().OnValueChanged(this, &TopLayer::Show);
 }
 
+void TopLayer::RuntimeLoadEvent(QQuickItem* instance) {
+    m_level = Host::Find<Level>(instance);
+    Show(GameData::UserInfo());
+    Debug::LogVerb("RuntimeLoadEvent TopLayer !! {0}", instance->objectName().toStdString());
+}
+
 void TopLayer::OnClickMenu() {
     Debug::LogVerb("TopLayer. OnClickMenu");
     GlobalSoundList::PlayButtonSound();
@@ -19,7 +25,8 @@ void TopLayer::OnClickMenu() {
 }
 
 void TopLayer::Show(const RemoteUserInfo& user) {
-    m_level->UpdateLevel(user.Level());
+    if (m_level)
+        m_level->UpdateLevel(user.Level());
     SetWinLose(user.recordUserInfo.TotalWin(), user.recordUserInfo.TotalLose());
     SetPoint(user.Point());
 }

@@ -11,7 +11,6 @@ class RemoteUserInfo;
 
 class TopLayer : public InGameLayer<TopLayer> {
     Q_OBJECT
-    BINDING(Level*, level)
     LABEL(winLose)
     LABEL(winRate)
     LABEL(winningStreak)
@@ -22,6 +21,8 @@ class TopLayer : public InGameLayer<TopLayer> {
 public:
     void Clear() override;
 
+    // Takes the level badge, which is made when the scene starts.
+    Q_INVOKABLE void RuntimeLoadEvent(QQuickItem* instance);
     // Where in the world the level-up effect plays.
     Host::Vector3 GetEffectLevelUpPos() const { return m_level->GetEffectLevelUpPos(); }
 
@@ -44,5 +45,6 @@ private:
     void SetPoint(std::int64_t point);
     void ReleasePoint();
 
+    Level* m_level = nullptr;
     bool m_blockUpdatePoint = false;
 };

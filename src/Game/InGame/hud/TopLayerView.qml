@@ -1,12 +1,18 @@
 // The top bar, from the left: level, record, stake (which the room's layer writes), points and menu.
 import QtQuick
 import Gostop
-import "../../../results/level"
+import Theme
 
 TopLayer {
     id: bar
 
-    level: medal
+    readonly property RuntimeLoadInfo levelBadge: RuntimeLoadInfo {
+        type: RuntimeLoadInfo.Skin
+        parentRoot: badgeAnchor
+        gameObjectPrefab: SkinLoad_ScriptableObject { loadGameObjectList: SkinLoadGameObject { gameObject: "LevelView" } }
+        onAction: instance => bar.RuntimeLoadEvent(instance)
+    }
+
     winLose: winLoseLabel
     winRate: winRateLabel
     winningStreak: streakLabel
@@ -18,26 +24,26 @@ TopLayer {
         width: 64
         height: 64
         radius: 32
-        color: "#ffd75e"
-        border { width: 4; color: "#b9801c" }
+        color: Theme.goldLight
+        border { width: 4; color: Theme.goldDark }
 
-        HudLabel { anchors.centerIn: parent; text: "P"; size: 40; color: "#7a4a08" }
+        HudLabel { anchors.centerIn: parent; text: "P"; size: 40; color: Theme.lacquerDark }
     }
 
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0; color: "#2b1410" }
-            GradientStop { position: 1; color: "#170a08" }
+            GradientStop { position: 0; color: Theme.night }
+            GradientStop { position: 1; color: Qt.darker(Theme.night, 1.5) }
         }
 
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 3; color: "#c79a3e" }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 3; color: Theme.gold }
     }
 
-    LevelView { id: medal; x: 24; anchors.verticalCenter: parent.verticalCenter; height: 100 }
+    Item { id: badgeAnchor; x: 74; y: bar.height / 2 }
     HudLabel { id: winLoseLabel; x: 148; y: bar.height / 2 - 48; width: 272; height: 48; size: 36 }
-    HudLabel { id: winRateLabel; x: 148; y: bar.height / 2; width: 272; height: 42; size: 30; color: "#d9c7a3" }
-    HudLabel { id: streakLabel; x: 436; y: bar.height / 2; width: 260; height: 42; size: 30; color: "#d9c7a3" }
+    HudLabel { id: winRateLabel; x: 148; y: bar.height / 2; width: 272; height: 42; size: 30; color: Theme.paperDark }
+    HudLabel { id: streakLabel; x: 436; y: bar.height / 2; width: 260; height: 42; size: 30; color: Theme.paperDark }
 
     Rectangle {
         id: purse
@@ -45,8 +51,8 @@ TopLayer {
         width: 220
         height: 64
         radius: 32
-        color: "#80000000"
-        border { width: 2; color: "#7a5a22" }
+        color: Theme.lightDim
+        border { width: 2; color: Theme.goldDark }
 
         Coin {}
         HudLabel {
@@ -97,9 +103,9 @@ TopLayer {
             anchors.centerIn: parent
             width: 84
             height: 84
-            source: "SpriteAtlas/Common/Popup_Common/icon_menu"
+            source: Theme.sprite("icon_menu")
             opacity: menuButton.interactable ? 1 : 0.35
-            scale: menuButton.pressed ? 0.88 : 1
+            scale: menuButton.pressed ? Theme.pressedScale : 1
         }
     }
 }

@@ -3,9 +3,12 @@
 
 #include "Game/InGame/skins/InGameSkinSetting.h"
 #include "framework/Singleton.h"
+#include "framework/assets/RuntimeLoad_Component.h"
 
 class InGameSkinManager : public Vosk::SingletonMonoDestroy<InGameSkinManager> {
     Q_OBJECT
+    // Swaps the templates that differ by skin.
+    SETTING(RuntimeLoad_Component*, runtimeLoad_Component, nullptr)
 
 public:
     const ::InGameSkinSetting& InGameSkinSetting() const { return m_inGameSkinSetting; }

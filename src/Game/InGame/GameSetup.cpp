@@ -1,0 +1,125 @@
+#include "Game/InGame/GameSetup.h"
+
+#include "Game/Bot/BotPanDefine.h"
+#include "Game/Data/GameData.h"
+#include "Game/InGame/InGameScene.h"
+#include "Game/InGame/bridge/ReqLogic.h"
+#include "Game/InGame/dialogs/InGamePopupList.h"
+#include "Game/InGame/effects/EffectLayer.h"
+#include "Game/InGame/effects/InGameSound.h"
+#include "Game/InGame/hud/RoomInfoLayer.h"
+#include "framework/environment/ProjectSetting.h"
+#include "framework/popup/global/GlobalPopup.h"
+#include "framework/sound/GlobalSoundList.h"
+#include "host/App.h"
+#include "results/ResultLayer.h"
+
+using namespace Gostop;
+
+namespace GameSetup {
+namespace {
+
+struct MissionTrigger {
+    std::string_view name;
+    int RecordUserInfo::*counter;
+    bool orMore;
+    std::string_view logLine;
+};
+
+// The configuration also knows "score_under", which never makes a mission due.
+constexpr MissionTrigger kMissionTriggers[] = {
+    {"winning_streak", &RecordUserInfo::WinningStreak, false, "연승 수 일치 / WinningStreak is Same"},
+    {"winning_streak_over", &RecordUserInfo::WinningStreak, true, "연승 수 이상 / WinningStreak is Over"},
+    {"losing_streak", &RecordUserInfo::LosingStreak, false, "연패 수 일치 / LosingStreak is Same"},
+    {"losing_streak_over", &RecordUserInfo::LosingStreak, true, "연패 수 이상 / LosingStreak is Over"},
+    {"non_mission_over", &RecordUserInfo::NonMission, true, "미션이 연속으로 나오지 않음 / NonMission is Over"},
+};
+
+Host::Task<> ShowReviewPopup(Host::TaskScope&) {
+    const ReviewData& review = GameData::ServiceData().ReviewDataInfo;
+    const int level = GameData::UserInfo().Level();
+    if (review.Basic.GetExist(level)) {
+        if (!ZPH_Environment::isRelease())
+            GlobalPopup::MessageBox("[QA ONLY] 구글인앱리뷰 시점");
+    } else if (review.Unwritten.GetExist(level) && co_await InGamePopupList::Instance()->OpenReviewPopup()) {
+        Host::App::Instance().OpenUrl(Vosk::ProjectSetting::Instance().StoreLinks().updateURL);
+    }
+}
+
+// Both this and Revive give false when the table was cleared meanwhile: whoever cleared it sets up the next game.
+Host::Task<bool> LevelUp(Host::TaskScope& game) {
+    try {
+        co_await ResultLayer::Instance()->LevelUpEffect();
+        GameData::LevelUp();
+        co_await ShowReviewPopup(game);
+        co_return true;
+    } catch (const InGameLayerClearException& cleared) {
+        Debug::LogDebug("### LevelUpEffect cancel ### : {0}", cleared.what());
+        co_return false;
+    }
+}
+
+void GrantReviveMoney(bool watchedVideo) {
+    const GameServiceData& service = GameData::ServiceData();
+    // The video gives the last loss back, which is nothing if payments during play had emptied the purse already.
+    const bool refundsLoss = watchedVideo && service.ReviveVideoMoney() > 0;
+    GameData::UserInfo().SetMoney(refundsLoss ? service.ReviveVideoMoney() : service.ReviveNormalMoney());
+    GameData::AppTrackingEventPublisher().PublishRefill(watchedVideo ? "ad_invalid" : "bankrupt");
+}
+
+Host::Task<bool> Revive(Host::TaskScope&) {
+    try {
+        InGameSound::Instance()->Play("All_In", USER_PHASE::MY);
+        co_await EffectLayer::Instance()->EffectController().ShowAsync(InGameEffectType::Broken, USER_PHASE::MY, {});
+        GrantReviveMoney(co_await ResultLayer::Instance()->OpenRevivePopup());
+        InGameSound::Instance()->Play("Revive", USER_PHASE::MY);
+        co_await ResultLayer::Instance()->OpenReviveSuccessPopup();
+        co_await InGameScene::Instance()->Commit("ingame_revive");
+        co_return true;
+    } catch (const InGameLayerClearException& cleared) {
+        Debug::LogDebug("### Refill cancel ### : {0}", cleared.what());
+        co_return false;
+    }
+}
+
+void RequestGame() {
+    const RemoteUserInfo& user = GameData::UserInfo();
+    const bool isMissionDue = IsMissionDue(GameData::MissionData().ListMissionActivate, user.recordUserInfo);
+    BotPanDefine::Instance().resultType = GameData::Result().gameResultType;
+    GameData::Result().Clear();
+    InGameScene::Instance()->UpdateBotLevel(user.Level(), -1);
+    GlobalSoundList::PlayBGM();
+    ReqLogic::ReqGameInit(isMissionDue && !ZPH_Environment::Instance().BotTest);
+}
+
+} // namespace
+
+Host::Task<> Run(Host::TaskScope& game) {
+    RoomInfoLayer::Instance()->ClearDebugInfo();
+    RemoteUserInfo& user = GameData::UserInfo();
+    if (user.OtherMoney() < 0)
+        user.SetOtherMoney(GameData::BotLevelData().GetBotLevel().Money);
+    if (user.OtherMoney() == 0 && !co_await LevelUp(game))
+        co_return;
+    if (user.Money() <= 0 && !co_await Revive(game))
+        co_return;
+    if (ZPH_Environment::isRelease() || !ResultLayer::Instance()->isTest)
+        RequestGame();
+}
+
+bool IsMissionDue(const std::vector<MissionData::MissionActivate>& rules, const RecordUserInfo& record) {
+    bool isDue = false;
+    for (const auto& rule : rules) {
+        Debug::LogVerb("activte {0}", rule.ToString());
+        const auto* trigger = std::ranges::find(kMissionTriggers, rule.Name, &MissionTrigger::name);
+        if (!rule.Check || trigger == std::end(kMissionTriggers))
+            continue;
+        const int count = record.*trigger->counter;
+        isDue |= std::ranges::any_of(rule.Value, [&](int v) { return trigger->orMore ? count >= v : count == v; });
+        if (isDue)
+            Debug::LogVerb(trigger->logLine);
+    }
+    return isDue;
+}
+
+} // namespace GameSetup
