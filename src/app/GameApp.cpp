@@ -1,11 +1,12 @@
 #include "app/GameApp.h"
 
+#include "Game/Data/GameData.h"
 #include "engine/GostopRandom.h"
 #include "host/App.h"
 #include "host/Assets.h"
 #include "host/scene/Scenes.h"
-#include "host/scene/Templates.h"
 #include "host/scene/Window.h"
+#include "online/FirebaseManager.h"
 #include "platform/local/LocalServices.h"
 
 #include <QIcon>
@@ -20,6 +21,17 @@ void DressWindow(const Host::App& app) {
     app.GetWindow().setIcon(QIcon(QString::fromStdString(Host::Assets::Path("icon.svg"))));
 }
 
+Host::Task<> OpenTableAsGuest() {
+    GameData::Init();
+    FirebaseManager& cloud = *FirebaseManager::Instance();
+    co_await cloud.CheckDependencies();
+    co_await cloud.Init(FirebaseManager::StartOptions());
+    if (!cloud.user)
+        co_await cloud.ReqLoginWithAnonymous();
+    co_await cloud.FetchUserInfo("login");
+    co_await Host::Scenes::Load("InGameUI");
+}
+
 } // namespace
 
 void Start() {
@@ -28,8 +40,7 @@ void Start() {
         Gostop::GostopRandom::Instance().SetSeed(*seed);
     DressWindow(app);
     Platform::InstallLocalServices(app.GetOptions());
-    if (Host::HasTemplate("InGameUI"))
-        Host::Scenes::Load("InGameUI");
+    OpenTableAsGuest();
 }
 
 } // namespace GameApp

@@ -59,14 +59,6 @@ Host::Task<bool> LevelUp(Host::TaskScope& game) {
     }
 }
 
-void GrantReviveMoney(bool watchedVideo) {
-    const GameServiceData& service = GameData::ServiceData();
-    // The video gives the last loss back, which is nothing if payments during play had emptied the purse already.
-    const bool refundsLoss = watchedVideo && service.ReviveVideoMoney() > 0;
-    GameData::UserInfo().SetMoney(refundsLoss ? service.ReviveVideoMoney() : service.ReviveNormalMoney());
-    GameData::AppTrackingEventPublisher().PublishRefill(watchedVideo ? "ad_invalid" : "bankrupt");
-}
-
 Host::Task<bool> Revive(Host::TaskScope&) {
     try {
         InGameSound::Instance()->Play("All_In", USER_PHASE::MY);
@@ -105,6 +97,14 @@ Host::Task<> Run(Host::TaskScope& game) {
         co_return;
     if (ZPH_Environment::isRelease() || !ResultLayer::Instance()->isTest)
         RequestGame();
+}
+
+void GrantReviveMoney(bool watchedVideo) {
+    const GameServiceData& service = GameData::ServiceData();
+    // The video gives the last loss back, which is nothing if payments during play had emptied the purse already.
+    const bool refundsLoss = watchedVideo && service.ReviveVideoMoney() > 0;
+    GameData::UserInfo().SetMoney(refundsLoss ? service.ReviveVideoMoney() : service.ReviveNormalMoney());
+    GameData::AppTrackingEventPublisher().PublishRefill(watchedVideo ? "ad_invalid" : "bankrupt");
 }
 
 bool IsMissionDue(const std::vector<MissionData::MissionActivate>& rules, const RecordUserInfo& record) {

@@ -12,6 +12,9 @@ namespace GameSetup {
 // Ends with the game-init request, unless the table is cleared first.
 Host::Task<> Run(Host::TaskScope& game);
 
+// Refills the purse of a bankrupt player.
+void GrantReviveMoney(bool watchedVideo);
+
 // Whether the player's recent games call for a mission.
 bool IsMissionDue(const std::vector<Gostop::MissionData::MissionActivate>& rules, const RecordUserInfo& record);
 

@@ -16,6 +16,8 @@ InGameScene {
     GostopLogic {}
     FromLogic {}
     BotPlayer {}
+    InGameSkinManager { runtimeLoad_Component: loader }
+    RuntimeLoad_Component { id: loader; runtimeLoadInfoList: [topBar.levelBadge] }
 
     BackgroundLayer {
         anchors.fill: parent
@@ -30,7 +32,7 @@ InGameScene {
 
     DealerLayerView { anchors.fill: parent }
 
-    TopLayerView { width: table.topBar.width; height: table.topBar.height }
+    TopLayerView { id: topBar; width: table.topBar.width; height: table.topBar.height }
     RoomInfoLayerView { anchors.fill: parent }
 
     EffectLayerView { anchors.fill: parent }
