@@ -20,7 +20,7 @@ constexpr int kGlanceMilliseconds = 160;
 constexpr double kPatienceSeconds = 60;
 
 // The answers to the table's questions, and the way past each screen between two games.
-constexpr std::string_view kAnswers[] = {"resultNext", "revive", "ok"};
+constexpr std::string_view kAnswers[] = {"fourCardGo", "fourCardStop", "choice1", "choice2", "shakeNo", "shakeYes", "go", "stop", "gukjinKeep", "gukjinMove", "resultNext", "revive", "ok"};
 
 const std::vector<CardEvent*>& HandSlots() {
     return static_cast<MyHandDeck&>(DealerLayer::Instance()->AnimationController().myDeck().handDeck()).Slots();
