@@ -20,7 +20,9 @@ constexpr int kGlanceMilliseconds = 160;
 constexpr double kPatienceSeconds = 60;
 
 // The answers to the table's questions, and the way past each screen between two games.
-constexpr std::string_view kAnswers[] = {"fourCardGo", "fourCardStop", "choice1", "choice2", "shakeNo", "shakeYes", "go", "stop", "gukjinKeep", "gukjinMove", "resultNext", "revive", "ok"};
+constexpr std::string_view kAnswers[] = {"fourCardGo", "fourCardStop", "choice1", "choice2",    "shakeNo",
+                                         "shakeYes",   "go",           "stop",    "gukjinKeep", "gukjinMove",
+                                         "resultNext", "revive",       "ok"};
 
 const std::vector<CardEvent*>& HandSlots() {
     return static_cast<MyHandDeck&>(DealerLayer::Instance()->AnimationController().myDeck().handDeck()).Slots();
@@ -74,8 +76,9 @@ bool JourneyTest::IsMyTurn() {
 bool JourneyTest::PlayCard(CARD_INDEX card) const {
     if (!WaitForMyTurn())
         return false;
-    const auto slot = std::ranges::find_if(
-        HandSlots(), [card](const CardEvent* slot) { return slot->Enable() && slot->GetCard()->CardInfo().Index == card; });
+    const auto slot = std::ranges::find_if(HandSlots(), [card](const CardEvent* slot) {
+        return slot->Enable() && slot->GetCard()->CardInfo().Index == card;
+    });
     if (slot == HandSlots().end())
         return false;
     driver.Tap(CentreOf(*slot));
@@ -96,7 +99,8 @@ bool JourneyTest::PlayUntil(const std::function<bool()>& condition) {
 }
 
 bool JourneyTest::PlayGames(int count) {
-    return PlayUntil([goal = GameData::UserInfo().playCount + count] { return GameData::UserInfo().playCount >= goal; });
+    return PlayUntil(
+        [goal = GameData::UserInfo().playCount + count] { return GameData::UserInfo().playCount >= goal; });
 }
 
 bool JourneyTest::TapSomething() {
@@ -128,8 +132,7 @@ void JourneyTest::ExpectTableShowsTheEngine() {
         EXPECT_THAT(TextOf(panel, "scoreText"), HasSubstr(fmt::format(">{}<", score)));
         EXPECT_EQ(TextOf(panel, "money"), Vosk::Utill::MoneyString::getDivMoneyString(HouseData::MoneyOf(user)));
     }
-    const auto cardsInPlay = std::ranges::count_if(HouseData::CardArray, [](const Gostop::Card& card) {
-        return card.DeckIndex < DECK_INDEX::DEFAULT;
-    });
+    const auto cardsInPlay = std::ranges::count_if(
+        HouseData::CardArray, [](const Gostop::Card& card) { return card.DeckIndex < DECK_INDEX::DEFAULT; });
     EXPECT_EQ(std::ranges::count_if(table.CardList(), &QQuickItem::isVisible), cardsInPlay);
 }

@@ -20,8 +20,8 @@
 #include "framework/sound/GlobalSoundList.h"
 #include "host/Clock.h"
 #include "online/FirebaseManager.h"
-#include "results/mission/MissionLayer.h"
 #include "results/ResultLayer.h"
+#include "results/mission/MissionLayer.h"
 
 using namespace Gostop;
 

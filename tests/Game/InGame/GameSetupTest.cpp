@@ -30,7 +30,9 @@ TEST_F(GameSetupTest, TheVideoRefundsTheLastLossButNeverRevivesWithNothing) {
     GameData::Init();
     const std::int64_t stake = GameData::BotLevelData().GetBotLevel().Money;
     for (const auto& [watchedVideo, lastLoss, granted] :
-         {std::tuple<bool, std::int64_t, std::int64_t>(true, 30'000, 30'000), {false, 30'000, stake}, {true, 0, stake}}) {
+         {std::tuple<bool, std::int64_t, std::int64_t>(true, 30'000, 30'000),
+          {false, 30'000, stake},
+          {true, 0, stake}}) {
         GameData::UserInfo().SetMoney(0);
         GameData::Result().deltaMoney = lastLoss;
         GameSetup::GrantReviveMoney(watchedVideo);

@@ -8,8 +8,8 @@
 #include "Game/InGame/hud/RoomInfoLayer.h"
 #include "Game/InGame/hud/TopLayer.h"
 #include "framework/log/Debug.h"
-#include "results/mission/MissionLayer.h"
 #include "results/ResultLayer.h"
+#include "results/mission/MissionLayer.h"
 
 using namespace Gostop;
 

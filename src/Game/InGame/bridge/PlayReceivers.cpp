@@ -194,8 +194,8 @@ void AskRaceGostop(const JsonDictionary& json) {
     const std::int64_t stopMoney = json.GetLong("stop_money");
     if (UserOf(json) == USER_PHASE::MY)
         return Notices().OpenGostopPopup(stopMoney, json.GetLong("go_count"), json.GetBool("is_allin"));
-    Pump().Watch(LetOpponentDecide(Pump().GameTasks(), Notices().OpenAsyncGostopWaitPopup(stopMoney),
-                                   &BotPlayer::ChoiceGoStop));
+    Pump().Watch(
+        LetOpponentDecide(Pump().GameTasks(), Notices().OpenAsyncGostopWaitPopup(stopMoney), &BotPlayer::ChoiceGoStop));
 }
 
 void AskCardGukjinMove(const JsonDictionary& json) {

@@ -76,8 +76,8 @@ RoomInfoLayer {
                 }
             },
             Picture { id: glow; anchors.centerIn: number; width: 480; height: 280; detail: 1.3 },
-            Picture { id: number; x: -240; y: -105; width: 480; height: 280; detail: 1.3 },
-            HudLabel { anchors.horizontalCenter: number.horizontalCenter; y: -180; text: "이번 판은"; size: 56; opacity: number.opacity }
+            Picture { id: number; x: -240; y: -92; width: 480; height: 280; detail: 1.3 },
+            HudLabel { anchors.horizontalCenter: number.horizontalCenter; y: -196; text: "이번 판은"; size: 56; opacity: number.opacity }
         ]
     }
 }
