@@ -36,8 +36,8 @@ EatDeckDetatilPopup {
         Row {
             spacing: 20
 
-            Tab { id: mine; objectName: "myCaptures"; text: "내 패"; shown: popup.showsMine }
-            Tab { id: others; objectName: "otherCaptures"; text: "상대방 패"; shown: !popup.showsMine }
+            Tab { id: mine; objectName: "myTitle"; text: "내 패"; shown: popup.showsMine }
+            Tab { id: others; objectName: "otherTitle"; text: "상대방 패"; shown: !popup.showsMine }
         }
         DragEventHelper {
             id: viewport
