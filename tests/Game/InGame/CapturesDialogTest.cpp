@@ -26,7 +26,8 @@ protected:
         for (int index = 0; index < Gostop::kPlayingCardCount; ++index) {
             Gostop::Card record(index);
             record.CardIcon = index % 16 == 1 ? Gostop::CARD_ICON::MISSION : Gostop::CARD_ICON::NONE;
-            const USER_PHASE user = index < 8 && record.Type() == Gostop::CARD_TYPE::PEE ? USER_PHASE::OTHER : USER_PHASE::MY;
+            const USER_PHASE user =
+                index < 8 && record.Type() == Gostop::CARD_TYPE::PEE ? USER_PHASE::OTHER : USER_PHASE::MY;
             table.CardList()[index]->SetCardInfo(record);
             table.Side(user).PileFor(EatDeckOf(user, record.Type()))->AddCard(table.CardList()[index]);
         }
@@ -35,7 +36,14 @@ protected:
         race.GukjinMoved = Gostop::GUKJIN_TYPE::FIXED;
         race.UserGukjinOwned = USER_PHASE::MY;
         race.UserRaceData.My = {.CapBak = true, .TenBak = true, .PeeBak = true};
-        race.UserRaceData.My.Score = {.CapScore = 15, .GodoriScore = 5, .TenScore = 5, .HongDanScore = 3, .ChungDanScore = 3, .ChoDanScore = 3, .TeeScore = 6, .PeeScore = 18};
+        race.UserRaceData.My.Score = {.CapScore = 15,
+                                      .GodoriScore = 5,
+                                      .TenScore = 5,
+                                      .HongDanScore = 3,
+                                      .ChungDanScore = 3,
+                                      .ChoDanScore = 3,
+                                      .TeeScore = 6,
+                                      .PeeScore = 18};
     }
 
     void Open(bool my) const {
@@ -43,14 +51,19 @@ protected:
         driver.Wait(400);
     }
 
-    static QQuickItem* Shown() { return Host::Find<EatDeckDetatilPopup>(PopupManager::Instance())->findChild<QQuickItem*>("shownCaptures"); }
-    static QVariant Pile(const char* pile, const char* property) { return Shown()->property(pile).value<QObject*>()->property(property); }
+    static QQuickItem* Shown() {
+        return Host::Find<EatDeckDetatilPopup>(PopupManager::Instance())->findChild<QQuickItem*>("shownCaptures");
+    }
+    static QVariant Pile(const char* pile, const char* property) {
+        return Shown()->property(pile).value<QObject*>()->property(property);
+    }
 };
 
 TEST_F(CapturesDialogTest, ShowsPointsWithTheirBreakdownAndTheMarksOfEachSide) {
     Open(true);
     Snap("captures-mine");
-    EXPECT_THAT(driver.Texts(), IsSupersetOf({"15점(오광15점)", "10점(열끗5점, 고도리5점)", "15점(띠6점, 홍단3점, 청단3점, 초단3점)", "18점(피18점)"}));
+    EXPECT_THAT(driver.Texts(), IsSupersetOf({"15점(오광15점)", "10점(열끗5점, 고도리5점)",
+                                              "15점(띠6점, 홍단3점, 청단3점, 초단3점)", "18점(피18점)"}));
     EXPECT_EQ(Pile("peePile", "cards").toList().size(), 22);
     EXPECT_EQ(Pile("peePile", "cardCount"), 27);
     EXPECT_FALSE(Pile("peePile", "bak").toBool());
