@@ -55,6 +55,8 @@ ZPH_Environment ZPH_Environment::CreateInstance() {
     environment.iOSAPIKey = text("iOSAPIKey");
     environment.DatabaseOldUrlLive = text("DatabaseOldUrlLive");
     environment.AttributionDevKey = text("AttributionDevKey");
+    environment.WebClientId = text("WebClientId");
+    environment.InAppUpdate = asset.GetBoolOrDefault("InAppUpdate", environment.InAppUpdate);
     environment.KeyAppender = text("KeyAppender");
     return environment;
 }

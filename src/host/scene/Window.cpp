@@ -25,13 +25,6 @@ QQuickItem* NewItem(const char* name, QQuickItem* parent) {
     return item;
 }
 
-bool IsBackKey(const QEvent& event) {
-    if (event.type() != QEvent::KeyPress)
-        return false;
-    const auto& key = static_cast<const QKeyEvent&>(event);
-    return !key.isAutoRepeat() && (key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back);
-}
-
 } // namespace
 
 Window::Window(std::optional<QSize> size)
@@ -55,6 +48,13 @@ void Window::Clear() {
     for (const QQuickItem* root : {m_sceneRoot, m_persistentRoot})
         std::ranges::for_each(root->childItems(), Destroy);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool Window::IsBackKey(const QEvent& event) {
+    if (event.type() != QEvent::KeyPress)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    return !key.isAutoRepeat() && (key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back);
 }
 
 bool Window::event(QEvent* event) {

@@ -27,6 +27,8 @@ public:
     // Device pixels to one canvas unit.
     double PixelsPerUnit() const;
 
+    static bool IsBackKey(const QEvent& event);
+
     // Destroys every item at once.
     void Clear();
 

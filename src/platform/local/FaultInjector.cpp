@@ -88,4 +88,8 @@ Host::Task<Fault> FaultInjector::Travel(std::string call) {
     co_return fault == Fault::Stall ? Fault::None : fault;
 }
 
+Host::Task<bool> FaultInjector::Arrives(std::string call) {
+    co_return co_await Travel(call) == Fault::None&& m_isOnline;
+}
+
 } // namespace Platform

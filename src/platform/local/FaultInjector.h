@@ -50,6 +50,8 @@ public:
     // Travel takes the latency, never completes before it returns, and holds a stalled call until Clear.
     Fault Meet(std::string_view call);
     Host::Task<Fault> Travel(std::string call);
+    // Travels, and tells whether the call got through unspoiled with the device online.
+    Host::Task<bool> Arrives(std::string call);
 
 Q_SIGNALS:
     void networkChanged();

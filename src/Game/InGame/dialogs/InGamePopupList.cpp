@@ -7,19 +7,9 @@
 #include "framework/tutorial/TutorialPopup.h"
 #include "host/App.h"
 #include "online/FirebaseManager.h"
-#include "platform/Reachability.h"
-#include "platform/Services.h"
+#include "services/native/NativeManager.h"
 
 REGISTER_COMPONENT(InGamePopupList);
-
-namespace {
-
-bool IsOnline() {
-    return FirebaseManager::Instance()->isConnected() &&
-           Platform::Services::Get().reachability->Current() != Platform::NetworkReachability::NotReachable;
-}
-
-} // namespace
 
 void InGamePopupList::OpenPointLowPopup(const Receiver& receiver) {
     Open(m_pointLowPopup, receiver,
@@ -61,7 +51,7 @@ Host::Task<bool> InGamePopupList::OpenLinkPlayGameServiceInvalidEmailPopup() {
 }
 
 Host::Task<bool> InGamePopupList::OpenReviewPopup() {
-    if (!IsOnline())
+    if (!NativeManager::isNetworkConnected(true))
         co_return false;
     const auto publish = [](const std::string& what) {
         const auto& user = FirebaseManager::Instance()->user;

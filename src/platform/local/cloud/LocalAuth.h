@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/Auth.h"
+#include "platform/local/DeviceFile.h"
 #include "platform/local/cloud/CloudLink.h"
-#include "platform/local/cloud/DeviceFile.h"
 
 namespace Platform {
 

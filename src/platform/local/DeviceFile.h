@@ -1,4 +1,4 @@
-// A small JSON file in which the device keeps what the cloud's client must know after a restart.
+// A small JSON file in which the device keeps what a local service must know after a restart.
 #pragma once
 
 #include <boost/json/object.hpp>

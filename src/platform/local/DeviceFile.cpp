@@ -1,4 +1,4 @@
-#include "platform/local/cloud/DeviceFile.h"
+#include "platform/local/DeviceFile.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,0 +1,37 @@
+// The game's one door to the games service: its sign-in, achievements, leaderboards and their screens.
+#pragma once
+
+#include "framework/Singleton.h"
+#include "online/games/SocialException.h"
+
+class SocialManager : public Vosk::SingletonMono<SocialManager> {
+public:
+    bool IsSupported() const;
+    bool IsInitialized() const;
+    bool IsAuthenticated() const;
+    // Empty while nobody is signed in.
+    std::string Email() const;
+
+    bool Init();
+
+    // Gives Success, or throws a SocialException.
+    Host::Task<SocialError> ReqLogin();
+    void ReqSignOut();
+
+    // A report that fails gives false and is not tried again.
+    Host::Task<bool> ReqLoadAchievements();
+    Host::Task<bool> ReqUnlockAchievement(const std::string& achievementID);
+    Host::Task<bool> ReqIncrementAchievement(const std::string& achievementID, int steps);
+    Host::Task<bool> ReqReportScore(const std::string& board, std::int64_t score);
+    Host::Task<bool> ReqReportScore(const std::string& board, std::int64_t score, const std::string& metadata);
+    void ReqIncrementEvent(const std::string& eventId, std::uint32_t stepsToIncrement);
+
+    // Each tells, once its screen has closed, whether it was shown. They throw a SocialException (NotAuthenticated)
+    // if the player is not signed in by then, as happens when they sign out on the screen.
+    Host::Task<bool> ShowAchievementsUI();
+    Host::Task<bool> ShowLeaderboardUI(const std::string& leaderboardId);
+
+private:
+    Host::Task<Platform::GamesSignInStatus> Authenticate();
+    Host::Task<bool> AwaitScreen(std::string_view operation, Host::Task<Platform::GamesScreenStatus> screen);
+};

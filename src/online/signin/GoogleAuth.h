@@ -1,0 +1,21 @@
+// The sign-in with one of the device's accounts, whose ID token then signs in to the cloud or links a guest.
+#pragma once
+
+#include "framework/Singleton.h"
+#include "online/signin/GoogleAuthException.h"
+
+#include <optional>
+
+class GoogleAuth : public Vosk::Singleton<GoogleAuth> {
+public:
+    bool IsAuthenticated() const { return m_currentUser.has_value(); }
+
+    // Asks the player unless an account is kept from an earlier call. Throws a GoogleAuthException.
+    Host::Task<Platform::SignInAccount> SignIn();
+    void SignOut();
+
+private:
+    void OnCreateInstance() override;
+
+    std::optional<Platform::SignInAccount> m_currentUser;
+};
