@@ -1,6 +1,8 @@
 #include "Game/InGame/LayerFixture.h"
 #include "Game/InGame/bridge/FromLogic.h"
 #include "Game/InGame/effects/EffectLayer.h"
+#include "Game/InGame/effects/InGameSound.h"
+#include "host/PlatformLog.h"
 
 namespace {
 
@@ -79,6 +81,22 @@ TEST_F(EffectTest, ACombinationHoldsTheGateAndAMixtureDoesNot) {
     EXPECT_FALSE(FromLogic::Instance()->IsIdle());
     driver.Wait(1500);
     EXPECT_TRUE(FromLogic::Instance()->IsIdle());
+}
+
+TEST_F(EffectTest, EachSoundComesFromItsGroup) {
+    std::vector<std::string> played;
+    const auto listening = Host::PlatformLog::Listen([&](const auto& entry) {
+        if (const auto start = entry.text.find("name="); start != std::string::npos)
+            played.push_back(entry.text.substr(start + 5, entry.text.find("//delay") - start - 5));
+    });
+    const auto restore = qScopeGuard([level = Debug::LogLevel()] { Debug::SetLogLevel(level); });
+    Debug::SetLogLevel(Gostop::LOGLEVEL::VERBOSE);
+
+    for (const InGameEffectType type : {DoubleBomb, Broken, Tear, WarningGodori, SelfBbuck})
+        InGameEffectController::PlaySound(type, USER_PHASE::OTHER);
+    InGameSound::Instance()->Play("Bonus", USER_PHASE::MY);
+    EXPECT_THAT(played, ElementsAre("Bomb//type=NONE", "Bomb//type=OTHER", "Tear//type=NONE", "Warning//type=NONE",
+                                    "SelfBbuck//type=OTHER", testing::MatchesRegex("Bonus[12]//type=MY")));
 }
 
 TEST_F(EffectTest, AMissingEffectCompletesAtOnce) {

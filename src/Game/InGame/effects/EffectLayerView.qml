@@ -65,7 +65,13 @@ EffectLayer {
                     detail: 0.5
                     opacity: 0.5
 
-                    NumberAnimation on scale { from: 1; to: 1.12; duration: 160; loops: 10; easing.type: Easing.SineCurve }
+                    NumberAnimation on scale {
+                        from: 1
+                        to: 1.12
+                        duration: 160
+                        loops: 10
+                        easing.type: Easing.SineCurve
+                    }
                 }
             }
         }
@@ -75,7 +81,19 @@ EffectLayer {
             objectName: "effectCircle"
             centre: awaited
 
-            Item { Repeater { model: 3; EffectWave { size: 1500; color: Qt.alpha(Theme.vivid.gold, 0.6); detail: 0.25; delay: 200 + index * 200; life: 750 } } }
+            Item {
+                Repeater {
+                    model: 3
+
+                    EffectWave {
+                        size: 1500
+                        color: Qt.alpha(Theme.goldLight, 0.55)
+                        detail: 0.25
+                        delay: 200 + index * 200
+                        life: 750
+                    }
+                }
+            }
         }
 
         EffectGraphic { id: awaited; objectName: "awaitedEffect"; visible: false }

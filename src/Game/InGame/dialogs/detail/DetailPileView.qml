@@ -32,7 +32,17 @@ EatDeckDetatilPopupPile {
 
     Panel { anchors.fill: parent; look: "night" }
     BodyText { x: 24; y: 16; height: 52; text: pile.name; color: Theme.gold }
-    BodyText { x: 120; y: 16; height: 52; wrapMode: Text.NoWrap; lineHeight: 1; tags: true; taggedText: pile.scoreText; color: Theme.cream; font.pixelSize: 36 }
+    BodyText {
+        x: 120
+        y: 16
+        height: 52
+        wrapMode: Text.NoWrap
+        lineHeight: 1
+        tags: true
+        taggedText: pile.scoreText
+        color: Theme.cream
+        font.pixelSize: 36
+    }
     Row {
         anchors { right: parent.right; rightMargin: 20 }
         y: 18

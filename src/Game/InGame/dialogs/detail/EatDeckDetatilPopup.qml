@@ -22,7 +22,12 @@ EatDeckDetatilPopup {
 
         QuickButtonSound {}
         Panel { anchors.fill: parent; look: tab.shown ? "lacquer" : "inset" }
-        BodyText { id: title; anchors.centerIn: parent; color: tab.shown ? Theme.cream : Theme.inkSoft; font.pixelSize: Theme.largeSize }
+        BodyText {
+            id: title
+            anchors.centerIn: parent
+            color: tab.shown ? Theme.cream : Theme.inkSoft
+            font.pixelSize: Theme.largeSize
+        }
         Picture { x: 26; y: 24; width: 48; height: 48; visible: tab.shown; source: Theme.sprite("blossom") }
     }
 

@@ -12,6 +12,10 @@ Item {
     data: [
         Heading { id: headingText; width: parent.width },
         Panel { id: felt; y: 84; width: parent.width; height: 880; look: "green" },
-        BodyText { id: moralText; anchors { top: felt.bottom; bottom: parent.bottom; topMargin: 20 } width: parent.width }
+        BodyText {
+            id: moralText
+            anchors { top: felt.bottom; bottom: parent.bottom; topMargin: 20 }
+            width: parent.width
+        }
     ]
 }

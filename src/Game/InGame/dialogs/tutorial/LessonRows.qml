@@ -31,10 +31,21 @@ Column {
                 Row {
                     spacing: 8
 
-                    DisplayText { text: modelData[1]; size: 56; bottomColor: Theme.vivid[modelData[2]]; outlineColor: Theme.night }
+                    DisplayText {
+                        text: modelData[1]
+                        size: 56
+                        bottomColor: Theme.vivid[modelData[2]]
+                        outlineColor: Theme.night
+                    }
                     Picture { width: 72; height: 72; source: modelData[4] ? "Effect/Sprites/" + modelData[4] : "" }
                 }
-                BodyText { x: 6; text: modelData[3]; color: Theme.cream; font.pixelSize: Theme.smallSize; horizontalAlignment: Text.AlignLeft }
+                BodyText {
+                    x: 6
+                    text: modelData[3]
+                    color: Theme.cream
+                    font.pixelSize: Theme.smallSize
+                    horizontalAlignment: Text.AlignLeft
+                }
             }
         }
     }

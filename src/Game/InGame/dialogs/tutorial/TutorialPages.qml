@@ -27,7 +27,11 @@ TutorialPage {
 
                     spacing: 6
 
-                    BodyText { text: (index + 1) + "월 " + modelData; color: Theme.goldLight; font.pixelSize: Theme.smallSize }
+                    BodyText {
+                        text: (index + 1) + "월 " + modelData
+                        color: Theme.goldLight
+                        font.pixelSize: Theme.smallSize
+                    }
                     LessonCards { cardWidth: 90; step: 48; cards: [first + 3, first + 2, first + 1, first] }
                 }
             }
@@ -105,7 +109,13 @@ TutorialPage {
         Repeater {
             model: [[200, "고도리 5점"], [600, "비삼광 2점"]]
 
-            BodyText { x: modelData[0] - width / 2; y: 218; text: modelData[1]; color: Theme.goldLight; font.pixelSize: Theme.smallSize }
+            BodyText {
+                x: modelData[0] - width / 2
+                y: 218
+                text: modelData[1]
+                color: Theme.goldLight
+                font.pixelSize: Theme.smallSize
+            }
         }
         DisplayText { anchors.horizontalCenter: parent.horizontalCenter; y: 276; text: "모두 7점!" }
         Repeater {
@@ -123,9 +133,19 @@ TutorialPage {
                     width: parent.width
                     spacing: 8
 
-                    Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 150; height: 150; source: "Effect/Sprites/" + modelData[2] }
+                    Picture {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 150
+                        height: 150
+                        source: "Effect/Sprites/" + modelData[2]
+                    }
                     DisplayText { width: parent.width; text: modelData[0]; look: modelData[1]; size: 84 }
-                    BodyText { width: parent.width; text: modelData[3]; color: Theme.cream; font.pixelSize: Theme.smallSize }
+                    BodyText {
+                        width: parent.width
+                        text: modelData[3]
+                        color: Theme.cream
+                        font.pixelSize: Theme.smallSize
+                    }
                 }
             }
         }

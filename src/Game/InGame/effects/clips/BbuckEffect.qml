@@ -12,7 +12,7 @@ EffectView {
     EffectWave { delay: 200; color: Theme.vivid.violet }
     EffectBurst { name: "puff"; colors: [Theme.vivid.brown]; size: 80; delay: 200; spread: 240; fall: 260 }
     EffectEntrance {
-        y: 20; from: Qt.point(0, -700); fromScale: 1; duration: 200; curve: Easing.InQuad
+        y: -15; from: Qt.point(0, -700); fromScale: 1; duration: 200; curve: Easing.InQuad
 
         EffectProp {
             name: "dung"
@@ -25,7 +25,18 @@ EffectView {
         running: true
 
         PauseAnimation { duration: 200 }
-        NumberAnimation { target: squash; property: "yScale"; from: 0.5; to: 1; duration: 700; easing.type: Easing.OutElastic }
+        NumberAnimation {
+            target: squash
+            property: "yScale"
+            from: 0.5
+            to: 1
+            duration: 700
+            easing.type: Easing.OutElastic
+        }
     }
-    EffectTremor { delay: 300; EffectWord { y: 105; rotation: -6; text: "뻑!"; size: 220; ink: Theme.vivid.orange; delay: 200 } }
+    EffectTremor {
+        delay: 300
+
+        EffectWord { y: 120; rotation: -6; text: "뻑!"; size: 220; ink: Theme.vivid.orange; delay: 200 }
+    }
 }

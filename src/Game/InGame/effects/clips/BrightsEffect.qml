@@ -17,9 +17,37 @@ EffectView {
 
     EffectHalo { ink: effect.ink; size: 600 + 130 * effect.count }
     EffectWave { delay: effect.climax; size: 1200; color: effect.ink }
-    EffectBurst { colors: ["white", effect.ink]; count: 6 * effect.count; size: 100; delay: effect.climax; stagger: 350; distance: 620 }
-    EffectBurst { y: -420; name: "drop"; count: effect.rainy ? 22 : 0; size: 54; stagger: 800; life: 600; span: 900; distance: 0; fall: 700; spin: 0 }
-    EffectBurst { name: "coin"; count: effect.count === 5 ? 20 : 0; size: 84; delay: effect.climax; stagger: 200; life: 900; spread: 170; distance: 760; fall: 620 }
+    EffectBurst {
+        colors: ["white", effect.ink]
+        count: 6 * effect.count
+        size: 100
+        delay: effect.climax
+        stagger: 350
+        distance: 620
+    }
+    EffectBurst {
+        y: -420
+        name: "drop"
+        count: effect.rainy ? 22 : 0
+        size: 54
+        stagger: 800
+        life: 600
+        span: 900
+        distance: 0
+        fall: 700
+        spin: 0
+    }
+    EffectBurst {
+        name: "coin"
+        count: effect.count === 5 ? 20 : 0
+        size: 84
+        delay: effect.climax
+        stagger: 200
+        life: 900
+        spread: 170
+        distance: 760
+        fall: 620
+    }
     Repeater {
         model: effect.count
 
@@ -38,5 +66,9 @@ EffectView {
 
         EffectProp { name: "umbrella"; size: 260; z: -1 }
     }
-    EffectTremor { delay: effect.climax + 120; EffectWord { y: 90; text: effect.word; size: 110 + 32 * effect.count; ink: effect.ink; delay: effect.climax } }
+    EffectTremor {
+        delay: effect.climax + 120
+
+        EffectWord { y: 90; text: effect.word; size: 110 + 32 * effect.count; ink: effect.ink; delay: effect.climax }
+    }
 }

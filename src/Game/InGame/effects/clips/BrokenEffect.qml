@@ -8,14 +8,37 @@ EffectView {
     duration: 2000
 
     EffectHalo { ink: Theme.vivid.ash; size: 1100 }
-    EffectBurst { y: -90; name: "coin"; size: 90; count: 20; delay: 250; stagger: 800; life: 850; direction: 180; spread: 170; distance: 380; fall: 620 }
+    EffectBurst {
+        y: -90
+        name: "coin"
+        size: 90
+        count: 20
+        delay: 250
+        stagger: 800
+        life: 850
+        direction: 180
+        spread: 170
+        distance: 380
+        fall: 620
+    }
     EffectTremor {
         y: -220
         delay: 220
 
         EffectEntrance { fromAngle: 40; EffectProp { name: "purse"; size: 380 } }
     }
-    EffectBurst { y: -190; span: 200; name: "drop"; count: 8; delay: 400; stagger: 700; spread: 220; distance: 380; fall: 260; spin: 30 }
+    EffectBurst {
+        y: -190
+        span: 200
+        name: "drop"
+        count: 8
+        delay: 400
+        stagger: 700
+        spread: 220
+        distance: 380
+        fall: 260
+        spin: 30
+    }
     Repeater {
         model: ["파", "산"]
 

@@ -23,7 +23,12 @@ EffectView {
 
             EffectWave { delay: slap.delay; size: 640 }
             EffectBurst { name: "bolt"; count: 6; size: 130; delay: slap.delay; life: 520; distance: 400; spin: 50 }
-            EffectEntrance { delay: slap.start + 60; duration: 160; EffectProp { name: "impact"; size: 440; color: index ? Theme.vivid.red : Theme.vivid.blue } }
+            EffectEntrance {
+                delay: slap.start + 60
+                duration: 160
+
+                EffectProp { name: "impact"; size: 440; color: index ? Theme.vivid.red : Theme.vivid.blue }
+            }
             EffectWord { text: modelData; size: 200; delay: slap.start; duration: 160 }
         }
     }

@@ -8,7 +8,8 @@ EffectView {
     id: effect
 
     required property int count
-    readonly property color ink: Theme.vivid[["sky", "green", "gold", "orange", "red", "pink", "violet", "blue", "gold"][count - 1]]
+    readonly property var inks: ["sky", "green", "gold", "orange", "red", "pink", "violet", "blue", "gold"]
+    readonly property color ink: Theme.vivid[inks[count - 1]]
 
     duration: count < 3 ? 1100 : 1400
 
@@ -24,14 +25,42 @@ EffectView {
         }
     }
     EffectWave { delay: 280; size: 1100; color: effect.ink }
-    EffectBurst { name: "flame"; count: effect.count < 3 ? 0 : 10 + effect.count; size: 190; delay: 260; stagger: 600; life: 560; span: 560; spread: 50; distance: 330 + 20 * effect.count; spin: 15 }
-    EffectBurst { name: "star"; colors: [effect.ink, "white", Theme.vivid.gold]; count: 10 + 2 * effect.count; size: 80; delay: 280; life: 850; distance: 620; fall: 150 }
+    EffectBurst {
+        name: "flame"
+        count: effect.count < 3 ? 0 : 10 + effect.count
+        size: 190
+        delay: 260
+        stagger: 600
+        life: 560
+        span: 560
+        spread: 50
+        distance: 330 + 20 * effect.count
+        spin: 15
+    }
+    EffectBurst {
+        name: "star"
+        colors: [effect.ink, "white", Theme.vivid.gold]
+        count: 10 + 2 * effect.count
+        size: 80
+        delay: 280
+        life: 850
+        distance: 620
+        fall: 150
+    }
     EffectTremor {
         delay: 280
         strength: 10 + 4 * effect.count
         rotation: -6
 
-        EffectWord { x: -175; y: -10; text: effect.count; size: 380 + 10 * effect.count; ink: effect.ink; from: Qt.point(-700, 0); fromScale: 1 }
+        EffectWord {
+            x: -175
+            y: -10
+            text: effect.count
+            size: 380 + 10 * effect.count
+            ink: effect.ink
+            from: Qt.point(-700, 0)
+            fromScale: 1
+        }
         EffectWord { x: 150; y: 15; text: "고!"; size: 290; ink: effect.ink; delay: 160 }
     }
 }

@@ -15,7 +15,17 @@ EffectView {
 
     EffectHalo { ink: Theme.vivid.sky; size: 900 }
     EffectFan { y: -110; cards: effect.cards }
-    EffectBurst { name: "petal"; colors: ["white", Theme.vivid[effect.ink]]; count: 16; size: 56; delay: 260; life: 1100; distance: 540; fall: 200; spin: 420 }
+    EffectBurst {
+        name: "petal"
+        colors: ["white", Theme.vivid[effect.ink]]
+        count: 16
+        size: 56
+        delay: 260
+        life: 1100
+        distance: 540
+        fall: 200
+        spin: 420
+    }
     Repeater {
         model: 5
 
@@ -34,7 +44,13 @@ EffectView {
                     origin { x: 100; y: 115 }
                     xScale: place < 0 ? -1 : 1
 
-                    NumberAnimation on yScale { from: 1; to: 0.55; duration: 220 + index * 12; loops: 7; easing.type: Easing.SineCurve }
+                    NumberAnimation on yScale {
+                        from: 1
+                        to: 0.55
+                        duration: 220 + index * 12
+                        loops: 7
+                        easing.type: Easing.SineCurve
+                    }
                 }
             }
         }

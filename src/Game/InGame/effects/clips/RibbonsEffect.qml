@@ -15,7 +15,17 @@ EffectView {
     duration: 1400
 
     EffectHalo { ink: effect.color; size: 900 }
-    EffectBurst { name: "petal"; colors: [effect.color, "white", Qt.lighter(effect.color)]; count: 24; size: 76; delay: 260; life: 1100; distance: 600; fall: 150; spin: 420 }
+    EffectBurst {
+        name: "petal"
+        colors: [effect.color, "white", Qt.lighter(effect.color)]
+        count: 24
+        size: 76
+        delay: 260
+        life: 1100
+        distance: 600
+        fall: 150
+        spin: 420
+    }
     EffectFan { y: -110; cards: effect.cards }
     EffectEntrance {
         y: 115; from: Qt.point(-900, 0); fromScale: 1; delay: 120; curve: Easing.OutCubic

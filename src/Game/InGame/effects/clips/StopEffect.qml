@@ -14,7 +14,15 @@ EffectView {
         delay: 170
         strength: 32
 
-        EffectEntrance { y: -130; fromScale: 3.2; fromAngle: -25; duration: 170; curve: Easing.InQuad; EffectProp { name: "stop"; size: 440 } }
+        EffectEntrance {
+            y: -130
+            fromScale: 3.2
+            fromAngle: -25
+            duration: 170
+            curve: Easing.InQuad
+
+            EffectProp { name: "stop"; size: 440 }
+        }
         EffectWord { y: 170; text: "스톱!"; size: 250; ink: Theme.vivid.red; delay: 200 }
     }
 }

@@ -20,11 +20,38 @@ EffectView {
             x: (index - 1) * 240
             y: (1 - index) * 20
 
-            EffectBurst { y: 170; name: "puff"; size: 150; count: 5; delay: 150 + index * 130; direction: -130; spread: 110; distance: 260; spin: 60 }
-            EffectWord { text: modelData; size: 230; ink: Theme.vivid.sky; delay: 170 + index * 130; fromScale: 0.2; fromAngle: -50 }
+            EffectBurst {
+                y: 170
+                name: "puff"
+                colors: [Theme.paperDark, Theme.paper]
+                opacity: 0.6
+                size: 150
+                count: 5
+                delay: 150 + index * 130
+                direction: -130
+                spread: 110
+                distance: 260
+                spin: 60
+            }
+            EffectWord {
+                text: modelData
+                size: 230
+                ink: Theme.vivid.sky
+                delay: 170 + index * 130
+                fromScale: 0.2
+                fromAngle: -50
+            }
         }
     }
-    EffectBurst { colors: ["white", Theme.vivid.gold]; size: 100; delay: 480; stagger: 300; life: 500; span: 700; distance: 280 }
+    EffectBurst {
+        colors: ["white", Theme.vivid.gold]
+        size: 100
+        delay: 480
+        stagger: 300
+        life: 500
+        span: 700
+        distance: 280
+    }
     EffectProp {
         name: "broom"
         size: 520

@@ -40,8 +40,19 @@ EffectView {
         EffectWave { delay: 180; size: 460; color: Theme.vivid.red }
         EffectWave { delay: 560; size: 460; color: Theme.vivid.red }
         EffectBurst { colors: [Theme.vivid.gold]; count: 8; delay: 180; distance: 220 }
-        EffectTremor { delay: 300; strength: 12; EffectEntrance { delay: 120; EffectProp { name: "warning"; size: 180 } } }
+        EffectTremor {
+            delay: 300
+            strength: 12
+
+            EffectEntrance { delay: 120; EffectProp { name: "warning"; size: 180 } }
+        }
     }
-    EffectWord { x: -65; text: effect.word + " 비상!"; size: effect.word.length > 2 ? 92 : 108; ink: Theme.vivid[effect.ink]; delay: 120 }
+    EffectWord {
+        x: -65
+        text: effect.word + " 비상!"
+        size: effect.word.length > 2 ? 92 : 108
+        ink: Theme.vivid[effect.ink]
+        delay: 120
+    }
     EffectFan { x: 365; y: -8; cards: effect.cards; cardWidth: 92 }
 }

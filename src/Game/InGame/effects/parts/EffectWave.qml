@@ -17,8 +17,22 @@ EffectProp {
 
         PauseAnimation { duration: wave.delay }
         ParallelAnimation {
-            NumberAnimation { target: wave; property: "scale"; from: 0.15; to: 1; duration: wave.life; easing.type: Easing.OutCubic }
-            NumberAnimation { target: wave; property: "opacity"; from: 1; to: 0; duration: wave.life; easing.type: Easing.InQuad }
+            NumberAnimation {
+                target: wave
+                property: "scale"
+                from: 0.15
+                to: 1
+                duration: wave.life
+                easing.type: Easing.OutCubic
+            }
+            NumberAnimation {
+                target: wave
+                property: "opacity"
+                from: 1
+                to: 0
+                duration: wave.life
+                easing.type: Easing.InQuad
+            }
         }
     }
 }

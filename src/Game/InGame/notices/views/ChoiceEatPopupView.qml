@@ -25,7 +25,7 @@ ChoiceEatPopup {
         id: panel
 
         asks: true
-        width: 800
+        width: 840
         title: "어느 패를 먹을까요?"
 
         Row {

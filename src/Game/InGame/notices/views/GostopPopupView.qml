@@ -20,10 +20,22 @@ GostopPopup {
         title: "고? 스톱?"
 
         NoticeText { id: descText; tags: true }
-        DisplayText { id: allIn; anchors.horizontalCenter: parent.horizontalCenter; text: "상대방 올인!"; look: "red"; size: 64 }
+        DisplayText {
+            id: allIn
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "상대방 올인!"
+            look: "red"
+            size: 64
+        }
         ButtonRow {
             NoticeAnswer { id: go; objectName: "go"; note: "점수를 더 키워요"; onClicked: popup.OnGostopPopup(true) }
-            NoticeAnswer { objectName: "stop"; look: "red"; caption: "스톱"; note: "이대로 이겨요"; onClicked: popup.OnGostopPopup(false) }
+            NoticeAnswer {
+                objectName: "stop"
+                look: "red"
+                caption: "스톱"
+                note: "이대로 이겨요"
+                onClicked: popup.OnGostopPopup(false)
+            }
         }
     }
 }

@@ -16,6 +16,12 @@ TextButton {
     look: "green"
 
     QuickButtonSound { parent: answer }
-    DisplayText { id: captionText; anchors.horizontalCenter: parent.horizontalCenter; y: 14; size: 76; look: answer.captionLook }
+    DisplayText {
+        id: captionText
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 14
+        size: 76
+        look: answer.captionLook
+    }
     BodyText { id: noteText; width: parent.width; y: 118; color: Theme.cream; font.pixelSize: Theme.smallSize }
 }

@@ -22,7 +22,15 @@ Item {
 
     data: [
         TableLayout { id: table; parent: panel.parent },
-        NumberAnimation { target: panel; property: "scale"; running: panel.visible; from: 0.7; to: 1; duration: 220; easing.type: Easing.OutBack },
+        NumberAnimation {
+            target: panel
+            property: "scale"
+            running: panel.visible
+            from: 0.7
+            to: 1
+            duration: 220
+            easing.type: Easing.OutBack
+        },
         DummyGraphic {
             id: plate
 
@@ -38,10 +46,25 @@ Item {
                     GradientStop { position: 1; color: panel.asks ? Theme.night : Qt.darker(Theme.blue, 3.6) }
                 }
 
-                Rectangle { anchors { fill: parent; margins: 14 } radius: 20; color: "transparent"; border { width: 2; color: Theme.goldDark } }
+                Rectangle {
+                    anchors { fill: parent; margins: 14 }
+                    radius: 20
+                    color: "transparent"
+                    border { width: 2; color: Theme.goldDark }
+                }
             }
-            DisplayText { id: titleText; anchors.horizontalCenter: parent.horizontalCenter; y: -height / 2 + 6; size: 84; outlineWidth: 12 }
-            Column { id: column; x: 44; y: panel.title ? 84 : 52; width: parent.width - 2 * x; spacing: 28 }
+            Rectangle {
+                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
+                width: titleText.width + 90
+                height: 116
+                radius: height / 2
+                visible: panel.title !== ""
+                color: panel.asks ? Theme.lacquer : Theme.blue
+                border { width: 6; color: Theme.gold }
+
+                DisplayText { id: titleText; anchors.centerIn: parent; size: 68 }
+            }
+            Column { id: column; x: 44; y: panel.title ? 88 : 52; width: parent.width - 2 * x; spacing: 28 }
         },
         NotiPopupWatchButton {
             readonly property bool held: pressed
@@ -53,7 +76,12 @@ Item {
             visible: panel.asks
             onHeldChanged: panel.parent.ShowBackground(held)
 
-            Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.green; border { width: 4; color: Theme.gold } }
+            Rectangle {
+                anchors.fill: parent
+                radius: height / 2
+                color: Theme.green
+                border { width: 4; color: Theme.gold }
+            }
             Row {
                 anchors.centerIn: parent
                 spacing: 14

@@ -24,8 +24,19 @@ ShakePopup {
         ButtonRow {
             visible: popup.asks
 
-            NoticeAnswer { objectName: "shakeNo"; caption: "그냥 내기"; note: "패를 보여 주지 않아요"; onClicked: popup.OnShakePopup(false) }
-            NoticeAnswer { objectName: "shakeYes"; look: "red"; caption: "흔들기"; note: "이기면 점수 2배"; onClicked: popup.OnShakePopup(true) }
+            NoticeAnswer {
+                objectName: "shakeNo"
+                caption: "그냥 내기"
+                note: "패를 보여 주지 않아요"
+                onClicked: popup.OnShakePopup(false)
+            }
+            NoticeAnswer {
+                objectName: "shakeYes"
+                look: "red"
+                caption: "흔들기"
+                note: "이기면 점수 2배"
+                onClicked: popup.OnShakePopup(true)
+            }
         }
     }
 }

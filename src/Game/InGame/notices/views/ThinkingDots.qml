@@ -11,10 +11,22 @@ Row {
     height: 36
     spacing: 22
 
-    NumberAnimation on beat { running: dots.visible; from: 0; to: 2 * Math.PI; duration: 700; loops: Animation.Infinite }
+    NumberAnimation on beat {
+        running: dots.visible
+        from: 0
+        to: 2 * Math.PI
+        duration: 700
+        loops: Animation.Infinite
+    }
     Repeater {
         model: 3
 
-        Rectangle { y: 14 - 16 * Math.max(0, Math.sin(dots.beat - index)); width: 26; height: 26; radius: 13; color: Theme.gold }
+        Rectangle {
+            y: 14 - 16 * Math.max(0, Math.sin(dots.beat - index))
+            width: 26
+            height: 26
+            radius: 13
+            color: Theme.gold
+        }
     }
 }
