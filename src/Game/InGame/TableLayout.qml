@@ -20,7 +20,7 @@ Item {
     readonly property rect otherCaptures: Qt.rect(margin, below(otherPanel), fullWidth, capturesHeight)
 
     // From the bottom up.
-    readonly property rect myHand: Qt.rect(0, height - byHeight(196, 260), width, byHeight(196, 260))
+    readonly property rect myHand: Qt.rect(0, height - byHeight(228, 280), width, byHeight(228, 280))
     readonly property rect myPanel: Qt.rect(margin, myHand.y - gap - panelHeight, fullWidth, panelHeight)
     readonly property rect myCaptures: Qt.rect(margin, myPanel.y - gap - capturesHeight, fullWidth, capturesHeight)
 
@@ -36,7 +36,7 @@ Item {
     readonly property point otherEffect: Qt.point(centre.x, floor.y + 60)
     readonly property point myEffect: Qt.point(centre.x, floor.bottom - 60)
 
-    readonly property real panelHeight: byHeight(132, 164)
+    readonly property real panelHeight: byHeight(116, 156)
     readonly property real capturesHeight: byHeight(288, 336)
 
     // The value between that for the shortest canvas and that for the tallest.

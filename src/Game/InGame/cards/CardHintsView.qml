@@ -1,8 +1,9 @@
-// A card that cannot capture is dimmed; one that can has a bright rim and, on top, a word for anything special.
+// A card that cannot capture is dimmed; one that can has an arrow on top, or a word for anything special.
 // Each mark exists only while it shows, and comes to rest after a few hops, so that a waiting table draws nothing.
 import QtQuick
 import QtQuick.Shapes
 import Gostop
+import Theme
 
 CardHints {
     id: hints
@@ -19,8 +20,8 @@ CardHints {
     Rectangle {
         anchors.fill: parent
         radius: 14
-        color: "#06140c"
-        opacity: hints.notMyPhase ? 0.26 : hints.noEat ? 0.34 : hints.noEatSub ? 0.16 : 0
+        color: Theme.greenDark
+        opacity: hints.notMyPhase ? 0.26 : hints.noEat ? 0.28 : hints.noEatSub ? 0.16 : 0
     }
     // Sets a captured card off from the one that it overlaps.
     Rectangle { visible: hints.eated; x: -5; y: 8; width: 6; height: parent.height - 16; color: "#80000000" }
@@ -34,13 +35,6 @@ CardHints {
             readonly property color tone: hints.advice?.color ?? "transparent"
             readonly property string word: hints.advice?.word ?? ""
 
-            Rectangle {
-                anchors.fill: parent
-                visible: !hints.noEat
-                radius: 16
-                color: "transparent"
-                border { width: 11; color: "#ffd75e" }
-            }
             Item {
                 x: parent.width / 2
 
@@ -50,7 +44,7 @@ CardHints {
 
                     ShapePath {
                         fillColor: advice.tone
-                        strokeColor: "#5a3200"
+                        strokeColor: Theme.ink
                         strokeWidth: 7
                         joinStyle: ShapePath.RoundJoin
 

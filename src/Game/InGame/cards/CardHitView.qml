@@ -1,6 +1,7 @@
 // The slap of a card on another: a flash, a ring of air and sparks. The big one is golden and reaches further.
 import QtQuick
 import Gostop
+import Theme
 
 Item {
     id: hit
@@ -8,7 +9,7 @@ Item {
     property alias animator: slaps
     property real progress: 1
     readonly property bool isBig: slaps.current === "BigHit"
-    readonly property color tone: isBig ? "#ffc93c" : "#fffbe8"
+    readonly property color tone: isBig ? "#ffc93c" : Theme.paperLight
     readonly property real reach: isBig ? 400 : 230
 
     component Slap: NumberAnimation { property: "progress"; from: 0; to: 1; easing.type: Easing.OutCubic }
@@ -49,7 +50,7 @@ Item {
                         width: 16 + 90 * (1 - hit.progress)
                         height: 13
                         radius: 6
-                        color: parent.index % 2 ? hit.tone : "#ffd75e"
+                        color: parent.index % 2 ? hit.tone : Theme.goldLight
                     }
                 }
             }

@@ -21,7 +21,7 @@ Card {
             anchors.fill: parent
             transform: Scale { origin.x: card.width / 2; xScale: motion.isBack ? -1 : 1 }
 
-            Rectangle { id: shade; width: card.width; height: card.height; radius: 16; color: "#55000000" }
+            Picture { id: shade; x: -12; y: -12; source: "Table/card_shadow"; detail: 0.5 }
             InGameSkin_Component { id: face; anchors.fill: parent; visible: !motion.isBack; detail: 0.65 }
             InGameSkin_Component { id: reverse; anchors.fill: parent; visible: motion.isBack; detail: 0.65; spriteName: "card_62" }
         }

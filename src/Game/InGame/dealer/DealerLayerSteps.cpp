@@ -145,7 +145,7 @@ Task<> DealerLayer::EatCardProcess(Records captured) {
             co_await table.MoveToDeck(table.subDeck(), card);
             continue;
         }
-        // A bonus card flipped before a choice is listed both before and after that choice.
+        // The bonus cards of an eaten bbuck are listed both before and after a choice.
         if (!record.Bonus() || !table.Side(CaptorOf(record.DeckIndex)).peeDeck().FindCard(record.Index))
             Debug::LogError("먹은 카드가 서브덱에 없다! {0} {1}", record.Index, record);
     }

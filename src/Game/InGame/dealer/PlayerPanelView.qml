@@ -1,6 +1,7 @@
 // A player's plate, whose rim lights up for that player's turn.
 import QtQuick
 import Gostop
+import Theme
 import "../hud"
 
 PlayerPanel {
@@ -20,20 +21,20 @@ PlayerPanel {
     Rectangle {
         anchors.fill: parent
         radius: 22
-        border { width: 2; color: "#7a5a22" }
+        border { width: 2; color: Theme.inkSoft }
         gradient: Gradient {
-            GradientStop { position: 0; color: "#e62b1410" }
-            GradientStop { position: 1; color: "#e6170a08" }
+            GradientStop { position: 0; color: Theme.ink }
+            GradientStop { position: 1; color: Theme.night }
         }
     }
     Rectangle {
         anchors.fill: parent
         opacity: panel.glow
         radius: 22
-        border { width: 5; color: "#ffd75e" }
+        border { width: 5; color: Theme.goldLight }
         gradient: Gradient {
-            GradientStop { position: 0; color: "#7a3416" }
-            GradientStop { position: 1; color: "#43180c" }
+            GradientStop { position: 0; color: Qt.lighter(Theme.lacquerDark, 1.4) }
+            GradientStop { position: 1; color: Theme.lacquerDark }
         }
     }
     PlayerNameView { id: nameplate; anchors.fill: parent }

@@ -1,6 +1,7 @@
 // One tray of a side's captures. The pile's own item is the point where its first card lies.
 import QtQuick
 import Gostop
+import Theme
 import ".."
 import "../cards"
 import "../hud"
@@ -34,14 +35,14 @@ TableRegion {
             z: 1
             visible: false
 
-            Tag { id: count; x: 49 - width; y: tray.height / 2 - height - 2; size: 30; color: "#e6201410" }
+            Tag { id: count; x: 49 - width; y: tray.height / 2 - height - 2; size: 30; color: Theme.night }
         }
         Item {
             id: fixMark
             z: 1
             visible: tray.showsGukjinFix
 
-            Tag { x: -26; y: -height / 2; size: 24; text: "고정"; color: "#2478e0" }
+            Tag { x: -26; y: -height / 2; size: Theme.captionSize; text: "고정"; color: Theme.blue }
         }
     }
 }

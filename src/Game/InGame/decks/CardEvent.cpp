@@ -27,6 +27,11 @@ void CardEvent::Clear() {
     m_underFinger = nullptr;
 }
 
+void CardEvent::Loosen() const {
+    m_card->Animation().SetParentCardMovingArea();
+    Host::SetPivot(m_card, m_cardScalePivot);
+}
+
 void CardEvent::SetEnable(bool enable) {
     m_isControl = enable && m_card;
     if (!enable)
@@ -61,8 +66,7 @@ void CardEvent::MoveFingerTo(CardEvent* slot) {
 void CardEvent::OnPress() {
     if (!Enable() || std::exchange(m_isPressed, true))
         return;
-    m_card->Animation().SetParentCardMovingArea();
-    Host::SetPivot(m_card, m_cardScalePivot);
+    Loosen();
     m_card->ChangeInPlace(m_myHandDeck->pressCardAnimationConst);
 }
 

@@ -21,6 +21,9 @@ public:
     void SetCard(Card* card);
     void Clear();
 
+    // Takes the card above the table, ready to grow upwards.
+    void Loosen() const;
+
     // Only a slot with a card can be enabled.
     bool Enable() const { return m_isControl; }
     void SetEnable(bool enable);

@@ -1,6 +1,7 @@
 // The draw pile, on a ring woven into the felt.
 import QtQuick
 import Gostop
+import Theme
 
 MainDeck {
     objectName: "MainDeck"
@@ -15,7 +16,7 @@ MainDeck {
         color: "#40000000"
     }
 
-    Rectangle { anchors.fill: parent; radius: 18; color: "#22000000"; border { width: 3; color: "#40ffd75e" } }
+    Rectangle { anchors.fill: parent; radius: 18; color: "#22000000"; border { width: 3; color: Qt.alpha(Theme.gold, 0.3) } }
     Shadow { id: tidyShadow; width: 140; height: 216; radius: 14 }
     Shadow { id: looseShadow; width: 160; height: 226; radius: 44 }
 }

@@ -64,9 +64,10 @@ Task<> MyHandDeck::MoveCard(QQuickItem* slot, Card* card) {
     Debug::LogVerb("MyHandDeck MoveCardComplete {0} // {1}", GetHandCardList().indexOf(slot), card->CardInfo());
 }
 
-// A card that was tapped too briefly to rise goes on rising about the same point.
+// The cards of a bomb, and one that was only just tapped, rise as a pressed card does.
 Task<> MyHandDeck::SelectCard(Card* card, SubDeck&) {
-    card->Animation().SetParentCardMovingArea();
+    if (const CardEvent* slot = SlotOf(card))
+        slot->Loosen();
     return card->ChangeInPlace(m_selectCardScaleAnimationConst);
 }
 
@@ -95,8 +96,12 @@ CardEvent* MyHandDeck::SlotAt(QPointF scenePoint) const {
     return found != m_slots.end() ? *found : nullptr;
 }
 
+CardEvent* MyHandDeck::SlotOf(const Card* card) const {
+    const auto found = std::ranges::find(m_slots, card, &CardEvent::GetCard);
+    return found != m_slots.end() ? *found : nullptr;
+}
+
 void MyHandDeck::Unlink(const Card* card) {
-    for (CardEvent* slot : m_slots)
-        if (slot->GetCard() == card)
-            slot->SetCard(nullptr);
+    if (CardEvent* slot = SlotOf(card))
+        slot->SetCard(nullptr);
 }

@@ -34,6 +34,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     Host::Task<> MoveCard(QQuickItem* slot, Card* card) override;
+    CardEvent* SlotOf(const Card* card) const;
     void Unlink(const Card* card);
 
     std::vector<CardEvent*> m_slots;

@@ -11,11 +11,13 @@ MyHandDeck {
     component Slot: CardEvent {
         property int place
 
-        x: 5 + width * (parent.isLeftAligned ? place : 9 - place)
-        width: (parent.width - 10) / 10
+        x: 13 + width * (parent.isLeftAligned ? place : 9 - place)
+        // Each card covers the right edge of its neighbour, and leaves the month's number in sight.
+        z: x
+        width: (parent.width - 26) / 10
         height: parent.height
         // From far below, so that the card rises clear of the finger; and from the side, so that it stays on screen.
-        cardScalePivot: Qt.vector2d((x + width / 2) / parent.width, -0.85)
+        cardScalePivot: Qt.vector2d((x - 13) / (9 * width), -1)
     }
 
     Slot { place: 0 }

@@ -1,6 +1,7 @@
 // One side's captures, with the marks over them. Its hand is given to it.
 import QtQuick
 import Gostop
+import Theme
 import ".."
 import "../cards"
 
@@ -25,7 +26,7 @@ PlayerDeck {
         spacing: 4
         add: Transition { NumberAnimation { property: "scale"; from: 2; to: 1; duration: 260; easing.type: Easing.OutBack } }
     }
-    component Mark: Tag { size: 28; color: "#c4161c" }
+    component Mark: Tag { size: Theme.captionSize; color: Theme.lacquer }
 
     CapturePileView { id: brights; area: side.table.capRow; title: "광" }
     CapturePileView { id: animals; area: side.table.tenRow; title: "열끗"; showsGukjinFix: marks.gukjinFix }
@@ -42,15 +43,15 @@ PlayerDeck {
         Corner {
             tray: animals
 
-            Mark { visible: marks.warnGodori; text: "고도리!"; color: "#b86a00" }
+            Mark { visible: marks.warnGodori; text: "고도리!"; color: Theme.goldDark }
             Mark { visible: marks.tenBak; text: "멍박" }
         }
         Corner {
             tray: ribbons
 
-            Mark { visible: marks.warnHongdan; text: "홍단!"; color: "#e8431c" }
-            Mark { visible: marks.warnChungdan; text: "청단!"; color: "#2458d0" }
-            Mark { visible: marks.warnChodan; text: "초단!"; color: "#1c8a3c" }
+            Mark { visible: marks.warnHongdan; text: "홍단!"; color: Theme.lacquerLight }
+            Mark { visible: marks.warnChungdan; text: "청단!"; color: Theme.blue }
+            Mark { visible: marks.warnChodan; text: "초단!"; color: Theme.greenLight }
         }
         Corner { tray: junk; Mark { visible: marks.peeBak; text: "피박" } }
     }

@@ -6,16 +6,18 @@ SubDeck {
     id: floor
 
     required property size cell
+    // Close enough to the draw pile for its cards to keep clear of the mission panel.
+    readonly property point besidePile: placeOf(0.92, 0)
 
     objectName: "SubDeck"
-    deckWidth: 60
+    deckWidth: 54
     itemSpace: 36
     multiLayout: layouts
     subDeckList: ring.children
 
     // A slot's cards fan out to the right, so its first card lies a little left of the middle of its cell.
     function placeOf(column: real, row: int): point {
-        return Qt.point(column * cell.width - 15, row * cell.height)
+        return Qt.point(column * cell.width - 20, row * cell.height)
     }
 
     component Slot: AlignedSubDeck {
@@ -24,37 +26,45 @@ SubDeck {
         x: place.x
         y: place.y
     }
+    component Info: LayoutInfo {
+        property point place
 
-    // The eight places around the draw pile fill first. The one at its right keeps clear of the mission panel.
+        anchoredPosition: Qt.vector2d(place.x, -place.y)
+    }
+
+    // A ring of eight around the draw pile fills first, then the places inside it, then the corners.
     Item {
         id: ring
 
         Slot { place: floor.placeOf(-1, -1) }
         Slot { place: floor.placeOf(0, -1) }
         Slot { place: floor.placeOf(1, -1) }
-        Slot { place: floor.placeOf(0.88, 0) }
+        AlignedSubDeck { id: first }
         Slot { place: floor.placeOf(1, 1) }
         Slot { place: floor.placeOf(0, 1) }
         Slot { place: floor.placeOf(-1, 1) }
-        Slot { place: floor.placeOf(-1, 0) }
         Slot { place: floor.placeOf(-2, 0) }
-        AlignedSubDeck { id: displaced }
+        Slot { place: floor.placeOf(-1, 0) }
+        AlignedSubDeck { id: second }
         Slot { place: floor.placeOf(-2, -1) }
         Slot { place: floor.placeOf(2, -1) }
         Slot { place: floor.placeOf(-2, 1) }
     }
 
-    // With a mission, its panel sends one slot into the corner.
+    // A mission's panel takes the place at the far right, and two slots make way for it.
     MultiLayout {
         id: layouts
 
         count: 2
-        targets: LayoutTarget {
-            rectTransform: displaced
-            infos: [
-                LayoutInfo { anchoredPosition: Qt.vector2d(floor.placeOf(2, 1).x, -floor.cell.height) },
-                LayoutInfo { anchoredPosition: Qt.vector2d(floor.placeOf(2, 0).x, 0) }
-            ]
-        }
+        targets: [
+            LayoutTarget {
+                rectTransform: first
+                infos: [Info { place: floor.besidePile }, Info { place: floor.placeOf(2, 0) }]
+            },
+            LayoutTarget {
+                rectTransform: second
+                infos: [Info { place: floor.placeOf(2, 1) }, Info { place: floor.besidePile }]
+            }
+        ]
     }
 }
