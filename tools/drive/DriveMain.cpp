@@ -1,4 +1,5 @@
 // gostop-drive: the whole app offscreen on the virtual clock, worked by one command a line.
+#include "Game/Data/GameData.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "devtools/DevTools.h"
@@ -53,7 +54,7 @@ json::object Look(Driver& driver) {
     return {{"scene", Host::Scenes::ActiveName()},
             {"texts", json::value_from(driver.Texts())},
             {"controls", controls},
-            {"record", json::object()},
+            {"record", json::parse(GameData::UserInfo().ToJson())},
             {"errors", json::value_from(driver.TakeErrors())}};
 }
 
