@@ -1,0 +1,22 @@
+// The game's ways to the debug menu: a triple tap in the top-left corner, and a "." button while debugging is on.
+#pragma once
+
+#include "devtools/device/TouchWatcher.h"
+#include "devtools/menu/IDebugMenuSummoner.h"
+#include "host/ui/Button.h"
+
+class DebugMenuSummoner : public MIREL::DebugMenu::IDebugMenuSummoner {
+    Q_OBJECT
+    BINDING(Host::Button*, button)
+
+public:
+    // Takes pixels from the top-left of the screen.
+    static bool IsInCorner(QPointF position);
+    static void SetButtonShown(bool shown);
+
+private:
+    void OnCreate() override;
+    void PlaceButton();
+
+    TouchWatcher m_input;
+};

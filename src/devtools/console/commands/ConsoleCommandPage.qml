@@ -1,0 +1,12 @@
+import QtQuick
+import Gostop
+import "../../controls"
+
+CommandView {
+    content: scroll.column
+    toPrevTemplate: ConsoleCommandRow { objectName: "commandBack"; icon: "back"; color: DevStyle.bar }
+    toNextTemplate: ConsoleCommandRow { icon: "folder" }
+    itemViewTemplate: ConsoleCommandRow { icon: "command" }
+
+    DevScroll { id: scroll; anchors.fill: parent }
+}

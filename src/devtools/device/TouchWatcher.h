@@ -1,0 +1,36 @@
+// Sees the touches and keys that reach the window, and takes none of them. A mouse click counts as a touch.
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+
+#include <limits>
+
+class QTouchEvent;
+
+class TouchWatcher : public QObject {
+    Q_OBJECT
+
+public:
+    TouchWatcher();
+
+    int TouchCount() const { return m_touchCount; }
+
+Q_SIGNALS:
+    // The first finger went down, so many pixels from the canvas's top-left corner. The count rises with each quick
+    // tap on the same spot.
+    void tapped(QPointF position, int tapCount);
+    void touchCountChanged();
+    void keyPressed(int key);
+
+private:
+    bool eventFilter(QObject* window, QEvent* event) override;
+    void OnTouch(const QTouchEvent& event);
+    void OnFirstTouch(QPointF windowPosition);
+    void SetTouchCount(int count);
+
+    int m_touchCount = 0;
+    int m_tapCount = 0;
+    double m_lastTapTime = std::numeric_limits<double>::lowest();
+    QPointF m_lastTapPosition;
+};
