@@ -1,3 +1,24 @@
 #include "devtools/DevTools.h"
 
-void DevTools::Install() {}
+#include "devtools/bridge/DebugMenuMono.h"
+#include "devtools/bridge/DebugMenuSummoner.h"
+#include "devtools/console/Console.h"
+#include "framework/log/Debug.h"
+
+namespace {
+
+void VoskConsoleInit() {
+    using Vosk::VoskDebug::Console;
+    Console::BeginOrReset();
+    Console::AddCommand(
+        "CommandTest/Test", [] { Debug::LogDebug("Vosk.Debug Command Test"); }, false, true);
+    // A triple tap in the corner is the debug menu's alone.
+    Console::IgnoreTaps(DebugMenuSummoner::IsInCorner);
+}
+
+} // namespace
+
+void DevTools::Install() {
+    VoskConsoleInit();
+    Vosk::DebugMenuMono::SafeInit();
+}

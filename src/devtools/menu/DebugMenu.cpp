@@ -76,7 +76,8 @@ void DebugMenu::OnStart() {
 }
 
 void DebugMenu::AddTab(AbstractDebugMenuTabPage* page) {
-    page->TabButton = m_tabBar->AddButton(page->ButtonText().toStdString(), [=, this] { HandleTabButtonClicked(page); });
+    page->TabButton =
+        m_tabBar->AddButton(page->ButtonText().toStdString(), [=, this] { HandleTabButtonClicked(page); });
     Host::SetSiblingIndex(page->TabButton, 0);
     page->BackButton()->OnClick(this, [=, this] { HandleTabClosed(page); });
 }

@@ -5,8 +5,8 @@ import "../../controls"
 CommandView {
     content: scroll.column
     toPrevTemplate: ConsoleCommandRow { objectName: "commandBack"; icon: "back"; color: DevStyle.bar }
-    toNextTemplate: ConsoleCommandRow { icon: "folder" }
-    itemViewTemplate: ConsoleCommandRow { icon: "command" }
+    toNextTemplate: ConsoleCommandRow { objectName: "commandFolder"; icon: "folder" }
+    itemViewTemplate: ConsoleCommandRow { objectName: "command"; icon: "command" }
 
     DevScroll { id: scroll; anchors.fill: parent }
 }
