@@ -13,24 +13,25 @@ void FailAsCleared(const Host::TaskSource<T>& source) {
         source.End();
 }
 
-// Turns out as the sequence does. When a clear ends the sequence, that is logged under its name and the waiter gets
-// InGameLayerClearException.
+// Turns out as the sequence does. When a clear ends or fails the sequence, that is logged under its name and the
+// waiter, if there still is one, gets InGameLayerClearException.
 template <class T>
 Host::Task<T> ReportingClear(std::string name, Host::Task<T> sequence) {
     const Host::TaskSource<T> source;
     const Host::Task<T> reported = source.GetTask();
     sequence.OnSettled([name, source, sequence] {
-        if (sequence.Status() == Host::TaskStatus::Ended) {
-            Debug::LogDebug("{0} clear", name);
-            return FailAsCleared(source);
-        }
         try {
+            if (sequence.Status() == Host::TaskStatus::Ended)
+                throw InGameLayerClearException();
             if constexpr (std::is_void_v<T>) {
                 sequence.Result();
                 source.Complete();
             } else {
                 source.Complete(sequence.Result());
             }
+        } catch (const InGameLayerClearException&) {
+            Debug::LogDebug("{0} clear", name);
+            FailAsCleared(source);
         } catch (...) {
             source.Fail(std::current_exception());
         }

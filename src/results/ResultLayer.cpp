@@ -1,34 +1,243 @@
 #include "results/ResultLayer.h"
 
 #include "Game/Data/GameData.h"
+#include "Game/InGame/InGameScene.h"
 #include "Game/InGame/bridge/AnsLogic.h"
+#include "Game/InGame/dealer/DealerLayer.h"
+#include "Game/InGame/dialogs/InGamePopupList.h"
+#include "Game/InGame/effects/BgCardArea.h"
+#include "Game/InGame/effects/InGameSound.h"
+#include "Game/InGame/hud/TopLayer.h"
+#include "Game/InGame/notices/NotiLayer.h"
+#include "framework/environment/ZPH_Environment.h"
+#include "framework/popup/BackKeyController.h"
+#include "framework/store/UserDefault.h"
 #include "host/Clock.h"
+#include "results/mission/MissionLayer.h"
+#include "services/ads/AppTrackingExtensions.h"
 
 REGISTER_COMPONENT(ResultLayer);
+
+namespace {
+
+using Outcome = ResultLayer::GameResult;
+
+constexpr double kAllInSeconds = 0.5;
+// From here on an all-in win is a big one, and a loss a heavy one.
+constexpr int kHighScore = 100;
+constexpr int kHeavyGoCount = 3;
+
+Outcome GetGameResult() {
+    const GameResult& result = GameData::Result();
+    if (result.IsWin())
+        return Outcome::Win;
+    if (result.IsLoss())
+        return Outcome::Lose;
+    if (result.IsDraw())
+        return Outcome::Draw;
+    Debug::LogError("unkown result error!");
+    return Outcome::Unkown;
+}
+
+void Announce(std::string_view sound) {
+    InGameSound::Instance()->Play(sound);
+    TopLayer::Instance()->PlayPointEffect();
+}
+
+void ShowToolTip(QQuickItem* toolTip, UserDefault::eKEY_DATE key) {
+    if (const int today = UserDefault::CheckToday(key)) {
+        UserDefault::SetDate(key, today);
+        toolTip->setVisible(true);
+    }
+}
+
+// Only the dialog holds the source, so the wait is over however the dialog goes away.
+Host::Task<Host::TaskStatus> ShowVoidSuccess() {
+    const Host::TaskSource<> closed;
+    InGamePopupList::Instance()->OpenInvalidSuccessPopup([closed](auto...) {
+        closed.Complete();
+        return true;
+    });
+    return Host::Settled(closed.GetTask());
+}
+
+} // namespace
 
 void ResultLayer::SnapshotForUI() {
     SnapshotRecord = GameData::UserInfo().recordUserInfo;
 }
 
+bool ResultLayer::IsTestMode() const {
+    return isTest && !ZPH_Environment::isRelease();
+}
+
 Host::Task<> ResultLayer::OpenResultPopup() {
-    co_await Host::Delay(1);
-    AnsLogic::AnsGameResult("next_game");
+    BackKeyController::Instance().RegistBackKey(BackKeyPrefabType::Layer, BackKeyType::OverAppExit, this);
+    if (IsTestMode())
+        GameData::UserInfo().SetPoint(GameData::UserInfo().Point() + GameData::ServiceData().GamePoint);
+    m_currentGameResult = GetGameResult();
+    TopLayer::Instance()->SetEnableMenuButton(true);
+    setOpacity(1);
+    co_await ShowAllIn();
+    m_buttonExit->setVisible(true);
+    m_buttonShare->setVisible(true);
+    co_await ConfirmResultPopup(co_await AskPlayer());
 }
 
-void ResultLayer::ResultPopupChangePoint() {}
-
-Host::Task<> ResultLayer::LevelUpEffect() {
-    return Host::Ready();
+Host::Task<> ResultLayer::ShowAllIn() {
+    const ::GameResult& result = GameData::Result();
+    if (!result.isAllin || !(result.IsWin() || result.IsLoss()))
+        co_return;
+    (result.IsWin() ? m_allInOther : m_allInMine)->setVisible(true);
+    co_await Host::Delay(kAllInSeconds);
 }
 
-Host::Task<bool> ResultLayer::OpenRevivePopup() {
-    return Host::Ready(false);
+Host::Task<ResultPopup_Return> ResultLayer::AskPlayer() {
+    switch (m_currentGameResult) {
+    case Outcome::Win:
+        return ShowWin();
+    case Outcome::Lose:
+        return ShowLoss();
+    case Outcome::Draw:
+        return ShowDraw();
+    case Outcome::Unkown:
+        break;
+    }
+    Debug::LogError("Unkown error");
+    return Host::Ready(ResultPopup_Return::None);
 }
 
-Host::Task<bool> ResultLayer::OpenReviveSuccessPopup() {
-    return Host::Ready(true);
+Host::Task<ResultPopup_Return> ResultLayer::ShowWin() {
+    Announce("Win");
+    m_commonWinEffect->setVisible(true);
+    if (!GameData::Result().isAllin || GameData::Result().winnerScore.TotalScore < kHighScore)
+        return ReportingClear("ResultPopupWin", m_resultPopupWin->Open());
+    for (QQuickItem* effect : m_bigWinEffects)
+        effect->setVisible(true);
+    return ReportingClear("ResultPopupBigWin", m_resultPopupBigWin->Open());
+}
+
+Host::Task<ResultPopup_Return> ResultLayer::ShowLoss() {
+    Announce("Lose");
+    m_bigLoseBackgroundEffect_1->setVisible(GameData::RoomData().RaceData.UserRaceData.Other.GoCount >= kHeavyGoCount);
+    m_bigLoseBackgroundEffect_2->setVisible(GameData::Result().winnerScore.TotalScore >= kHighScore);
+    return ReportingClear("ResultPopupLose", m_resultPopupLose->Open());
+}
+
+Host::Task<ResultPopup_Return> ResultLayer::ShowDraw() {
+    Announce("Draw");
+    co_await ReportingClear("ResultPopupDraw", m_resultPopupDraw->Open());
+    co_return ResultPopup_Return::None;
+}
+
+void ResultLayer::SetTipPoint() {
+    if (m_currentGameResult == Outcome::Win && !GameData::Result().isAllin)
+        ShowToolTip(m_winToolTip, UserDefault::eKEY_DATE::SHOW_TIP_POINT_DATE);
+    else if (m_currentGameResult == Outcome::Lose)
+        ShowToolTip(m_loseToolTip, UserDefault::eKEY_DATE::SHOW_RESULT_LOSE_TOOL_TIP);
+}
+
+void ResultLayer::ResultPopupChangePoint() {
+    for (ResultPopup_Base* popup : std::array<ResultPopup_Base*, 3>{m_resultPopupBigWin, m_resultPopupWin, m_resultPopupLose})
+        if (popup->isVisible())
+            popup->SetPoint();
+}
+
+Host::Task<> ResultLayer::ConfirmResultPopup(ResultPopup_Return choice) {
+    ClearResultPopup();
+    NotiLayer::Instance()->Clear();
+    DealerLayer::Instance()->Clear();
+    MissionLayer::Instance()->Clear();
+    if (!co_await GameStands(m_pendingCommit))
+        co_return;
+    const std::string_view answer = Apply(choice);
+    if (!co_await CommitChoice())
+        co_return;
+    if (answer == ResultChoice::MSG_Backsies)
+        co_await ShowVoidSuccess();
+    if (answer == ResultChoice::MSG_NextGame && GameData::ServiceData().IsInterstitialDue())
+        co_await Host::Settled(PlayAD("ingame"));
+    co_await Answer(answer);
+}
+
+std::string_view ResultLayer::Apply(ResultPopup_Return choice) const {
+    if (m_currentGameResult == Outcome::Win)
+        return ResultChoice::ApplyAfterWin(choice);
+    return m_currentGameResult == Outcome::Lose ? ResultChoice::ApplyAfterLoss(choice) : ResultChoice::MSG_NextGame;
+}
+
+// A commit that fails leaves the game standing: the record is safe on the device, and the next commit takes it along.
+Host::Task<bool> ResultLayer::GameStands(Host::Task<RecordResult> commit) {
+    co_await Host::Settled(commit);
+    co_return !commit.IsDone() || commit.Result().resolve != ResolveConflict::UseRemote;
+}
+
+Host::Task<bool> ResultLayer::CommitChoice() {
+    if (IsTestMode()) {
+        Debug::LogWarn("##skip save test");
+        return Host::Ready(true);
+    }
+    Debug::LogDebug("#Result - CommitIfUserInfo");
+    return GameStands(InGameScene::Instance()->Commit("ingame_result_1"));
+}
+
+Host::Task<bool> ResultLayer::PlayAD(std::string trackLocation) {
+    const Host::TaskSource<bool> shown;
+    Vosk::Utill::AppTrackingExtensions::Play_Interstitial(
+        InterstitialModule::INTERSTITIAL_UNIT, trackLocation,
+        [shown](AdResult result) { shown.Complete(result == AdResult::SUCCESS); });
+    return shown.GetTask();
+}
+
+Host::Task<> ResultLayer::Answer(std::string_view answer) {
+    if (IsTestMode()) {
+        Debug::LogDebug("## is test");
+        if (GameData::Result().isAllin && m_currentGameResult == Outcome::Win)
+            GameData::UserInfo().SetOtherMoney(0);
+        if (GameData::Result().isAllin && m_currentGameResult == Outcome::Lose)
+            GameData::UserInfo().SetMoney(0);
+        co_await InGameScene::Instance()->GameInit();
+    } else {
+        AnsLogic::AnsGameResult(answer);
+    }
+    isTest = false;
+    m_currentGameResult = Outcome::Unkown;
+    SnapshotRecord.reset();
+}
+
+void ResultLayer::ClearResultPopup() {
+    HideOrnaments();
+    for (ResultPanel* popup : Popups())
+        popup->Close();
+    BackKeyController::Instance().UnRegistBackKey(this);
+    BgCardArea::Instance()->Clear();
 }
 
 void ResultLayer::Clear() {
     Tasks().End();
+    m_capture.End();
+    m_pendingCommit = Host::Ready(RecordResult{});
+    // Left on, it would keep the next game from starting.
+    isTest = false;
+    HideOrnaments();
+    for (ResultPanel* popup : Popups())
+        popup->Clear();
+    m_effectLevelUp->Clear();
+    m_effectEnemyNameChange->Clear();
+}
+
+void ResultLayer::HideOrnaments() {
+    const QList ornaments{m_buttonExit, m_buttonShare, m_commonWinEffect, m_bigLoseBackgroundEffect_1,
+                          m_bigLoseBackgroundEffect_2, m_allInMine, m_allInOther, m_winToolTip, m_loseToolTip};
+    for (QQuickItem* ornament : ornaments + m_bigWinEffects)
+        ornament->setVisible(false);
+}
+
+std::array<ResultPanel*, 7> ResultLayer::Popups() const {
+    return {m_resultPopupWin,    m_resultPopupBigWin,  m_resultPopupLose,         m_resultPopupDraw,
+            m_resultPopupRevive, m_resultPopupLevelUp, m_resultPopupReviveSuccess};
+}
+
+void ResultLayer::OnExit() {
+    BackKeyController::OpenAppExitPopup();
 }

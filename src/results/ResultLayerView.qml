@@ -1,5 +1,129 @@
-// The result screen.
+// The result screen, from the bottom up.
 import QtQuick
 import Gostop
+import Theme
+import "../Game/InGame"
+import "effects"
+import "popups"
 
-ResultLayer {}
+ResultLayer {
+    id: results
+
+    component CornerButton: IconButton {
+        property alias text: caption.text
+
+        anchors { bottom: parent.bottom; margins: 24; bottomMargin: 48 }
+        width: 108
+        visible: false
+
+        QuickButtonSound {}
+        DisplayText { id: caption; anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom } size: Theme.captionSize; look: "white" }
+    }
+
+    alphaGroup: results
+    popupBG: dim
+    popupBegin: begin
+    popupEnd: end
+    resultPopupWin: win
+    resultPopupBigWin: bigWin
+    resultPopupLose: lose
+    resultPopupDraw: draw
+    resultPopupRevive: revive
+    resultPopupLevelUp: levelUp
+    resultPopupReviveSuccess: revived
+    commonWinEffect: petals
+    bigWinEffects: [coins, fireworks]
+    bigLoseBackgroundEffect_1: rain
+    bigLoseBackgroundEffect_2: storm
+    allInMine: myMark
+    allInOther: otherMark
+    buttonExit: exit
+    buttonShare: share
+    winToolTip: win.toolTip
+    loseToolTip: lose.toolTip
+    effectLevelUp: levelFlash
+    effectEnemyNameChange: nameFlash
+
+    Stamp { id: myMark; x: table.myEffect.x - width / 2; y: table.myCaptures.y + 20; source: "Results/stamp_all_in" }
+    Stamp { id: otherMark; x: table.otherEffect.x - width / 2; y: table.otherCaptures.y + 20; source: "Results/stamp_all_in" }
+
+    // The top bar stays clear: the points arrive there, and its menu can be opened.
+    ResultPopupBG {
+        id: dim
+        anchors { fill: parent; topMargin: table.topBar.bottom }
+        visible: false
+
+        Rectangle { anchors.fill: parent; color: dim.color }
+    }
+
+    Item { id: begin }
+
+    WinPopupView { id: win }
+    WinPopupView { id: bigWin; isBigWin: true; bgColor: "#d91c0630" }
+    LosePopupView { id: lose }
+    DrawPopupView { id: draw }
+    RevivePopupView { id: revive }
+    ResultPopup_LevelUp {
+        id: levelUp
+        anchors.fill: parent
+        visible: false
+        bgColor: "#a6000818"
+
+        Cheer {
+            word: "Results/cheer_level_up"
+            caption: "새로운 상대가 찾아왔어요"
+            light: Theme.blueLight
+            spark: "Results/star"
+
+            Item { id: medalAnchor; anchors.fill: parent }
+        }
+    }
+    ResultPopup_ReviveSuccess {
+        id: revived
+        anchors.fill: parent
+        visible: false
+
+        Dim {}
+        Cheer {
+            word: "Results/cheer_revive"
+            caption: "주머니가 다시 두둑해졌어요"
+            spark: "Effect/Sprites/coin"
+
+            Picture { anchors.fill: parent; source: "Results/purse" }
+        }
+    }
+
+    Item { id: end }
+
+    Shower {
+        id: petals
+        anchors.fill: parent
+        visible: false
+        source: "Effect/Sprites/petal"
+        colors: ["#ff8fb0", "#ffd1df", Theme.goldLight, "#ff6f91"]
+        count: 36
+    }
+    Shower { id: coins; anchors.fill: parent; visible: false; source: "Effect/Sprites/coin"; count: 30; pieceSize: Qt.size(96, 96); fallTime: 1500; rounds: 3; drift: 80 }
+    Item {
+        id: fireworks
+        anchors.fill: parent
+        visible: false
+
+        Firework { x: 170; y: 330; color: "#ff8fb0"; delay: 100; bursts: 5 }
+        Firework { x: 910; y: 280; color: Theme.blueLight; delay: 450; bursts: 4 }
+        Firework { x: 540; y: 200; reach: 320; count: 20; delay: 800; bursts: 3 }
+    }
+    Shower { id: rain; anchors.fill: parent; visible: false; opacity: 0.6; source: "Effect/Sprites/drop"; count: 40; pieceSize: Qt.size(22, 70); fallTime: 800; rounds: 6; drift: 0; spin: 0 }
+    Storm { id: storm; anchors.fill: parent; visible: false }
+
+    CornerButton { id: exit; objectName: "resultExit"; anchors.left: parent.left; look: "red"; icon: "Results/icon_exit"; text: "나가기"; onClicked: results.OnExit() }
+    CornerButton { id: share; objectName: "resultShare"; anchors.right: parent.right; icon: "Results/icon_share"; text: "공유"; onClicked: results.OnShare() }
+
+    Flash { id: levelFlash; width: 300; height: 300 }
+    Flash { id: nameFlash; width: 640; height: 260 }
+
+    TableLayout { id: table }
+    EveryEdition { path: "Results/WinBadgeHolder"; anchor: win.badgeAnchor; onLoaded: instance => win.RuntimeLoadWinEvent(instance) }
+    EveryEdition { path: "Results/WinBadgeHolder"; anchor: bigWin.badgeAnchor; onLoaded: instance => bigWin.RuntimeLoadWinEvent(instance) }
+    EveryEdition { path: "Results/BigLevelView"; anchor: medalAnchor; onLoaded: instance => levelUp.LoadFinish(instance) }
+}

@@ -28,13 +28,14 @@ InGameScene {
     BgCardAreaView { anchors.fill: parent }
 
     // The mission panel, which the cards fly over.
-    MissionLayerView { anchors.fill: parent }
+    MissionLayerView { anchors.fill: parent; bannerStage: aboveCards }
 
     DealerLayerView { anchors.fill: parent }
 
     TopLayerView { id: topBar; width: table.topBar.width; height: table.topBar.height }
     RoomInfoLayerView { anchors.fill: parent }
 
+    Item { id: aboveCards; anchors.fill: parent }
     EffectLayerView { anchors.fill: parent }
     NotiLayerView { anchors.fill: parent }
 

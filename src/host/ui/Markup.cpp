@@ -30,7 +30,7 @@ QString StyleOf(const QRegularExpressionMatch& tag, int pixelSize) {
 
 QString Markup::toRichText(const QString& tagged, int pixelSize) {
     static const QRegularExpression pattern(
-        R"re(<(?:(?<close>/(?:color|size|b))(?:=[^<>]*)?|b|color="?(?<color>#?\w+)"?|size=(?<size>\d{1,3})(?<percent>%)?)>)re");
+        R"re(<(?:(?<close>/(?:color|size|b))(?:=[^<>]*)?|b|(?:color="?|(?=#[[:xdigit:]]{6}>))(?<color>#?\w+)"?|size=(?<size>\d{1,3})(?<percent>%)?)>)re");
     QString rich = "<span style=\"white-space:pre-wrap\">";
     qsizetype position = 0;
     int open = 0;

@@ -1,4 +1,4 @@
-// Turns the game's text tags into Qt's: <color=#rrggbb[aa]> or a colour name, <size=40> or <size=80%>, and <b>.
+// Turns the game's text tags into Qt's: <color=#rrggbb[aa] or a name> or <#rrggbb>, <size=40> or <size=80%>, and <b>.
 // A closing tag may repeat the value. Anything else is shown as it stands, so no text can bring in a link or a picture.
 #pragma once
 

@@ -5,7 +5,7 @@ From the repository's root: python3 -m tools.art.sprites
 
 import json
 
-from . import brands, felts, marks
+from . import brands, felts, marks, results
 from .finish import ASSETS
 
 
@@ -19,6 +19,8 @@ def main():
     for atlas, sprites in (("UI", marks.interface_atlas()), ("Noti", marks.notice_atlas())):
         for name, sprite in sprites.items():
             write(f"SpriteAtlas/Common/{atlas}_Common/{name}.svg", sprite.svg())
+    for name, sprite in results.ornaments().items():
+        write(f"Results/{name}.svg", sprite.svg())
     for skin in felts.FELTS:
         for draw in (felts.felt, felts.preview, felts.slot):
             write(f"Skins/{skin}/{draw.__name__}.svg", draw(skin).svg())

@@ -23,6 +23,8 @@ public:
 
     // Takes the level badge, which is made when the scene starts.
     Q_INVOKABLE void RuntimeLoadEvent(QQuickItem* instance);
+    // Ahead of the player record, until that changes.
+    void SetLevel(int level) { m_level->UpdateLevel(level); }
     // Where in the world the level-up effect plays.
     Host::Vector3 GetEffectLevelUpPos() const { return m_level->GetEffectLevelUpPos(); }
 

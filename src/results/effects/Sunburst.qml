@@ -1,0 +1,26 @@
+// Light behind something worth cheering. It bursts out, turns for a while and comes to rest.
+import QtQuick
+import Gostop
+import Theme
+
+Item {
+    id: burst
+
+    property color color: Theme.goldLight
+
+    width: 1500
+    height: width
+
+    // Drawn coarsely, since light has no edges and its pictures are large.
+    Picture { anchors.fill: parent; source: "Effect/Sprites/glow"; color: burst.color; opacity: 0.55; detail: 0.25 }
+    Picture {
+        anchors.fill: parent
+        source: "Effect/Sprites/rays"
+        color: burst.color
+        opacity: 0.8
+        detail: 0.6
+
+        NumberAnimation on rotation { running: burst.visible; from: 0; to: 110; duration: 7000; easing.type: Easing.OutSine }
+        NumberAnimation on scale { running: burst.visible; from: 0.2; to: 1; duration: 600; easing.type: Easing.OutCubic }
+    }
+}

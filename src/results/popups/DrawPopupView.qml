@@ -1,0 +1,36 @@
+// The popup of a game that nobody won.
+import QtQuick
+import Gostop
+import Theme
+
+ResultPopup_Draw {
+    id: draw
+
+    anchors.fill: parent
+    visible: false
+    moneyPerpoint: stake
+
+    ResultSheet {
+        crest: "Results/crest_draw"
+        ribbon: "Results/ribbon_calm"
+        title.text: "나가리!"
+        title.look: "white"
+        isLit: false
+
+        Panel {
+            width: parent.width
+            height: 320
+            look: "night"
+
+            BodyText { id: stake; x: 40; y: 22; height: 56; color: Theme.paperDark; font.pixelSize: Theme.smallSize }
+            Row {
+                anchors { centerIn: parent; verticalCenterOffset: 16 }
+
+                DisplayText { height: twice.height; text: "다음 판"; size: 84; look: "white" }
+                Picture { id: twice; width: 348; height: 203; source: "SpriteAtlas/Common/UI_Common/txt_x2" }
+            }
+        }
+        BodyText { width: parent.width; height: 90; text: "승부를 가리지 못했어요." }
+        NextButton { onClicked: draw.OnNext() }
+    }
+}

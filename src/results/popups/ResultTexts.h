@@ -1,0 +1,29 @@
+// The words of the win and lose popups: the title, the amount and how the score came about.
+#pragma once
+
+#include "Game/Data/player/RecordUserInfo.h"
+#include "Game/Data/table/GameResult.h"
+
+#include <string>
+#include <string_view>
+
+namespace ResultTexts {
+
+// The scores from which a game can set a record, counts as big, and counts as huge.
+inline constexpr int kRecordScore = 50;
+inline constexpr int kBigScore = 200;
+inline constexpr int kHugeScore = 400;
+
+// `record` holds this game in its streaks, but not yet in its lifetime bests.
+std::string_view WinTitle(const GameResult& result, const RecordUserInfo& record);
+std::string_view LoseTitle(const GameResult& result);
+
+// Sets the sign and the unit words of an amount a little smaller than its digits.
+std::string PlusMoney(std::string_view amount);
+
+// "7점 x 4배 = 총 28점"
+std::string SimpleScore(const Gostop::Score& score);
+// The winner's points item by item, and the multipliers on a second line.
+std::string DetailScore(const GameResult& result);
+
+} // namespace ResultTexts
