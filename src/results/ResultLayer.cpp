@@ -94,14 +94,10 @@ Host::Task<> ResultLayer::ShowAllIn() {
 
 Host::Task<ResultPopup_Return> ResultLayer::AskPlayer() {
     switch (m_currentGameResult) {
-    case Outcome::Win:
-        return ShowWin();
-    case Outcome::Lose:
-        return ShowLoss();
-    case Outcome::Draw:
-        return ShowDraw();
-    case Outcome::Unkown:
-        break;
+    case Outcome::Win: return ShowWin();
+    case Outcome::Lose: return ShowLoss();
+    case Outcome::Draw: return ShowDraw();
+    case Outcome::Unkown: break;
     }
     Debug::LogError("Unkown error");
     return Host::Ready(ResultPopup_Return::None);
@@ -138,7 +134,8 @@ void ResultLayer::SetTipPoint() {
 }
 
 void ResultLayer::ResultPopupChangePoint() {
-    for (ResultPopup_Base* popup : std::array<ResultPopup_Base*, 3>{m_resultPopupBigWin, m_resultPopupWin, m_resultPopupLose})
+    for (ResultPopup_Base* popup :
+         std::array<ResultPopup_Base*, 3>{m_resultPopupBigWin, m_resultPopupWin, m_resultPopupLose})
         if (popup->isVisible())
             popup->SetPoint();
 }
@@ -227,8 +224,15 @@ void ResultLayer::Clear() {
 }
 
 void ResultLayer::HideOrnaments() {
-    const QList ornaments{m_buttonExit, m_buttonShare, m_commonWinEffect, m_bigLoseBackgroundEffect_1,
-                          m_bigLoseBackgroundEffect_2, m_allInMine, m_allInOther, m_winToolTip, m_loseToolTip};
+    const QList ornaments{m_buttonExit,
+                          m_buttonShare,
+                          m_commonWinEffect,
+                          m_bigLoseBackgroundEffect_1,
+                          m_bigLoseBackgroundEffect_2,
+                          m_allInMine,
+                          m_allInOther,
+                          m_winToolTip,
+                          m_loseToolTip};
     for (QQuickItem* ornament : ornaments + m_bigWinEffects)
         ornament->setVisible(false);
 }

@@ -68,4 +68,3 @@ Host::Task<bool> ResultLayer::OpenRevivePopup() {
 Host::Task<bool> ResultLayer::OpenReviveSuccessPopup() {
     return ReportingClear("OpenReviveSuccessPopup", m_resultPopupReviveSuccess->Open());
 }
-

@@ -28,14 +28,10 @@ QByteArray CaptureScreen() {
 
 GameServiceData::ShareInfo ShareInfoOf(ResultLayer::GameResult outcome) {
     switch (outcome) {
-    case ResultLayer::GameResult::Draw:
-        return GameData::ServiceData().ResultDrawShareInfo;
-    case ResultLayer::GameResult::Win:
-        return GameData::ServiceData().ResultWinShareInfo;
-    case ResultLayer::GameResult::Lose:
-        return GameData::ServiceData().ResultLoseShareInfo;
-    case ResultLayer::GameResult::Unkown:
-        break;
+    case ResultLayer::GameResult::Draw: return GameData::ServiceData().ResultDrawShareInfo;
+    case ResultLayer::GameResult::Win: return GameData::ServiceData().ResultWinShareInfo;
+    case ResultLayer::GameResult::Lose: return GameData::ServiceData().ResultLoseShareInfo;
+    case ResultLayer::GameResult::Unkown: break;
     }
     Debug::LogError("game result unkown");
     return {};

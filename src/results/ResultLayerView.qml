@@ -59,8 +59,36 @@ ResultLayer {
     Item { id: begin }
 
     WinPopupView { id: win }
-    WinPopupView { id: bigWin; isBigWin: true; bgColor: "#d91c0630" }
-    LosePopupView { id: lose }
+    // The heavier effects play behind their popup's sheet, where they hide none of its figures.
+    WinPopupView {
+        id: bigWin
+        isBigWin: true
+        bgColor: "#d91c0630"
+
+        Shower {
+            id: coins
+            z: -1; anchors.fill: parent; visible: false
+            source: "Effect/Sprites/coin"; count: 60; pieceSize: Qt.size(110, 110); fallTime: 1700; rounds: 4; drift: 80
+        }
+        Item {
+            id: fireworks
+            z: -1; anchors.fill: parent; visible: false
+
+            Firework { x: 170; y: 330; color: "#ff8fb0"; delay: 100; bursts: 5 }
+            Firework { x: 910; y: 280; color: Theme.blueLight; delay: 450; bursts: 4 }
+            Firework { x: 540; y: parent.height - 240; reach: 380; count: 20; delay: 800; bursts: 3 }
+        }
+    }
+    LosePopupView {
+        id: lose
+
+        Shower {
+            id: rain
+            z: -1; anchors.fill: parent; visible: false; opacity: 0.7
+            source: "Effect/Sprites/drop"; count: 70; pieceSize: Qt.size(22, 70); fallTime: 900; rounds: 8; drift: 0; spin: 0
+        }
+        Storm { id: storm; z: -1; anchors.fill: parent; visible: false }
+    }
     DrawPopupView { id: draw }
     RevivePopupView { id: revive }
     ResultPopup_LevelUp {
@@ -101,20 +129,8 @@ ResultLayer {
         visible: false
         source: "Effect/Sprites/petal"
         colors: ["#ff8fb0", "#ffd1df", Theme.goldLight, "#ff6f91"]
-        count: 36
+        count: 28
     }
-    Shower { id: coins; anchors.fill: parent; visible: false; source: "Effect/Sprites/coin"; count: 30; pieceSize: Qt.size(96, 96); fallTime: 1500; rounds: 3; drift: 80 }
-    Item {
-        id: fireworks
-        anchors.fill: parent
-        visible: false
-
-        Firework { x: 170; y: 330; color: "#ff8fb0"; delay: 100; bursts: 5 }
-        Firework { x: 910; y: 280; color: Theme.blueLight; delay: 450; bursts: 4 }
-        Firework { x: 540; y: 200; reach: 320; count: 20; delay: 800; bursts: 3 }
-    }
-    Shower { id: rain; anchors.fill: parent; visible: false; opacity: 0.6; source: "Effect/Sprites/drop"; count: 40; pieceSize: Qt.size(22, 70); fallTime: 800; rounds: 6; drift: 0; spin: 0 }
-    Storm { id: storm; anchors.fill: parent; visible: false }
 
     CornerButton { id: exit; objectName: "resultExit"; anchors.left: parent.left; look: "red"; icon: "Results/icon_exit"; text: "나가기"; onClicked: results.OnExit() }
     CornerButton { id: share; objectName: "resultShare"; anchors.right: parent.right; icon: "Results/icon_share"; text: "공유"; onClicked: results.OnShare() }

@@ -44,7 +44,10 @@ protected:
 };
 
 TEST_F(MissionTest, IsAnnouncedThenFollowedCardByCardAndWon) {
-    Open({.leader = {M1_CAP, M8_CAP}, .follower = {M6_PEE1}, .floor = {M1_PEE1, M3_PEE1, M8_PEE1}, .pile = {M3_CAP, M7_PEE1, M9_PEE1}});
+    Open({.leader = {M1_CAP, M8_CAP},
+          .follower = {M6_PEE1},
+          .floor = {M1_PEE1, M3_PEE1, M8_PEE1},
+          .pile = {M3_CAP, M7_PEE1, M9_PEE1}});
     driver.Wait(800);
     Snap("mission-banner");
     EXPECT_FALSE(FromLogic::Instance()->IsIdle() || Panel().isVisible());
@@ -52,7 +55,8 @@ TEST_F(MissionTest, IsAnnouncedThenFollowedCardByCardAndWon) {
     Snap("mission-panel");
     EXPECT_EQ(Panel().x() + Panel().width(), 1070);
     const QQmlListReference cards(&Panel(), "cards");
-    for (const auto& [place, name, color] : {std::tuple{0, "card_0", "#646464"}, {1, "card_8", "#646464"}, {2, "card_28", "#ffffff"}}) {
+    for (const auto& [place, name, color] :
+         {std::tuple{0, "card_0", "#646464"}, {1, "card_8", "#646464"}, {2, "card_28", "#ffffff"}}) {
         EXPECT_EQ(static_cast<Host::Picture*>(cards.at(place))->GetSprite().Name(), name);
         EXPECT_EQ(static_cast<Host::Picture*>(cards.at(place))->Color(), QColor(color));
     }

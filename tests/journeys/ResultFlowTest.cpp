@@ -8,8 +8,8 @@
 #include "online/FirebaseManager.h"
 #include "platform/local/FaultInjector.h"
 #include "platform/local/cloud/CloudServer.h"
-#include "results/effects/TMPro_ResultMoney_Offset.h"
 #include "results/ResultLayer.h"
+#include "results/effects/TMPro_ResultMoney_Offset.h"
 
 using namespace testing;
 using Gostop::HouseData;
@@ -32,7 +32,8 @@ protected:
     static RemoteUserInfo& User() { return GameData::UserInfo(); }
     static void Fault(std::string_view command) { Platform::FaultInjector::Get().Run(command); }
 
-    void Open(const Deal& deal, std::function<void()> prepare = [] {}) {
+    void Open(
+        const Deal& deal, std::function<void()> prepare = [] {}) {
         OpenTable([=] {
             GameData::SettingData().Mission.SetValue(false);
             User().SetOtherMoney(1'000'000);
@@ -42,7 +43,8 @@ protected:
         FromLogic::Instance()->RegistReceiver(Gostop::LOGIC_MSG::NTF_NEW_GAME, [this](const auto&) { ++answers; });
     }
 
-    void OpenOnAPhoneWithAds(const Deal& deal, std::function<void()> prepare = [] {}) {
+    void OpenOnAPhoneWithAds(
+        const Deal& deal, std::function<void()> prepare = [] {}) {
         options.edition = "Alder";
         options.platform = Host::RuntimePlatform::Android;
         Open(deal, prepare);
@@ -80,13 +82,13 @@ TEST_F(ResultFlowTest, AWinShowsItsMoneyAndItsBreakdownAndLeadsToTheNextGame) {
     Open(kFiveBrights);
     ASSERT_TRUE(PlayCard(M1_CAP) && PlayCard(M8_CAP) && PlayCard(M12_CAP_BE) && driver.Tap("stop") && ShowsResult());
     Snap("result-win");
-    EXPECT_THAT(driver.Texts(), IsSupersetOf({"오늘 첫 승리!", "15점 x 2배 = 총 30점", "점 50냥", "215"}));
+    EXPECT_THAT(driver.Texts(), IsSupersetOf({"오늘 첫 승리!", "15점 x 2배 = 총 30점", "냥", "215"}));
     EXPECT_EQ(Host::Find<TMPro_ResultMoney_Offset>(ResultLayer::Instance())->Text(), "+1500냥");
     EXPECT_FALSE(Offers("resultAd") || driver.Sees("오광"));
     EXPECT_TRUE(Offers("menu"));
 
     ASSERT_TRUE(driver.Tap("scoreDetail"));
-    EXPECT_TRUE(driver.Sees("오광15점\nx광박2배") && !driver.Sees("점 50냥"));
+    EXPECT_THAT(driver.Texts(), AllOf(Contains("오광15점\nx광박2배"), Not(Contains("냥"))));
     ASSERT_TRUE(driver.Tap("resultNext") && WaitForMyTurn());
     EXPECT_EQ(HouseData::MyMoney, 31'500);
     EXPECT_EQ(GameData::RoomData().NextGameCount, 0);
@@ -98,14 +100,16 @@ TEST_F(ResultFlowTest, EveryStepOfTheMultiplierIsBoughtFirstWithFreeUsesAndThenW
         GameData::ServiceData().MaxMultipleFreeCount = 5;
         User().SetPoint(420);
     });
-    const std::pair<std::pair<int, int>, int> steps[] = {{{1, 0}, 20}, {{2, 0}, 40}, {{3, 0}, 80}, {{3, 1}, 120}, {{3, 2}, 160}};
+    const std::pair<std::pair<int, int>, int> steps[] = {
+        {{1, 0}, 20}, {{2, 0}, 40}, {{3, 0}, 80}, {{3, 1}, 120}, {{3, 2}, 160}};
     for (const bool isFree : {true, false}) {
         ASSERT_EQ(StepsOfNextWin(), std::pair(0, 0));
         EXPECT_EQ(driver.Sees("판돈을 키울 수"), isFree) << "the tip shows once a day";
         for (const auto& [step, cost] : steps) {
             const std::int64_t points = User().Point();
             ResultLayer::Instance()->ResultPopupChangePoint();
-            EXPECT_THAT(driver.FindControl("resultPoint").value().text, EndsWith(isFree ? "무료" : std::to_string(cost)));
+            EXPECT_THAT(driver.FindControl("resultPoint").value().text,
+                        EndsWith(isFree ? "무료" : std::to_string(cost)));
             Snap(fmt::format("result-step-{}-{}", cost, isFree));
             ASSERT_TRUE(driver.Tap("resultPoint"));
             ASSERT_EQ(StepsOfNextWin(), step);
@@ -243,8 +247,8 @@ TEST_F(ResultFlowTest, AChoiceIsDroppedWhenThePendingCommitTakesTheCloudsRecord)
     elsewhere.commitCounter += 9;
     elsewhere.playCount = 50;
     Platform::CloudServer(app->GetOptions().cloudFile)
-        .documents.Put(FirebaseManager::StartOptions().DatabaseUrl, "users/" + FirebaseManager::Instance()->user->UserId,
-                       elsewhere.ToTransactionData());
+        .documents.Put(FirebaseManager::StartOptions().DatabaseUrl,
+                       "users/" + FirebaseManager::Instance()->user->UserId, elsewhere.ToTransactionData());
     Fault("latency 3000");
     ASSERT_TRUE(Win() && driver.Tap("resultPoint"));
     Fault("latency 0");

@@ -5,8 +5,6 @@
 #include "journeys/JourneyTest.h"
 #include "results/ResultLayer.h"
 
-
-
 using namespace testing;
 using Gostop::Score;
 using enum Gostop::GAME_RESULT_TYPE;
@@ -14,10 +12,24 @@ using enum Gostop::GAME_RESULT_TYPE;
 namespace {
 
 constexpr Score kSmallScore{.TotalScore = 7, .BasicScore = 7, .CapScore = 3, .PeeScore = 4};
-constexpr Score kHugeScore{.TotalScore = 80'640, .BasicScore = 42, .CapScore = 15, .GodoriScore = 5, .TenScore = 3,
-                           .HongDanScore = 3, .ChungDanScore = 3, .TeeScore = 2, .PeeScore = 7, .GoScore = 4,
-                           .GoMulti = 4, .ShakeMulti = 2, .CapBakMulti = 2, .PeeBakMulti = 2, .GoBakMulti = 2,
-                           .DrawGameMulti = 2, .NextGameMulti = 4, .MissionMulti = 5};
+constexpr Score kHugeScore{.TotalScore = 80'640,
+                           .BasicScore = 42,
+                           .CapScore = 15,
+                           .GodoriScore = 5,
+                           .TenScore = 3,
+                           .HongDanScore = 3,
+                           .ChungDanScore = 3,
+                           .TeeScore = 2,
+                           .PeeScore = 7,
+                           .GoScore = 4,
+                           .GoMulti = 4,
+                           .ShakeMulti = 2,
+                           .CapBakMulti = 2,
+                           .PeeBakMulti = 2,
+                           .GoBakMulti = 2,
+                           .DrawGameMulti = 2,
+                           .NextGameMulti = 4,
+                           .MissionMulti = 5};
 
 class ResultScreenTest : public JourneyTest {
 protected:
@@ -32,7 +44,8 @@ protected:
 
     void Show(Gostop::GAME_RESULT_TYPE type, const Score& score, std::int64_t money = 700, bool isAllin = false) const {
         Layer().Clear();
-        GameData::Result() = {.gameResultType = type, .winnerScore = score, .loseScore = {}, .deltaMoney = money, .isAllin = isAllin};
+        GameData::Result() = {
+            .gameResultType = type, .winnerScore = score, .loseScore = {}, .deltaMoney = money, .isAllin = isAllin};
         Layer().isTest = true;
         Layer().SnapshotForUI();
         Layer().OpenResultPopup();
@@ -70,7 +83,8 @@ TEST_P(ResultLookTest, EveryPopupCanBeAnsweredWhateverItHasToShow) {
         EXPECT_EQ(IsShown("bigLoseBackgroundEffect_1"), isHuge && type == OTHER_WIN);
         EXPECT_EQ(IsShown("bigLoseBackgroundEffect_2"), isHuge && type == OTHER_WIN);
     }
-    Show(MY_WIN, isHuge ? score : Score{.TotalScore = 100, .BasicScore = 25, .PeeScore = 25, .GoMulti = 4}, money, true);
+    Show(MY_WIN, isHuge ? score : Score{.TotalScore = 100, .BasicScore = 25, .PeeScore = 25, .GoMulti = 4}, money,
+         true);
     Look("big-win");
     EXPECT_TRUE(IsShown("resultPopupBigWin") && driver.Tap("scoreDetail"));
     Look("detail");
@@ -119,7 +133,9 @@ TEST_F(ResultScreenTest, EachResultShowsItsOwnBadgesAndNoneOfAnEarlierOne) {
         Record().WinningStreak = Record().LosingStreak = streak;
         Show(type, {.TotalScore = score}, score);
         std::vector<std::string> shown = driver.Texts();
-        std::erase_if(shown, [](const std::string& text) { return !Value(text, MatchesRegex("연승|.*(점수!|박승!|\n패|손실|연패)")); });
+        std::erase_if(shown, [](const std::string& text) {
+            return !Value(text, MatchesRegex("연승|.*(점수!|박승!|\n패|손실|연패)"));
+        });
         EXPECT_EQ(shown, badges) << score;
     }
 }

@@ -11,5 +11,5 @@ Picture {
     height: width
     source: "Results/medal_" + look
 
-    BodyText { id: words; anchors.centerIn: parent; tags: true; color: Theme.cream; font.pixelSize: 38; lineHeight: 1 }
+    TaggedText { id: words; anchors.centerIn: parent; color: Theme.cream; font.pixelSize: 38 }
 }

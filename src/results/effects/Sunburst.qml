@@ -1,18 +1,17 @@
 // Light behind something worth cheering. It bursts out, turns for a while and comes to rest.
 import QtQuick
 import Gostop
-import Theme
 
 Item {
     id: burst
 
-    property color color: Theme.goldLight
+    property color color: "#ffcf3f"
 
     width: 1500
     height: width
 
     // Drawn coarsely, since light has no edges and its pictures are large.
-    Picture { anchors.fill: parent; source: "Effect/Sprites/glow"; color: burst.color; opacity: 0.55; detail: 0.25 }
+    Picture { anchors.fill: parent; source: "Effect/Sprites/glow"; color: burst.color; opacity: 0.7; detail: 0.25 }
     Picture {
         anchors.fill: parent
         source: "Effect/Sprites/rays"

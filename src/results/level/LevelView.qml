@@ -24,11 +24,11 @@ Level {
 
                 Picture {
                     required property int index
-                    readonly property real angle: (index - (badge.count - 1) / 2) * Math.min(0.55, 3.2 / badge.count)
+                    readonly property real angle: (index - (badge.count - 1) / 2) * Math.min(0.55, 2.6 / badge.count)
 
                     x: arc.width * (0.5 + 0.42 * Math.sin(angle)) - width / 2
                     y: arc.width * (0.5 + 0.42 * Math.cos(angle)) - width / 2
-                    width: arc.width * (badge.count > 5 ? 0.2 : 0.28)
+                    width: arc.width * (badge.count > 5 ? 0.17 : 0.28)
                     height: width
                     source: "Results/star"
                 }
@@ -49,15 +49,15 @@ Level {
 
     Picture { z: -1; anchors.fill: parent; source: "Results/medal_blue" }
     DisplayText {
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: medal.height * 0.09 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: medal.height * 0.1 }
         text: "Lv"
         size: medal.height * 0.19
         look: "blue"
     }
     DisplayText {
         id: number
-        anchors { centerIn: parent; verticalCenterOffset: medal.height * 0.08 }
+        anchors { centerIn: parent; verticalCenterOffset: medal.height * 0.05 }
         width: medal.width * 0.78
-        size: medal.height * 0.44
+        size: medal.height * 0.42
     }
 }

@@ -45,7 +45,7 @@ MissionLayer {
     MissionMiniPopup {
         id: panel
 
-        readonly property real cardWidth: small3.visible ? 68 : 84
+        readonly property real cardWidth: small3.visible ? 82 : 86
 
         objectName: "missionPanel"
         width: dock.width
@@ -72,11 +72,11 @@ MissionLayer {
         Picture { id: tag; x: 106; y: 14; width: 114; height: 57 }
         Row {
             anchors { centerIn: parent; verticalCenterOffset: 32 }
-            spacing: small3.visible ? 4 : 14
+            spacing: small3.visible ? -15 : 14
 
             InGameSkin_Component { id: small1; width: panel.cardWidth; height: width * 1.6; Marks { id: marks1 } }
             InGameSkin_Component { id: small2; width: panel.cardWidth; height: width * 1.6; Marks { id: marks2 } }
-            InGameSkin_Component { id: small3; width: 68; height: width * 1.6; Marks { id: marks3 } }
+            InGameSkin_Component { id: small3; width: 82; height: width * 1.6; Marks { id: marks3 } }
         }
         Firework { anchors.centerIn: parent; visible: outcome.current === "SuccessMy"; reach: 200; sparkSize: 48; delay: 150 }
         Outcome { source: "Results/stamp_success"; visible: outcome.current === "SuccessMy" }

@@ -2,6 +2,7 @@
 import QtQuick
 import Gostop
 import Theme
+import "../badges"
 
 ResultPopupMultipleButton {
     id: offer
@@ -29,13 +30,13 @@ ResultPopupMultipleButton {
     Rectangle {
         id: freeTag
         x: buttons.x + buttons.pointButton.width - width + 10
-        y: buttons.y - 24
+        y: buttons.y - 14
         width: freeLabel.width + 32
         height: 48
         radius: 24
         color: Theme.paperLight
         border { width: 3; color: Theme.gold }
 
-        BodyText { id: freeLabel; anchors.centerIn: parent; tags: true; font.pixelSize: Theme.captionSize; lineHeight: 1 }
+        TaggedText { id: freeLabel; anchors.centerIn: parent; font.pixelSize: Theme.captionSize }
     }
 }

@@ -2,6 +2,7 @@
 import QtQuick
 import Gostop
 import Theme
+import "../badges"
 
 Row {
     id: offer
@@ -42,7 +43,7 @@ Row {
 
                     BodyText { anchors.centerIn: parent; text: "P"; font.pixelSize: Theme.smallSize }
                 }
-                BodyText { id: costLabel; anchors { centerIn: parent; horizontalCenterOffset: 24 } tags: true; lineHeight: 1 }
+                TaggedText { id: costLabel; anchors { centerIn: parent; horizontalCenterOffset: 24 } }
             }
         }
     }
@@ -58,7 +59,7 @@ Row {
             spacing: 14
 
             Picture { width: 56; height: 56; source: "Results/icon_video" }
-            BodyText { height: 56; text: "광고 보고"; color: Theme.cream }
+            BodyText { height: 56; text: "광고 보기"; color: Theme.cream }
         }
     }
 }

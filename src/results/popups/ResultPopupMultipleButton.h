@@ -1,4 +1,5 @@
-// One variant of the win popup's offer for the next game. A variant that sells nothing binds none of the optional parts.
+// One variant of the win popup's offer for the next game. A variant that sells nothing binds none of the optional
+// parts.
 #pragma once
 
 #include "host/ui/Picture.h"

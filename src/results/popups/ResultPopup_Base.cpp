@@ -13,7 +13,8 @@ Host::Task<ResultPopup_Return> ResultPopup_Base::Open() {
     ResultLayer::Instance()->SetTipPoint();
     const GameResult& result = GameData::Result();
     m_title.SetText(GetTitle());
-    m_moneyPerpoint.SetText("점 " + MoneyString::getDivMoneyString(GameData::BotLevelData().GetBotLevel().Mpp, 1, false));
+    m_moneyPerpoint.SetText("점 " +
+                            MoneyString::getDivMoneyString(GameData::BotLevelData().GetBotLevel().Mpp, 1, false));
     m_modifyMoney->SetText(
         ResultTexts::PlusMoney(std::string(modifySign()) + MoneyString::getDivMoneyString(result.deltaMoney)));
     m_scoreSimple.SetText(ResultTexts::SimpleScore(result.winnerScore));

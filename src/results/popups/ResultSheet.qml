@@ -17,14 +17,14 @@ Item {
     readonly property alias title: titleText
     readonly property real contentWidth: column.width
     // How far the crest rises above the sheet.
-    readonly property real crestHeight: 290
+    property real crestHeight: 290
 
     signal arrived
 
     // Crest and sheet together are centred between the top bar and the buttons at the foot of the screen.
     anchors { centerIn: parent; verticalCenterOffset: crestHeight / 2 }
     width: Theme.dialogWidth
-    height: column.y + column.height + 72
+    height: column.y + column.height + 80
 
     data: [
         Sunburst { id: sunburst; anchors.centerIn: crestPicture },
@@ -42,7 +42,7 @@ Item {
 
             Picture { anchors.fill: parent; source: Theme.sprite("frame_9"); border: 140 }
         },
-        Column { id: column; x: 76; y: 124; width: sheet.width - 2 * x; spacing: 20 },
+        Column { id: column; x: 76; y: 140; width: sheet.width - 2 * x; spacing: 20 },
         Picture {
             id: ribbonPicture
             anchors.horizontalCenter: parent.horizontalCenter

@@ -33,6 +33,7 @@ ResultPopup_Revive {
     Dim {}
     ResultSheet {
         crest: "Effect/Sprites/purse"
+        crestHeight: 390
         ribbon: "Results/ribbon_lose"
         title.text: "빈털터리!"
         title.look: "blue"
