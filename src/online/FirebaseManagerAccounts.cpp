@@ -4,6 +4,7 @@
 #include "host/Text.h"
 #include "online/FirebaseManager.h"
 #include "online/LoggedTask.h"
+#include "online/games/SocialManager.h"
 #include "online/VoskFirebaseException.h"
 #include "online/record/RecordSync.h"
 #include "platform/CrashReporter.h"
@@ -103,7 +104,7 @@ FirebaseManager::UserTask FirebaseManager::ReqSignInWithPlayGames(std::string au
     if (!NeedsSignIn("ReqLoginWithPlayGames"))
         co_return user;
     co_await Logged(m_auth->SignInWithCredential(Credential::PlayGames(std::move(authCode))));
-    co_await m_auth->UpdateEmail(GetProviderEmail(PLAYGAMES_PROVIDER_ID));
+    co_await m_auth->UpdateEmail(SocialManager::Instance()->Email());
     DebugProviderData();
     co_return BindCurrentUser();
 }

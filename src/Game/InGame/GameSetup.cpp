@@ -12,6 +12,8 @@
 #include "framework/popup/global/GlobalPopup.h"
 #include "framework/sound/GlobalSoundList.h"
 #include "host/App.h"
+#include "online/AppReviewManager.h"
+#include "online/games/GooglePlayGameService.h"
 #include "results/ResultLayer.h"
 
 using namespace Gostop;
@@ -39,7 +41,9 @@ Host::Task<> ShowReviewPopup(Host::TaskScope&) {
     const ReviewData& review = GameData::ServiceData().ReviewDataInfo;
     const int level = GameData::UserInfo().Level();
     if (review.Basic.GetExist(level)) {
-        if (!ZPH_Environment::isRelease())
+        if (ZPH_Environment::isRelease())
+            AppReviewManager::Instance()->ShowAppReview();
+        else
             GlobalPopup::MessageBox("[QA ONLY] 구글인앱리뷰 시점");
     } else if (review.Unwritten.GetExist(level) && co_await InGamePopupList::Instance()->OpenReviewPopup()) {
         Host::App::Instance().OpenUrl(Vosk::ProjectSetting::Instance().StoreLinks().updateURL);
@@ -81,6 +85,7 @@ void RequestGame() {
     GameData::Result().Clear();
     InGameScene::Instance()->UpdateBotLevel(user.Level(), -1);
     GlobalSoundList::PlayBGM();
+    GooglePlayGameService::Instance().UpdateNextGame();
     ReqLogic::ReqGameInit(isMissionDue && !ZPH_Environment::Instance().BotTest);
 }
 

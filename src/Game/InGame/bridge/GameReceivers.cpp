@@ -8,6 +8,7 @@
 #include "Game/InGame/hud/RoomInfoLayer.h"
 #include "Game/InGame/hud/TopLayer.h"
 #include "framework/log/Debug.h"
+#include "online/games/GooglePlayGameService.h"
 #include "results/ResultLayer.h"
 #include "results/mission/MissionLayer.h"
 
@@ -144,6 +145,7 @@ void AskGameResult(const JsonDictionary& json) {
     Debug::LogVerb("AskGameResult {0}", FromLogic::Instance()->CurrentHouseMsg().Json);
     GameData::Result().ParseJsonAskGameResult(json);
     FromLogic::Instance()->Watch(ResultLayer::Instance()->OpenResultPopup());
+    GooglePlayGameService::Instance().UpdateResult();
     Debug::LogDebug("RecordUserInfo {0}", GameData::UserInfo().recordUserInfo.ToString());
 }
 
