@@ -1,6 +1,7 @@
+#include "online/signin/GoogleAuth.h"
+
 #include "framework/environment/ZPH_Environment.h"
 #include "online/CloudTest.h"
-#include "online/signin/GoogleAuth.h"
 
 using namespace testing;
 using Platform::SignInError;

@@ -34,7 +34,8 @@ protected:
 TEST_F(AnalyticsTest, BusEventsReachBothSinksOnce) {
     AppTrackingFirebaseAnalytics::Instance().Initialize();
     AppTrackingAppsflyer::Instance().Initialize();
-    Bus().Publish({.type = point__use, .what = "120", .how = "", .location = "win", .time = 7, .level = 8, .c_money = 9});
+    Bus().Publish(
+        {.type = point__use, .what = "120", .how = "", .location = "win", .time = 7, .level = 8, .c_money = 9});
     EXPECT_THAT(Reports::TakeEvents("analytics"),
                 ElementsAre("point which=use what=120 how=null location=win time=7 level=8 c_money=9"));
 

@@ -24,7 +24,9 @@ protected:
 };
 
 TEST_F(NativeTest, OfflineThereIsNoNetworkOfEitherKind) {
-    const auto answers = [] { return std::pair(Native().isNetworkConnected(true), Native().isNetworkConnected(false)); };
+    const auto answers = [] {
+        return std::pair(Native().isNetworkConnected(true), Native().isNetworkConnected(false));
+    };
     EXPECT_THAT(answers(), Pair(true, true));
     Fault("offline");
     EXPECT_THAT(answers(), Pair(false, false));
