@@ -1,12 +1,12 @@
 // Real games played to their result screen, and what each choice there does to the next game.
+#include "journeys/ResultFlowTest.h"
+
 #include "Game/Data/GameData.h"
 #include "Game/InGame/bridge/FromLogic.h"
 #include "Game/InGame/bridge/ReqLogic.h"
 #include "engine/HouseData.h"
 #include "framework/store/UserDefault.h"
-#include "journeys/JourneyTest.h"
 #include "online/FirebaseManager.h"
-#include "platform/local/FaultInjector.h"
 #include "platform/local/cloud/CloudServer.h"
 #include "results/ResultLayer.h"
 #include "results/effects/TMPro_ResultMoney_Offset.h"
@@ -17,66 +17,10 @@ using enum Gostop::CARD_INDEX;
 
 namespace {
 
-const Deal kFourCardWin{.leader = {M3_CAP, M3_TEE_HONG, M3_PEE1, M3_PEE2}};
-const Deal kThreeBbuckLoss{.leader = {M5_PEE1, M6_PEE1, M7_PEE1},
-                           .follower = {M1_PEE1, M2_PEE1, M3_PEE1},
-                           .floor = {M1_PEE2, M2_PEE2, M3_PEE2},
-                           .pile = {M8_PEE1, M1_CAP, M9_PEE1, M2_TEE_HONG, M10_PEE1, M3_CAP}};
 const Deal kFiveBrights{.leader = {M1_CAP, M8_CAP, M12_CAP_BE},
                         .follower = {M6_PEE1, M5_PEE1},
                         .floor = {M1_PEE1, M3_PEE1, M8_PEE1, M11_PEE1, M12_TEN},
                         .pile = {M3_CAP, M7_PEE1, M11_CAP, M10_PEE1, M9_PEE1}};
-
-class ResultFlowTest : public JourneyTest {
-protected:
-    static RemoteUserInfo& User() { return GameData::UserInfo(); }
-    static void Fault(std::string_view command) { Platform::FaultInjector::Get().Run(command); }
-
-    void Open(
-        const Deal& deal, std::function<void()> prepare = [] {}) {
-        OpenTable([=] {
-            GameData::SettingData().Mission.SetValue(false);
-            User().SetOtherMoney(1'000'000);
-            Arrange(deal);
-            prepare();
-        });
-        FromLogic::Instance()->RegistReceiver(Gostop::LOGIC_MSG::NTF_NEW_GAME, [this](const auto&) { ++answers; });
-    }
-
-    void OpenOnAPhoneWithAds(
-        const Deal& deal, std::function<void()> prepare = [] {}) {
-        options.edition = "Alder";
-        options.platform = Host::RuntimePlatform::Android;
-        Open(deal, prepare);
-    }
-
-    bool Offers(std::string_view control) const { return driver.FindControl(control).has_value(); }
-    bool ComesToOffer(std::string_view control) const {
-        return driver.WaitUntil([&] { return Offers(control); });
-    }
-    bool ComesToSee(std::string_view text) const {
-        return driver.WaitUntil([&] { return driver.Sees(text); });
-    }
-    bool ShowsResult() const {
-        const bool shows = ComesToOffer("resultNext");
-        driver.Wait(1500);
-        return shows;
-    }
-
-    bool Win() const { return driver.Tap("fourCardStop", 30'000) && ShowsResult(); }
-    bool Lose() const { return PlayCard(M5_PEE1) && PlayCard(M6_PEE1) && PlayCard(M7_PEE1) && ShowsResult(); }
-    bool WatchAd(std::string_view control) const {
-        return driver.Tap(control) && ComesToSee("완료") && driver.Tap("localClose");
-    }
-
-    // Takes the win of the next game, and gives its steps of the multiplier: raised and kept.
-    std::pair<int, int> StepsOfNextWin() const {
-        EXPECT_TRUE(Win());
-        return {GameData::RoomData().NextGameCount, GameData::RoomData().ContinueNextGameCount};
-    }
-
-    int answers = 0;
-};
 
 TEST_F(ResultFlowTest, AWinShowsItsMoneyAndItsBreakdownAndLeadsToTheNextGame) {
     Open(kFiveBrights);
@@ -193,10 +137,7 @@ TEST_F(ResultFlowTest, ADrawDoublesTheNextGame) {
 }
 
 TEST_F(ResultFlowTest, AnAdPaysOnlyWhenItIsWatchedAndTheInterstitialPrecedesOnlyAPlainGame) {
-    OpenOnAPhoneWithAds(kFourCardWin, [] {
-        GameData::ServiceData().Interstitial_minLevel = 1;
-        GameData::ServiceData().Interstitial_playCount = 1;
-    });
+    OpenOnAPhoneWithAds(kFourCardWin, MakeEveryInterstitialDue);
     ASSERT_TRUE(Win());
     Fault("fail ads.show");
     ASSERT_TRUE(driver.Tap("resultAd") && driver.Tap("ok") && ShowsResult());
