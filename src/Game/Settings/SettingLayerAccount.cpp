@@ -1,0 +1,220 @@
+// The menu's account link, first to a Google account and then to the games service, and that service's screens.
+#include "Game/Data/GameData.h"
+#include "Game/InGame/InGameScene.h"
+#include "Game/InGame/dialogs/InGamePopupList.h"
+#include "Game/Settings/SettingLayer.h"
+#include "framework/popup/global/GlobalPopup.h"
+#include "framework/util/CommonUtill.h"
+#include "online/FirebaseManager.h"
+#include "online/VoskFirebaseException.h"
+#include "online/games/GooglePlayGameService.h"
+#include "online/games/SocialManager.h"
+#include "online/signin/GoogleAuth.h"
+
+namespace {
+
+constexpr const char* kAnalyticsLocation = "menu";
+
+FirebaseUser CloudUser() {
+    return FirebaseManager::Instance()->user.value_or(FirebaseUser{});
+}
+
+void TraceGoogle(int step, std::string_view failure = {}) {
+    Debug::LogVerb("[SettingLayer] OnFirebaseLogin #{} {}", step, failure);
+}
+
+void TraceSocial(int step, std::string_view failure = {}) {
+    Debug::LogVerb("[SettingLayer] OnSocialLogin #{} {}", step, failure);
+}
+
+// Logs why the Google link failed and gives what the player is shown; nothing when the player backed out.
+std::optional<std::string> ReportGoogleFailure(const std::exception& failure) {
+    std::string shown = failure.what();
+    if (const auto* signIn = dynamic_cast<const GoogleAuthException*>(&failure)) {
+        TraceGoogle(6, "GoogleAuthException");
+        if (signIn->IsContains(Platform::SignInStatus::Canceled)) {
+            Debug::LogDebug(failure.what());
+            return std::nullopt;
+        }
+        shown = signIn->ViewMessage;
+    } else if (const auto* cloud = dynamic_cast<const VoskFirebaseException*>(&failure)) {
+        TraceGoogle(7, "VoskFirebaseException");
+        // So that the next attempt asks for the account again.
+        if (GoogleAuth::Instance()->IsAuthenticated())
+            GoogleAuth::Instance()->SignOut();
+        shown = cloud->ViewMessage;
+    } else {
+        TraceGoogle(8, "Exception");
+    }
+    Debug::LogError(failure.what());
+    return shown;
+}
+
+SocialException ReportSocialFailure(const std::exception& failure) {
+    const auto* social = dynamic_cast<const SocialException*>(&failure);
+    TraceSocial(5, social ? "SocialException" : "Exception");
+    if (social && social->ErrorCode == SocialError::Canceled)
+        Debug::LogDebug(failure.what());
+    else
+        Debug::LogError(failure.what());
+    return social ? *social : SocialException(SocialError::Unknown);
+}
+
+Host::Task<std::string> AskForIdToken() {
+    const Platform::SignInAccount account = co_await GoogleAuth::Instance()->SignIn();
+    if (account.IdToken.empty()) {
+        GoogleAuth::Instance()->SignOut();
+        throw GoogleAuthException(GoogleAuthError::UnkownError);
+    }
+    co_return account.IdToken;
+}
+
+// A player who signs out on one of the games service's screens leaves the account altogether.
+void ReportScreenFailure(const SocialException& failure) {
+    Debug::LogError(failure.what());
+    if (failure.ErrorCode != SocialError::NotAuthenticated)
+        return GlobalPopup::Temporary_Error(failure.ViewMessage);
+    InGamePopupList::Instance()->OpenLogoutPopup([](POPUP_BUTTON_TYPE, Popup*) {
+        FirebaseManager::Instance()->SignOut();
+        Vosk::Utill::CommonUtill::ApplicationQuit();
+        return true;
+    });
+}
+
+} // namespace
+
+Host::Task<> SettingLayer::OnAccountLink() {
+    const Host::Task<bool> google = OnFirebaseLogin();
+    const Host::Task<> both = SocialLoginAfter(google);
+    co_await Host::Settled(both);
+    LoadSetting();
+    if (google.IsDone() && google.Result())
+        co_await GlobalPopup::AsyncMessageBox(CloudUser().Email + " 으로\n계정연동이 완료되었습니다.");
+    co_await both;
+}
+
+Host::Task<> SettingLayer::SocialLoginAfter(Host::Task<bool> firebaseLogin) {
+    co_await firebaseLogin;
+    co_await OnSocialLogin();
+}
+
+Host::Task<bool> SettingLayer::OnFirebaseLogin() {
+    TraceGoogle(0);
+    if (!CloudUser().IsAnonymous)
+        co_return false;
+    const EasyNLP loading;
+    const Host::Task<> link = LinkGoogleAccount();
+    std::optional<std::string> error;
+    try {
+        co_await link;
+        co_return true;
+    } catch (const std::exception& failure) {
+        error = ReportGoogleFailure(failure);
+    }
+    if (error) {
+        co_await GlobalPopup::AsyncTemporary_Error(*error);
+        co_await link; // Passes the failure on.
+    }
+    co_return false;
+}
+
+Host::Task<> SettingLayer::LinkGoogleAccount() {
+    const AppTrackingEventPublisher& analytics = GameData::AppTrackingEventPublisher();
+    TraceGoogle(1);
+    analytics.PublishGoogleLoginImp(kAnalyticsLocation, CloudUser().UserId);
+    const std::string idToken = co_await AskForIdToken();
+
+    TraceGoogle(2);
+    const std::optional<FirebaseUser> linked = co_await FirebaseManager::Instance()->ReqLinkWithGoogle(idToken);
+    if (!linked) {
+        Debug::LogError("[SettingLayer] Unkown error");
+        throw VoskFirebaseException(FirebaseError::Unknown);
+    }
+    analytics.PublishGoogleLoginSuccess(kAnalyticsLocation, linked->UserId);
+    analytics.PublishIntroRegister();
+
+    TraceGoogle(3);
+    const RecordResult merge = co_await FirebaseManager::Instance()->MergeUserInfo(*linked, "menu_link");
+    if (merge.resolve == ResolveConflict::UseRemote)
+        OnRecordReplaced();
+
+    TraceGoogle(4);
+    LoadAccountSetting();
+    Debug::LogDebug(GameData::UserInfo().ToJson());
+    if (merge.error != FirebaseError::NoError)
+        throw VoskFirebaseException(merge.error);
+    TraceGoogle(5);
+}
+
+void SettingLayer::OnRecordReplaced() {
+    m_accountLink = true;
+    // The table may have closed the menu meanwhile, and then no closing is left to wait for.
+    if (!m_popup->isVisible())
+        ClosePopup();
+}
+
+Host::Task<bool> SettingLayer::OnSocialLogin() {
+    TraceSocial(0);
+    if (CloudUser().IsAnonymous || SocialManager::Instance()->IsAuthenticated())
+        co_return false;
+    const EasyNLP loading;
+    const Host::Task<> link = LinkGamesService();
+    SocialException error;
+    try {
+        co_await link;
+        co_return true;
+    } catch (const std::exception& failure) {
+        error = ReportSocialFailure(failure);
+    }
+    if (error.ErrorCode == SocialError::InvalidEmail)
+        co_await InGamePopupList::Instance()->OpenLinkPlayGameServiceInvalidEmailPopup();
+    co_await InGamePopupList::Instance()->OpenLinkPlayGameServiceFailedPopup(error.ViewMessage);
+    co_await link; // Passes the failure on.
+    co_return false;
+}
+
+Host::Task<> SettingLayer::LinkGamesService() {
+    SocialManager& games = *SocialManager::Instance();
+    TraceSocial(1);
+    if (const SocialError error = co_await games.ReqLogin(); error != SocialError::Success)
+        throw SocialException(error);
+
+    TraceSocial(2);
+    if (games.Email() != CloudUser().Email) {
+        games.ReqSignOut();
+        throw SocialException(SocialError::InvalidEmail);
+    }
+
+    TraceSocial(3);
+    GameData::UserInfo().withGPGS = true;
+    if ((co_await InGameScene::Instance()->Commit("menu_gpgc")).resolve != ResolveConflict::UseRemote)
+        co_await games.ReqLoadAchievements();
+    TraceSocial(4);
+}
+
+// For a player who has yet to sign in, this tap and the leaderboard's only start the link.
+Host::Task<> SettingLayer::OnAchivement() {
+    OnAccountLink();
+    if (!SocialManager::Instance()->IsAuthenticated())
+        co_return;
+    try {
+        const EasyNLP loading;
+        co_await SocialManager::Instance()->ShowAchievementsUI();
+    } catch (const SocialException& failure) {
+        ReportScreenFailure(failure);
+    }
+}
+
+Host::Task<> SettingLayer::OnRank() {
+    OnAccountLink();
+    if (!SocialManager::Instance()->IsAuthenticated())
+        co_return;
+    try {
+        const EasyNLP loading;
+        const std::string board = GooglePlayGameService::Instance()->GetLeaderBoard(LeaderBoardType::ALL);
+        const bool wasShown = co_await SocialManager::Instance()->ShowLeaderboardUI(board);
+        Debug::LogWarn("[SettingLayer OnRank :{0}", wasShown ? "True" : "False");
+    } catch (const SocialException& failure) {
+        ReportScreenFailure(failure);
+    }
+}
