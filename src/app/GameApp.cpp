@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "Game/Data/GameData.h"
+#include "Game/Settings/SettingLayer.h"
 #include "engine/GostopRandom.h"
 #include "host/App.h"
 #include "host/Assets.h"
@@ -40,6 +41,7 @@ void Start() {
         Gostop::GostopRandom::Instance().SetSeed(*seed);
     DressWindow(app);
     Platform::InstallLocalServices(app.GetOptions());
+    SettingLayer::Install();
     OpenTableAsGuest();
 }
 

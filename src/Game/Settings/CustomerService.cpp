@@ -25,7 +25,7 @@ const std::string& HostName() {
 } // namespace
 
 Visitor ThisDevice() {
-    return {.osVersion = NativeManager::Instance()->getOSVersion(),
+    return {.osVersion = NativeManager::Instance().getOSVersion(),
             .deviceName = QSysInfo::machineHostName().toStdString(),
             .userId = FirebaseManager::Instance()->user.value_or(FirebaseUser{}).UserId};
 }

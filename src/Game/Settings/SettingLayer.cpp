@@ -26,6 +26,15 @@ namespace {
 
 constexpr const char* kAdLocation = "menu_ad";
 
+// Hidden controls too, in the template's order.
+template <class Control>
+void Gather(QQuickItem* item, std::vector<Control*>& controls) {
+    if (auto* control = dynamic_cast<Control*>(item))
+        controls.push_back(control);
+    for (QQuickItem* child : item->childItems())
+        Gather(child, controls);
+}
+
 } // namespace
 
 void SettingLayer::Install() {
@@ -33,8 +42,8 @@ void SettingLayer::Install() {
 }
 
 void SettingLayer::OnCreate() {
-    m_settings = Host::FindAll<ISetting>(this);
-    m_accountSettings = Host::FindAll<IAccountSetting>(this);
+    Gather(this, m_settings);
+    Gather(this, m_accountSettings);
     BindButtons();
     connect(TopLayer::Instance(), &TopLayer::menuRequested, this, &SettingLayer::OpenPopup);
     connect(FromLogic::Instance(), &FromLogic::gameAbandoned, this, &SettingLayer::OnGameAbandoned);
@@ -52,7 +61,7 @@ void SettingLayer::OnStart() {
 
 void SettingLayer::OnDestroy() {
     m_pendingReward.End();
-    BackKeyController::Instance()->UnRegistBackKey(this);
+    BackKeyController::Instance().UnRegistBackKey(this);
     if (PopupManager* manager = PopupManager::Instance())
         manager->RemoveLayer(this);
 }
@@ -85,13 +94,13 @@ int SettingLayer::Depth() const {
 
 void SettingLayer::OpenPopup() {
     if (!m_popup->isVisible())
-        BackKeyController::Instance()->RegistBackKey(BackKeyPrefabType::Layer, BackKeyType::Close, this);
+        BackKeyController::Instance().RegistBackKey(BackKeyPrefabType::Layer, BackKeyType::Close, this);
     m_popup->setVisible(true);
     SetPopup();
 }
 
 void SettingLayer::ClosePopup() {
-    BackKeyController::Instance()->UnRegistBackKey(this);
+    BackKeyController::Instance().UnRegistBackKey(this);
     m_popup->setVisible(false);
     if (!std::exchange(m_accountLink, false))
         return;
@@ -127,7 +136,7 @@ void SettingLayer::SaveSetting() {
 
 Host::Task<> SettingLayer::SetAppVersionUI() {
     m_labelVersion.SetText("v" + ZPH_Environment::Version.VersionString());
-    const bool isKnown = UserDefault::GetInt(UserDefault::eKEY_INT::UPDATE_VESRION) > 0;
+    const bool isKnown = AppUpdateController::IsUpdateKnown();
     SetAppUpdate(isKnown);
     if (!isKnown)
         SetAppUpdate(co_await AppUpdateController::Instance()->UpdateCheck());
@@ -159,7 +168,7 @@ void SettingLayer::OnChangeSkin() {
 }
 
 void SettingLayer::OnReview() {
-    NativeManager::Instance()->OpenReview();
+    NativeManager::Instance().OpenReview();
 }
 
 void SettingLayer::OnService() {
@@ -172,7 +181,7 @@ void SettingLayer::OnInvite() {
     Debug::LogWarn("invite not ready");
     const auto& [message, link] = GameData::ServiceData().OptionInviteInfo;
     const std::string& product = Vosk::ProjectSetting::Instance().androidSetting.productName;
-    NativeManager::Instance()->Sharing(product, product, fmt::format("{0} URL:({1})", message, link));
+    NativeManager::Instance().Sharing(product, product, fmt::format("{0} URL:({1})", message, link));
 }
 
 void SettingLayer::OnQuit() {

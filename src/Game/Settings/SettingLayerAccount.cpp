@@ -2,6 +2,7 @@
 #include "Game/Data/GameData.h"
 #include "Game/InGame/InGameScene.h"
 #include "Game/InGame/dialogs/InGamePopupList.h"
+#include "Game/InGame/skins/InGameSkinManager.h"
 #include "Game/Settings/SettingLayer.h"
 #include "framework/popup/global/GlobalPopup.h"
 #include "framework/util/CommonUtill.h"
@@ -40,8 +41,8 @@ std::optional<std::string> ReportGoogleFailure(const std::exception& failure) {
     } else if (const auto* cloud = dynamic_cast<const VoskFirebaseException*>(&failure)) {
         TraceGoogle(7, "VoskFirebaseException");
         // So that the next attempt asks for the account again.
-        if (GoogleAuth::Instance()->IsAuthenticated())
-            GoogleAuth::Instance()->SignOut();
+        if (GoogleAuth::Instance().IsAuthenticated())
+            GoogleAuth::Instance().SignOut();
         shown = cloud->ViewMessage;
     } else {
         TraceGoogle(8, "Exception");
@@ -61,12 +62,18 @@ SocialException ReportSocialFailure(const std::exception& failure) {
 }
 
 Host::Task<std::string> AskForIdToken() {
-    const Platform::SignInAccount account = co_await GoogleAuth::Instance()->SignIn();
+    const Platform::SignInAccount account = co_await GoogleAuth::Instance().SignIn();
     if (account.IdToken.empty()) {
-        GoogleAuth::Instance()->SignOut();
+        GoogleAuth::Instance().SignOut();
         throw GoogleAuthException(GoogleAuthError::UnkownError);
     }
     co_return account.IdToken;
+}
+
+// The device stores settings by user, and a link may switch to another: what the player sees now stays in force.
+void KeepSettingsForNewUser() {
+    GameData::SettingData().Save();
+    RecordUserInfo::SetSkinType(InGameSkinManager::Instance()->GetSkinType());
 }
 
 // A player who signs out on one of the games service's screens leaves the account altogether.
@@ -130,6 +137,7 @@ Host::Task<> SettingLayer::LinkGoogleAccount() {
         Debug::LogError("[SettingLayer] Unkown error");
         throw VoskFirebaseException(FirebaseError::Unknown);
     }
+    KeepSettingsForNewUser();
     analytics.PublishGoogleLoginSuccess(kAnalyticsLocation, linked->UserId);
     analytics.PublishIntroRegister();
 
@@ -211,7 +219,7 @@ Host::Task<> SettingLayer::OnRank() {
         co_return;
     try {
         const EasyNLP loading;
-        const std::string board = GooglePlayGameService::Instance()->GetLeaderBoard(LeaderBoardType::ALL);
+        const std::string board = GooglePlayGameService::Instance().GetLeaderBoard(LeaderBoardType::ALL);
         const bool wasShown = co_await SocialManager::Instance()->ShowLeaderboardUI(board);
         Debug::LogWarn("[SettingLayer OnRank :{0}", wasShown ? "True" : "False");
     } catch (const SocialException& failure) {

@@ -57,6 +57,8 @@ ZPH_Environment ZPH_Environment::CreateInstance() {
     environment.AttributionDevKey = text("AttributionDevKey");
     environment.WebClientId = text("WebClientId");
     environment.InAppUpdate = asset.GetBoolOrDefault("InAppUpdate", environment.InAppUpdate);
+    environment.CustomerServiceHostLive = text("CustomerServiceHostLive");
+    environment.CustomerServiceHostQA = text("CustomerServiceHostQA");
     environment.KeyAppender = text("KeyAppender");
     return environment;
 }

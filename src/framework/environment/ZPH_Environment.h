@@ -70,6 +70,8 @@ public:
     std::string iOSAPIKey;
     std::string DatabaseOldUrlLive;
     std::string AttributionDevKey;
+    std::string CustomerServiceHostLive;
+    std::string CustomerServiceHostQA;
     std::string WebClientId; // Of the account sign-in.
     bool InAppUpdate = false;
     // Fills a user id up to the local store's encryption key. Changing it makes every cached record unreadable.

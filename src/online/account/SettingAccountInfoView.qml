@@ -3,9 +3,7 @@ import Gostop
 import Theme
 
 SettingAccountInfo {
-    id: row
-
-    signal linkClicked
+    readonly property Item linkButton: link
 
     width: 880
     height: 140
@@ -40,7 +38,6 @@ SettingAccountInfo {
         width: 280
         height: 112
         text: caption.text
-        onClicked: row.linkClicked()
     }
     Panel {
         id: linked

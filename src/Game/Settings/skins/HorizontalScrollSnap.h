@@ -8,15 +8,15 @@ class HorizontalScrollSnap : public Host::Component {
     Q_OBJECT
     // Lines the pages up.
     BINDING(QQuickItem*, content)
+
+public:
     SHOWN(int, pageCount)
     SHOWN(int, currentPage)
 
-public:
     void AddChild(QQuickItem* page);
     void SetStartingPage(int page) { m_currentPage = Nearest(page); }
     // Glides there.
     Q_INVOKABLE void ChangePage(int page);
-    int CurrentPage() const { return m_currentPage; }
 
 Q_SIGNALS:
     void glideRequested(int page);
