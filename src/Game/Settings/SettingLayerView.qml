@@ -44,7 +44,7 @@ SettingLayer {
             id: sheet
             anchors.verticalCenterOffset: 12
             width: 1060
-            padding: 76
+            padding: 84
             spacing: 14
             title: "메뉴"
             overlay: CloseButton { id: close; objectName: "closeMenu" }

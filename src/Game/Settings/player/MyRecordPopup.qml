@@ -61,7 +61,7 @@ MyRecordPopup {
 
     DialogFrame {
         title: "내 기록"
-        padding: 80
+        padding: 84
         spacing: 16
 
         Summary { id: total; text: "통산 전적"; look: "green" }
@@ -71,14 +71,14 @@ MyRecordPopup {
             columns: 2
             spacing: 12
 
-            Tally { id: fiveBrights; text: "오광"; picture: "Effect/Sprites/five_stars" }
+            Tally { id: fiveBrights; text: "오광"; picture: "Effect/Sprites/crown" }
             Tally { id: brights; text: "광 점수"; picture: "Effect/Sprites/bright" }
             Tally { id: birds; text: "고도리"; picture: "Effect/Sprites/bird" }
             Tally { id: redRibbons; text: "홍단"; picture: "Cards/card_1" }
             Tally { id: blueRibbons; text: "청단"; picture: "Cards/card_21" }
             Tally { id: grassRibbons; text: "초단"; picture: "Cards/card_13" }
             Tally { id: kisses; text: "쪽"; picture: "Effect/Sprites/lips" }
-            Tally { id: doubles; text: "따닥"; picture: "Effect/Sprites/bolt" }
+            Tally { id: doubles; text: "따닥"; picture: "Effect/Sprites/blast" }
             Tally { id: heaps; text: "뻑"; picture: "Effect/Sprites/dung" }
             Tally { id: thefts; text: "피 뺏기"; picture: "Effect/Sprites/broom" }
         }

@@ -6,7 +6,7 @@ ChangeSkinPopup {
     id: dialog
 
     buttonList: [cancel, ok]
-    slotTemplate: Component { SkinSlotView {} }
+    slotTemplate: SkinSlotView {}
     noScrollTransform: shelf
     noScrollGrap: 12
     horizontalScrollSnap: pages
