@@ -35,18 +35,18 @@ void MyRecordPopup::ShowGames(const RecordUserInfo& record) {
     m_totalWinLoseRate.SetText(Rate(wins, losses));
 
     const std::int64_t today = std::int64_t{record.TodayWin} + record.TodayLose;
-    m_todayWinLose.SetText(fmt::format("{}전 ({}승/{}패)", Count(today), Count(record.TodayWin), Count(record.TodayLose)));
+    m_todayWinLose.SetText(
+        fmt::format("{}전 ({}승/{}패)", Count(today), Count(record.TodayWin), Count(record.TodayLose)));
     m_todayWinLoseRate.SetText(Rate(record.TodayWin, record.TodayLose));
     m_todayDeltaMoney.SetText(MoneyString::getDivMoneyString(record.TodayDeltaMoney, 2, false));
 }
 
 void MyRecordPopup::ShowTallies(const RecordUserInfo& record) {
     const std::pair<Host::Label, int> tallies[] = {
-        {m_jjock, record.WinJjock},           {m_ddadak, record.WinDdadak},
-        {m_bbuck, record.WinBbuck},           {m_kwang5, record.WinKwang5},
-        {m_godori, record.WinGodori},         {m_hongdan, record.WinHongdan},
-        {m_chungdan, record.WinChungdan},     {m_chodan, record.WinChodan},
-        {m_kwangScore, record.WinKwangScore}, {m_stealPee, record.TotalPeeSteal},
+        {m_jjock, record.WinJjock},         {m_ddadak, record.WinDdadak}, {m_bbuck, record.WinBbuck},
+        {m_kwang5, record.WinKwang5},       {m_godori, record.WinGodori}, {m_hongdan, record.WinHongdan},
+        {m_chungdan, record.WinChungdan},   {m_chodan, record.WinChodan}, {m_kwangScore, record.WinKwangScore},
+        {m_stealPee, record.TotalPeeSteal},
     };
     for (const auto& [label, count] : tallies)
         label.SetText(Count(count) + "회");

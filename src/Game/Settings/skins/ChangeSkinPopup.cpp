@@ -66,7 +66,8 @@ int ChangeSkinPopup::GetScrollIndex(const SkinSlot* target) const {
 }
 
 void ChangeSkinPopup::UpdateSelect() {
-    const auto worn = std::ranges::find(m_skinSlotList, InGameSkinManager::Instance()->GetSkinType(), &SkinSlot::GetSkinType);
+    const auto worn =
+        std::ranges::find(m_skinSlotList, InGameSkinManager::Instance()->GetSkinType(), &SkinSlot::GetSkinType);
     if (worn == m_skinSlotList.end())
         return;
     m_useSlot = *worn;

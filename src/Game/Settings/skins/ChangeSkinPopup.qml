@@ -21,14 +21,7 @@ ChangeSkinPopup {
         spacing: 24
         title: "스킨 변경"
 
-        Panel {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 816
-            height: 552
-            look: "night"
-
-            SkinPicture { id: preview; anchors { fill: parent; margins: 12 } }
-        }
+        SkinPicture { id: preview; width: parent.width; height: width * 2 / 3 }
         Heading { id: name; width: parent.width; height: 70 }
         Item {
             id: shelf
