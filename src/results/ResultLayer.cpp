@@ -203,10 +203,9 @@ Host::Task<> ResultLayer::Answer(std::string_view answer) {
 }
 
 void ResultLayer::ClearResultPopup() {
-    HideOrnaments();
+    LeaveScreen();
     for (ResultPanel* popup : Popups())
         popup->Close();
-    BackKeyController::Instance().UnRegistBackKey(this);
     BgCardArea::Instance()->Clear();
 }
 
@@ -216,14 +215,15 @@ void ResultLayer::Clear() {
     m_pendingCommit = Host::Ready(RecordResult{});
     // Left on, it would keep the next game from starting.
     isTest = false;
-    HideOrnaments();
+    LeaveScreen();
     for (ResultPanel* popup : Popups())
         popup->Clear();
     m_effectLevelUp->Clear();
     m_effectEnemyNameChange->Clear();
 }
 
-void ResultLayer::HideOrnaments() {
+// Hides all but the popups, and gives the back key up.
+void ResultLayer::LeaveScreen() {
     const QList ornaments{m_buttonExit,
                           m_buttonShare,
                           m_commonWinEffect,
@@ -235,6 +235,7 @@ void ResultLayer::HideOrnaments() {
                           m_loseToolTip};
     for (QQuickItem* ornament : ornaments + m_bigWinEffects)
         ornament->setVisible(false);
+    BackKeyController::Instance().UnRegistBackKey(this);
 }
 
 std::array<ResultPanel*, 7> ResultLayer::Popups() const {

@@ -102,7 +102,7 @@ private:
     Host::Task<bool> PlayAD(std::string trackLocation);
     Host::Task<> Answer(std::string_view answer);
     void ClearResultPopup();
-    void HideOrnaments();
+    void LeaveScreen();
     std::array<ResultPanel*, 7> Popups() const;
 
     // In ResultLayerLevelUp.cpp.

@@ -58,10 +58,12 @@ ResultLayer {
 
     Item { id: begin }
 
-    WinPopupView { id: win }
+    WinPopupView { id: win; anchors.fill: dim; clip: true }
     // The heavier effects play behind their popup's sheet, where they hide none of its figures.
     WinPopupView {
         id: bigWin
+        anchors.fill: dim
+        clip: true
         isBigWin: true
         bgColor: "#d91c0630"
 
@@ -81,6 +83,8 @@ ResultLayer {
     }
     LosePopupView {
         id: lose
+        anchors.fill: dim
+        clip: true
 
         Shower {
             id: rain
@@ -89,8 +93,8 @@ ResultLayer {
         }
         Storm { id: storm; z: -1; anchors.fill: parent; visible: false }
     }
-    DrawPopupView { id: draw }
-    RevivePopupView { id: revive }
+    DrawPopupView { id: draw; anchors.fill: dim }
+    RevivePopupView { id: revive; anchors.fill: parent }
     ResultPopup_LevelUp {
         id: levelUp
         anchors.fill: parent

@@ -150,6 +150,9 @@ TEST_F(ResultScreenTest, AFingerOnTheDimShowsTheTableAndADialogTakesTheDimOver) 
     driver.Release(beside);
     driver.Wait(200);
     EXPECT_EQ(Layer().opacity(), 1);
+    driver.Tap(beside);
+    driver.Wait(200);
+    EXPECT_EQ(Layer().opacity(), 1);
 
     driver.Back();
     EXPECT_FALSE(IsShown("popupBG"));

@@ -6,7 +6,6 @@ import Theme
 ResultPopup_Draw {
     id: draw
 
-    anchors.fill: parent
     visible: false
     moneyPerpoint: stake
 

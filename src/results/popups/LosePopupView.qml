@@ -10,7 +10,6 @@ ResultPopup_Lose {
 
     readonly property alias toolTip: tip
 
-    anchors.fill: parent
     visible: false
     bgColor: "#d9050a1e"
     title: sheet.title

@@ -21,8 +21,8 @@ Item {
 
     signal arrived
 
-    // Crest and sheet together are centred between the top bar and the buttons at the foot of the screen.
-    anchors { centerIn: parent; verticalCenterOffset: crestHeight / 2 }
+    // Crest and sheet together are centred above the buttons at the foot of the screen.
+    anchors { centerIn: parent; verticalCenterOffset: crestHeight / 2 - 60 }
     width: Theme.dialogWidth
     height: column.y + column.height + 80
 

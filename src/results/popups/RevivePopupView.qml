@@ -21,7 +21,6 @@ ResultPopup_Revive {
         ]
     }
 
-    anchors.fill: parent
     visible: false
     description: question
     normalMoney: free.amount

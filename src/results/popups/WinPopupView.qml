@@ -31,7 +31,6 @@ ResultPopup_Win {
     }
     component Note: BodyText { width: parent.width; color: Theme.inkSoft; font.pixelSize: Theme.smallSize }
 
-    anchors.fill: parent
     visible: false
     title: sheet.title
     moneyPerpoint: board.stake
