@@ -70,7 +70,7 @@ ResultLayer {
         Shower {
             id: coins
             z: -1; anchors.fill: parent; visible: false
-            source: "Effect/Sprites/coin"; count: 60; pieceSize: Qt.size(110, 110); fallTime: 1700; rounds: 4; drift: 80
+            source: "Effect/Sprites/coin"; count: 44; pieceSize: Qt.size(110, 110); fallTime: 1700; rounds: 4; drift: 80
         }
         Item {
             id: fireworks
@@ -89,7 +89,7 @@ ResultLayer {
         Shower {
             id: rain
             z: -1; anchors.fill: parent; visible: false; opacity: 0.7
-            source: "Effect/Sprites/drop"; count: 70; pieceSize: Qt.size(22, 70); fallTime: 900; rounds: 8; drift: 0; spin: 0
+            source: "Effect/Sprites/drop"; count: 40; pieceSize: Qt.size(22, 70); fallTime: 900; rounds: 8; drift: 0; spin: 0
         }
         Storm { id: storm; z: -1; anchors.fill: parent; visible: false }
     }
@@ -133,7 +133,7 @@ ResultLayer {
         visible: false
         source: "Effect/Sprites/petal"
         colors: ["#ff8fb0", "#ffd1df", Theme.goldLight, "#ff6f91"]
-        count: 28
+        count: 22
     }
 
     CornerButton { id: exit; objectName: "resultExit"; anchors.left: parent.left; look: "red"; icon: "Results/icon_exit"; text: "나가기"; onClicked: results.OnExit() }
