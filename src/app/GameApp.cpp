@@ -1,13 +1,11 @@
 #include "app/GameApp.h"
 
-#include "Game/Data/GameData.h"
 #include "Game/Settings/SettingLayer.h"
 #include "engine/GostopRandom.h"
 #include "host/App.h"
 #include "host/Assets.h"
 #include "host/scene/Scenes.h"
 #include "host/scene/Window.h"
-#include "online/FirebaseManager.h"
 #include "platform/local/LocalServices.h"
 
 #include <QIcon>
@@ -22,17 +20,6 @@ void DressWindow(const Host::App& app) {
     app.GetWindow().setIcon(QIcon(QString::fromStdString(Host::Assets::Path("icon.svg"))));
 }
 
-Host::Task<> OpenTableAsGuest() {
-    GameData::Init();
-    FirebaseManager& cloud = *FirebaseManager::Instance();
-    co_await cloud.CheckDependencies();
-    co_await cloud.Init(FirebaseManager::StartOptions());
-    if (!cloud.user)
-        co_await cloud.ReqLoginWithAnonymous();
-    co_await cloud.FetchUserInfo("login");
-    co_await Host::Scenes::Load("InGameUI");
-}
-
 } // namespace
 
 void Start() {
@@ -42,7 +29,7 @@ void Start() {
     DressWindow(app);
     Platform::InstallLocalServices(app.GetOptions());
     SettingLayer::Install();
-    OpenTableAsGuest();
+    Host::Scenes::Load("Intro");
 }
 
 } // namespace GameApp

@@ -1,9 +1,11 @@
 #include "devtools/DevTools.h"
 
+#include "Game/Intro/IntroScene.h"
 #include "devtools/bridge/DebugMenuMono.h"
 #include "devtools/bridge/DebugMenuSummoner.h"
 #include "devtools/console/Console.h"
 #include "framework/log/Debug.h"
+#include "host/scene/Templates.h"
 
 namespace {
 
@@ -21,4 +23,5 @@ void VoskConsoleInit() {
 void DevTools::Install() {
     VoskConsoleInit();
     Vosk::DebugMenuMono::SafeInit();
+    IntroScene::OnEachBoot([](QQuickItem* overlay) { Host::Instantiate("IntroDebugView", overlay); });
 }

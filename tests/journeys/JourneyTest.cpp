@@ -5,7 +5,9 @@
 #include "Game/InGame/bridge/FromLogic.h"
 #include "Game/InGame/dealer/DealerLayer.h"
 #include "Game/InGame/decks/MyHandDeck.h"
+#include "Game/Intro/IntroScene.h"
 #include "app/GameApp.h"
+#include "devtools/DevTools.h"
 #include "engine/HouseData.h"
 #include "framework/util/MoneyString.h"
 #include "host/Clock.h"
@@ -18,6 +20,8 @@ namespace {
 // The player glances at the screen this often, and gives up when there has been nothing to tap for this long.
 constexpr int kGlanceMilliseconds = 160;
 constexpr double kPatienceSeconds = 60;
+// Quicker taps than this would open the developer console.
+constexpr int kUnhurriedMilliseconds = 320;
 
 // The answers to the table's questions, and the way past each screen between two games.
 constexpr std::string_view kAnswers[] = {"fourCardGo", "fourCardStop", "choice1", "choice2",    "shakeNo",
@@ -53,16 +57,39 @@ void ExpectPile(const DeckBase& shown, DECK_INDEX pile) {
 
 } // namespace
 
-void JourneyTest::OpenTable(std::function<void()> prepare) {
+void JourneyTest::Launch() {
     Start();
     m_choices.seed(options.seed.value_or(0));
+    if (!options.isRelease)
+        DevTools::Install();
     GameApp::Start();
+}
+
+bool JourneyTest::PassBoot() const {
+    const auto isOver = [] { return InGameScene::Instance() != nullptr; };
+    for (const double start = Host::Clock::Time(); !driver.WaitUntil(isOver, kGlanceMilliseconds);) {
+        if (app->HasQuit() || Host::Clock::Time() - start > kPatienceSeconds)
+            return false;
+        const bool isDone = IntroScene::Instance()->State() == STATE_INTRO::PLAY_INGAME;
+        const std::vector<Control> controls = driver.Controls();
+        for (const char* name : {"start", "agreeAll", isDone ? "goToGame" : "guestLogin"})
+            if (const auto control = std::ranges::find(controls, name, &Control::name); control != controls.end()) {
+                driver.Tap(control->point);
+                driver.WaitUntil(isOver, kUnhurriedMilliseconds);
+                break;
+            }
+    }
+    return true;
+}
+
+void JourneyTest::OpenTable(std::function<void()> prepare) {
+    Launch();
     InGameScene::OnEachTable([prepare](QQuickItem*) {
         UserDefault::SetBool(UserDefault::eKEY_BOOL::SHOW_TUTORIAL, true);
         if (prepare)
             prepare();
     });
-    ASSERT_TRUE(driver.WaitUntil([] { return InGameScene::Instance() != nullptr; }));
+    ASSERT_TRUE(PassBoot());
 }
 
 void JourneyTest::Arrange(const Deal& deal) {

@@ -11,6 +11,11 @@ protected:
     // Each test starts the app itself, when it has set its options.
     void SetUp() override {}
 
+    // Starts the app, with the developer tools unless it is a release. The boot begins with the next frame.
+    void Launch();
+    // Agrees to the terms and signs in as a guest if the boot asks; false unless that leads to the table.
+    bool PassBoot() const;
+
     // Starts the app and goes on to the table, past the tutorial. `prepare` runs when the table has loaded the
     // player's record and settings and before its first game, which is the moment to change them or to Arrange.
     void OpenTable(std::function<void()> prepare = {});

@@ -55,6 +55,7 @@ ZPH_Environment ZPH_Environment::CreateInstance() {
     environment.iOSAPIKey = text("iOSAPIKey");
     environment.DatabaseOldUrlLive = text("DatabaseOldUrlLive");
     environment.AttributionDevKey = text("AttributionDevKey");
+    environment.LegalHost = text("LegalHost");
     environment.WebClientId = text("WebClientId");
     environment.InAppUpdate = asset.GetBoolOrDefault("InAppUpdate", environment.InAppUpdate);
     environment.CustomerServiceHostLive = text("CustomerServiceHostLive");

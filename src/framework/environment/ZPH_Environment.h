@@ -72,6 +72,7 @@ public:
     std::string AttributionDevKey;
     std::string CustomerServiceHostLive;
     std::string CustomerServiceHostQA;
+    std::string LegalHost;   // With its scheme. While it is empty, the pages in assets/Legal/ are shown.
     std::string WebClientId; // Of the account sign-in.
     bool InAppUpdate = false;
     // Fills a user id up to the local store's encryption key. Changing it makes every cached record unreadable.

@@ -7,8 +7,11 @@
 REGISTER_COMPONENT(QuickButtonSound);
 
 void QuickButtonSound::OnCreate() {
-    if (auto* button = qobject_cast<Host::Button*>(parentItem()))
-        connect(button, &Host::Button::aboutToClick, this, &GlobalSoundList::PlayButtonSound);
-    else
-        Debug::LogError("A QuickButtonSound must be the child of a Button");
+    // The theme's buttons keep their children on their face.
+    for (QQuickItem* holder = parentItem(); holder; holder = holder->parentItem())
+        if (auto* button = qobject_cast<Host::Button*>(holder)) {
+            connect(button, &Host::Button::aboutToClick, this, &GlobalSoundList::PlayButtonSound);
+            return;
+        }
+    Debug::LogError("A QuickButtonSound must be the child of a Button");
 }

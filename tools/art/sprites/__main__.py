@@ -5,7 +5,7 @@ From the repository's root: python3 -m tools.art.sprites
 
 import json
 
-from . import brands, felts, marks, results
+from . import brands, felts, marks, results, titles
 from .finish import ASSETS
 
 
@@ -26,6 +26,8 @@ def main():
             write(f"Skins/{skin}/{draw.__name__}.svg", draw(skin).svg())
     for edition, brand in brands.BRANDS.items():
         write(f"{edition}/Atlas/logo.svg", brands.logo(brand).svg())
+        for draw in (titles.scene, titles.bough, titles.leaf):
+            write(f"{edition}/Atlas/title_{draw.__name__}.svg", draw(titles.TITLES[edition]).svg())
         record = {"name": brand.name, "accent": brand.accent}
         write(f"{edition}/Brand.json", json.dumps(record, ensure_ascii=False, indent=2) + "\n")
     write("icon.svg", brands.icon().svg())

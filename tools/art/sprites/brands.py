@@ -31,7 +31,7 @@ BRANDS = {
 }
 
 
-def _cloud(sprite):
+def cloud(sprite):
     outline = "-70,34! -84,8 -62,-14! -46,-44 -8,-42! 22,-56 48,-26! 76,-18 82,10! 112,20 150,12! 116,38 60,40"
     sprite.paint(blob(outline), sprite.downward((IVORY, GOLD[1])), INK, 5)
     curls = "-62,-14 -42,-12 -35,6 -48,14 -55,4", "-8,-42 -15,-20 2,-4 19,-14 12,-26", "82,10 66,22 48,14 52,0"
@@ -47,7 +47,7 @@ def logo(brand):
     sprite.fan("Classic", brand.cards, 450 + 610j, 430, 19, 0.78)
     for centre, flip in ((170 + 330j, True), (730 + 330j, False)):
         with sprite.at(centre, flip=flip):
-            _cloud(sprite)
+            cloud(sprite)
     sprite.raised(text(GAME, 450 + 474j, 222, SERIF, 0.03), 13, ((INK, 46), (brand.accent, 35), (INK, 11)), depth=10)
     half = 34 + 31 * len(brand.epithet)
     with sprite.at(450 + 314j):

@@ -95,7 +95,15 @@ AndroidHandle LocalAndroidRuntime::New(std::string_view className, Arguments arg
     if (className != "java.io.File")
         throw std::runtime_error(fmt::format("No such class: {}", className));
     const std::string& path = TextOf(arguments.at(0));
-    return Make({{"path", path}}, {{"exists", Giving(std::filesystem::exists(path))}});
+    return Make({{"path", path}}, {{"exists", Giving(std::filesystem::exists(OnThisMachine(path)))}});
+}
+
+// The data folder stands for the phone's /data/data/<package>/.
+std::filesystem::path LocalAndroidRuntime::OnThisMachine(const std::string& path) const {
+    constexpr std::string_view kPrivateFolders = "/data/data/";
+    if (!path.starts_with(kPrivateFolders))
+        return path;
+    return m_dataDir / path.substr(path.find('/', kPrivateFolders.size()) + 1);
 }
 
 AndroidHandle LocalAndroidRuntime::IntentClass() const {

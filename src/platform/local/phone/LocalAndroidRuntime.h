@@ -34,6 +34,7 @@ private:
     AndroidHandle Context() const;
     AndroidHandle PackageManager() const;
     AndroidHandle UriForFile(const std::string& authority, const std::filesystem::path& file) const;
+    std::filesystem::path OnThisMachine(const std::string& path) const;
     void StartActivity(const AndroidHandle& chooser) const;
 
     std::filesystem::path m_dataDir;
