@@ -1,9 +1,6 @@
 // What the outside services hear of real games: the result flow's ads, the achievements and the review.
 #include "framework/store/UserDefault.h"
 #include "journeys/ResultFlowTest.h"
-#include "online/games/GooglePlayGameService.h"
-#include "services/analytics/AppTrackingAppsflyer.h"
-#include "services/analytics/AppTrackingFirebaseAnalytics.h"
 #include "support/Reports.h"
 
 using namespace testing;
@@ -12,15 +9,6 @@ namespace {
 
 class AdJourneyTest : public ResultFlowTest {
 protected:
-    void Open(
-        const Deal& deal, std::function<void()> prepare = [] {}) {
-        OpenOnAPhoneWithAds(deal, [=] {
-            AppTrackingFirebaseAnalytics::Instance().Initialize();
-            AppTrackingAppsflyer::Instance().Initialize();
-            prepare();
-        });
-    }
-
     static std::vector<std::string> Analytics() {
         return Reports::TakeEvents("analytics", {"time", "level", "c_money"});
     }
@@ -63,7 +51,7 @@ protected:
 };
 
 TEST_F(AdJourneyTest, TheVideoAfterAWin) {
-    Open(kFourCardWin);
+    OpenOnAPhoneWithAds(kFourCardWin);
     ASSERT_TRUE(Win());
     EXPECT_THAT(Analytics(),
                 AllOf(Contains(StartsWith("ingame which=result what=win")), Contains(StartsWith("kesu_log_game"))));
@@ -73,7 +61,7 @@ TEST_F(AdJourneyTest, TheVideoAfterAWin) {
 }
 
 TEST_F(AdJourneyTest, TheVideoAfterALoss) {
-    Open(kThreeBbuckLoss);
+    OpenOnAPhoneWithAds(kThreeBbuckLoss);
     ASSERT_TRUE(Lose());
     TryEachEnding("resultAd", "lose_invalid");
     ASSERT_TRUE(driver.Tap("ok") && driver.WaitUntil([&] { return answers == 1; }));
@@ -81,7 +69,7 @@ TEST_F(AdJourneyTest, TheVideoAfterALoss) {
 }
 
 TEST_F(AdJourneyTest, TheVideoOfABankruptPlayer) {
-    Open(kThreeBbuckLoss, [] { User().SetMoney(100); });
+    OpenOnAPhoneWithAds(kThreeBbuckLoss, [] { User().SetMoney(100); });
     ASSERT_TRUE(PlayUntil([&] { return Offers("reviveAd"); }));
     driver.Wait(1500);
     TryEachEnding("reviveAd", "lose_bankrupt");
@@ -90,7 +78,7 @@ TEST_F(AdJourneyTest, TheVideoOfABankruptPlayer) {
 }
 
 TEST_F(AdJourneyTest, TheNextGameFollowsHoweverTheInterstitialEnds) {
-    Open(kFourCardWin, MakeEveryInterstitialDue);
+    OpenOnAPhoneWithAds(kFourCardWin, MakeEveryInterstitialDue);
     const auto expectEnding = [&](std::string_view what, const std::function<void()>& duringTheAd) {
         ASSERT_TRUE(Win());
         ForgetEvents();
@@ -118,7 +106,7 @@ TEST_F(AdJourneyTest, TheNextGameFollowsHoweverTheInterstitialEnds) {
 }
 
 TEST_F(AdJourneyTest, FailingSinksKeepNoRewardFromThePlayer) {
-    Open(kFourCardWin);
+    OpenOnAPhoneWithAds(kFourCardWin);
     Fault("fail analytics 1 always");
     Fault("fail attribution 1 always");
     ASSERT_TRUE(Win() && WatchAd("resultAd"));
@@ -147,10 +135,7 @@ TEST_F(ResultFlowTest, TheStoreAsksForAReviewAtTheFifthLevel) {
 
 TEST_F(ResultFlowTest, AchievementsAreCheckedBeforeAndAfterAGame) {
     options.isRelease = false;
-    Open(kFourCardWin, [] {
-        GooglePlayGameService::Instance().LoadGooglePlayGameService();
-        User().SetLevel(10);
-    });
+    Open(kFourCardWin, [] { User().SetLevel(10); });
     ASSERT_TRUE(Win());
     EXPECT_EQ(UserDefault::GetString(UserDefault::eKEY_STRING::USER_GPGS_LOCAL_CACHE), "Birch.level_10,Birch.win_1");
 }
