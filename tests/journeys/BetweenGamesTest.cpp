@@ -5,25 +5,13 @@
 #include "framework/popup/global/GlobalPopup.h"
 #include "journeys/JourneyTest.h"
 #include "online/FirebaseManager.h"
-#include "platform/local/cloud/CloudServer.h"
 
 using namespace Gostop;
 using namespace testing;
 
 namespace {
 
-class BetweenGamesTest : public JourneyTest {
-protected:
-    // As another device would: a later commit of this player's record, with other money.
-    void CommitElsewhere(std::int64_t money) const {
-        RemoteUserInfo record = GameData::UserInfo();
-        record.SetMoney(money);
-        record.commitCounter += 10;
-        Platform::CloudServer(app->DataDir() / "cloud.sqlite")
-            .documents.Put(FirebaseManager::StartOptions().DatabaseUrl,
-                           "users/" + FirebaseManager::Instance()->user->UserId, record.ToTransactionData());
-    }
-};
+using BetweenGamesTest = JourneyTest;
 
 TEST_F(BetweenGamesTest, APlayerWhoArrivesWithNothingGetsTheLevelsStake) {
     OpenTable([] {

@@ -11,6 +11,8 @@
 #include "engine/HouseData.h"
 #include "framework/util/MoneyString.h"
 #include "host/Clock.h"
+#include "online/FirebaseManager.h"
+#include "platform/local/cloud/CloudServer.h"
 
 using namespace Gostop;
 using namespace testing;
@@ -38,6 +40,14 @@ QPoint CentreOf(const QQuickItem* item) {
 
 std::string TextOf(const QObject& owner, const char* label) {
     return Host::Label(owner.property(label).value<QQuickItem*>()).Text();
+}
+
+Platform::CloudServer OpenCloud(const Host::Options& options) {
+    return Platform::CloudServer(options.cloudFile.empty() ? options.dataDir / "cloud.sqlite" : options.cloudFile);
+}
+
+std::string RecordPath() {
+    return "users/" + FirebaseManager::Instance()->user.value().UserId;
 }
 
 void ExpectPile(const DeckBase& shown, DECK_INDEX pile) {
@@ -162,4 +172,17 @@ void JourneyTest::ExpectTableShowsTheEngine() {
     const auto cardsInPlay = std::ranges::count_if(
         HouseData::CardArray, [](const Gostop::Card& card) { return card.DeckIndex < DECK_INDEX::DEFAULT; });
     EXPECT_EQ(std::ranges::count_if(table.CardList(), &QQuickItem::isVisible), cardsInPlay);
+}
+
+RemoteUserInfo JourneyTest::CloudRecord() const {
+    RemoteUserInfo record;
+    record.FromSnapShot(OpenCloud(options).documents.Get(FirebaseManager::StartOptions().DatabaseUrl, RecordPath()), false);
+    return record;
+}
+
+void JourneyTest::CommitElsewhere(std::int64_t money) const {
+    RemoteUserInfo record = GameData::UserInfo();
+    record.SetMoney(money);
+    record.commitCounter += 10;
+    OpenCloud(options).documents.Put(FirebaseManager::StartOptions().DatabaseUrl, RecordPath(), record.ToTransactionData());
 }

@@ -1,6 +1,7 @@
 // The fixture of the tests that play the whole app as a player would.
 #pragma once
 
+#include "Game/Data/player/RemoteUserInfo.h"
 #include "journeys/Deal.h"
 #include "support/AppTest.h"
 
@@ -37,6 +38,11 @@ protected:
 
     // Every card lies in the pile where the engine has it, and the scores and the money shown are the engine's.
     static void ExpectTableShowsTheEngine();
+
+    // The player's record as the cloud has it.
+    RemoteUserInfo CloudRecord() const;
+    // As another device would: a later commit of this player's record, with other money.
+    void CommitElsewhere(std::int64_t money) const;
 
 private:
     bool TapSomething();

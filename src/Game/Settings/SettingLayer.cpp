@@ -221,8 +221,10 @@ Host::Task<> SettingLayer::GetADReward(std::int64_t point) {
     RemoteUserInfo& player = GameData::UserInfo();
     player.SetPoint(Gostop::SaturatingAdd(player.Point(), point));
     GameData::AppTrackingEventPublisher().PublishPoint(point, kAdLocation);
-    if ((co_await InGameScene::Instance()->Commit(kAdLocation)).resolve == ResolveConflict::UseRemote)
+    if ((co_await InGameScene::Instance()->Commit(kAdLocation)).resolve == ResolveConflict::UseRemote) {
+        InGamePopupList::Instance()->CloseRewardVideoCompletePopup();
         co_return;
+    }
     ResultLayer::Instance()->ResultPopupChangePoint();
     m_settingPlayInfo->UpdatePlayerInfo();
 }

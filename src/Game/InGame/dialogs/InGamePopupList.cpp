@@ -17,6 +17,11 @@ void InGamePopupList::OpenPointLowPopup(const Receiver& receiver) {
                                      : "메뉴에서 포인트를 모은 뒤\n다시 시도하세요."});
 }
 
+void InGamePopupList::CloseRewardVideoCompletePopup() {
+    if (QQuickItem* dialog = PopupManager::Instance()->CheckExist(m_rewardVideoCompletePopup))
+        PopupManager::Instance()->ClosePopup(dialog);
+}
+
 void InGamePopupList::OpenMinorPatchPopup() {
     Open(m_minorPatchPopup, [](POPUP_BUTTON_TYPE button, Popup*) {
         Debug::LogVerb("MinorPathPopup {}", button);

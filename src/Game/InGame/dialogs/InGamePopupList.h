@@ -40,6 +40,8 @@ public:
     void OpenRewardVideoCompletePopup(const Receiver& receiver, const Popup::Params& msg) {
         Open(m_rewardVideoCompletePopup, receiver, msg);
     }
+    // For a reward that has been undone meanwhile.
+    void CloseRewardVideoCompletePopup();
     // The back key reaches the receiver as OK.
     void OpenInvalidSuccessPopup(const Receiver& receiver) { Open(m_invalidSuccessPopup, receiver); }
     void OpenMyRecordPopup(const Receiver& receiver = {}) { Open(m_myRecordPopup, receiver); }

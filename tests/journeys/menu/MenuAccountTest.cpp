@@ -1,0 +1,148 @@
+#include "Game/InGame/bridge/ReqLogic.h"
+#include "framework/popup/PopupManager.h"
+#include "journeys/menu/MenuTest.h"
+#include "online/games/SocialManager.h"
+#include "online/signin/GoogleAuth.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr std::string_view kLinkComplete = "sol@local.example 으로\n계정연동이 완료되었습니다.";
+
+class MenuAccountTest : public MenuTest {
+protected:
+    static bool IsGuest() { return FirebaseManager::Instance()->user->IsAnonymous; }
+
+    // The account is picked twice: for the cloud, and for the games service.
+    void Link() const { Tap({"accountLink", "account1", "account1", "ok"}); }
+
+    // Leaves a rich player's record in the account, and opens the menu as a guest on another device.
+    void OpenMenuOnSecondDevice() {
+        const std::filesystem::path root = options.dataDir;
+        options.cloudFile = root / "cloud.sqlite";
+        options.dataDir = root / "first";
+        OpenMenu([] { Player().SetMoney(kMoneyElsewhere); });
+        Link();
+        options.dataDir = root / "second";
+        OpenMenu();
+    }
+
+    void DismissError(std::string_view code) {
+        EXPECT_TRUE(ComesToSee(code)) << code;
+        Tap({"ok"});
+        EXPECT_FALSE(PopupManager::hasPopup());
+        EXPECT_THAT(driver.TakeErrors(), Not(IsEmpty()));
+    }
+};
+
+TEST_F(MenuAccountTest, AGuestLinksAndThenSeesAchievementsAndRanks) {
+    OpenMenu();
+    // For a guest the button only starts the link, and backing out of that is no error.
+    Tap({"achievements", "localClose"});
+    EXPECT_TRUE(IsGuest());
+    EXPECT_FALSE(PopupManager::hasPopup());
+
+    Tap({"rank", "account1", "account1"});
+    EXPECT_TRUE(ComesToSee(kLinkComplete));
+    Snap("menu-link-complete");
+    Tap({"ok"});
+    Snap("menu-linked");
+    EXPECT_FALSE(driver.FindControl("accountLink"));
+    EXPECT_TRUE(CloudRecord().withGPGS);
+
+    Tap({"achievements"});
+    EXPECT_TRUE(driver.Sees("미달성"));
+    Tap({"localClose", "rank"});
+    EXPECT_TRUE(driver.Sees("리더보드"));
+    Tap({"localClose", "closeMenu"});
+    EXPECT_EQ(abandonedGames, 0);
+}
+
+TEST_F(MenuAccountTest, AnAccountsOwnRecordTakesOverWhenTheMenuCloses) {
+    OpenMenuOnSecondDevice();
+    Tap({"speedSlow", "skin", "Birch_쪽빛 물결", "ok", "accountLink", "account1"});
+    Snap("menu-link-conflict");
+    ChooseTheCloudsRecord();
+    Tap({"account1"});
+    EXPECT_TRUE(ComesToSee(kLinkComplete));
+    Tap({"ok"});
+    EXPECT_TRUE(IsMenuOpen() && driver.Sees(kMoneyElsewhereText));
+    EXPECT_EQ(abandonedGames, 0);
+
+    Tap({"closeMenu"});
+    ASSERT_TRUE(PlayUntil(IsMyTurn));
+    EXPECT_EQ(Gostop::HouseData::MyMoney, kMoneyElsewhere);
+    Tap({"menu", "closeMenu"});
+    EXPECT_EQ(abandonedGames, 1);
+
+    OpenMenu();
+    EXPECT_TRUE(driver.Sees(kMoneyElsewhereText) && driver.Sees("쪽빛 물결"));
+    EXPECT_EQ(GameData::SettingData().Speed.Value(), GAME_SPEED::SLOW);
+}
+
+TEST_F(MenuAccountTest, KeepingTheDevicesRecordLetsTheGameGoOn) {
+    OpenMenuOnSecondDevice();
+    const std::int64_t money = Player().Money();
+    Tap({"accountLink", "account1", "useLocal", "confirmChoice", "closeChoice", "account1", "ok", "closeMenu"});
+    EXPECT_EQ(abandonedGames, 0);
+    EXPECT_EQ(CloudRecord().Money(), money);
+}
+
+TEST_F(MenuAccountTest, ARecordReplacedBehindAClosedMenuVoidsTheGameAtOnce) {
+    OpenMenuOnSecondDevice();
+    Tap({"accountLink", "account1"});
+    ReqLogic::ReqNewGame();
+    ChooseTheCloudsRecord();
+    Tap({"account1", "ok"});
+    ASSERT_TRUE(PlayUntil(IsMyTurn));
+    EXPECT_EQ(Gostop::HouseData::MyMoney, kMoneyElsewhere);
+}
+
+TEST_F(MenuAccountTest, EachFailureShowsItsCodeAndNeverSuccess) {
+    OpenMenu();
+    for (const auto& [call, code] : {std::pair("account.signIn", "GE"), {"auth.link", "FE"}}) {
+        Fault(fmt::format("fail {}", call));
+        Tap({"accountLink", "account1"});
+        DismissError(code);
+        EXPECT_TRUE(IsGuest());
+        EXPECT_FALSE(GoogleAuth::Instance().IsAuthenticated());
+    }
+
+    // The account is linked by then, but its record could not be merged.
+    Fault("fail database.read always");
+    Tap({"accountLink", "account1"});
+    Snap("menu-link-failed");
+    DismissError("FE");
+    EXPECT_FALSE(IsGuest());
+}
+
+TEST_F(MenuAccountTest, TheGamesServiceMustBeOfTheSameAccount) {
+    OpenMenu();
+    Tap({"accountLink", "account1", "account2"});
+    Snap("menu-link-other-email");
+    EXPECT_FALSE(driver.Sees("SE009"));
+    Tap({"ok"});
+    EXPECT_TRUE(driver.Sees("SE009"));
+    Snap("menu-link-games-failed");
+    Tap({"ok"});
+    DismissError(kLinkComplete);
+    EXPECT_FALSE(Player().withGPGS || SocialManager::Instance()->IsAuthenticated());
+
+    Tap({"achievements", "account1"});
+    EXPECT_TRUE(Player().withGPGS);
+    EXPECT_FALSE(PopupManager::hasPopup());
+}
+
+TEST_F(MenuAccountTest, SigningOutOnTheGamesScreenEndsTheAccountAndTheApp) {
+    OpenMenu();
+    Link();
+    Tap({"achievements", "localSignOut"});
+    Snap("menu-logout");
+    driver.Tap("ok");
+    EXPECT_TRUE(app->HasQuit());
+    EXPECT_FALSE(FirebaseManager::Instance()->user);
+    EXPECT_THAT(driver.TakeErrors(), Each(HasSubstr("SE008")));
+}
+
+} // namespace
