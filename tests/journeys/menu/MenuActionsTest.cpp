@@ -3,6 +3,8 @@
 #include "framework/popup/PopupManager.h"
 #include "journeys/menu/MenuTest.h"
 
+#include <QGuiApplication>
+
 #include <fstream>
 
 using namespace testing;

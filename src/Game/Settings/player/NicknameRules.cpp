@@ -4,8 +4,18 @@
 #include "host/Assets.h"
 #include "host/Text.h"
 
+#include <QPainterPath>
 #include <QRawFont>
 #include <QRegularExpression>
+
+namespace {
+
+// The game's font lists every syllable, but leaves the rare ones blank.
+bool HasGlyph(const QRawFont& font, QChar letter) {
+    return font.supportsCharacter(letter) && !font.pathForGlyph(font.glyphIndexesForString(letter).front()).isEmpty();
+}
+
+} // namespace
 
 NicknameRules::NicknameRules(const std::optional<std::string>& wordList) {
     if (!wordList)
@@ -25,7 +35,7 @@ bool NicknameRules::IsSupportedNickname(std::string_view nickname, const QFont& 
         QRegularExpression::anchoredPattern(QString("[0-9a-zA-Z가-힣]{1,%1}").arg(kMaxLength)));
     const QString name = Host::ToQString(nickname);
     const QRawFont glyphs = QRawFont::fromFont(font);
-    return std::ranges::all_of(name, [&](QChar letter) { return glyphs.supportsCharacter(letter); }) &&
+    return std::ranges::all_of(name, [&](QChar letter) { return HasGlyph(glyphs, letter); }) &&
            pattern.match(name).hasMatch();
 }
 
