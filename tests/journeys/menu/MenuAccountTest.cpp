@@ -38,10 +38,11 @@ protected:
 
 TEST_F(MenuAccountTest, AGuestLinksAndThenSeesAchievementsAndRanks) {
     OpenMenu();
-    // For a guest the button only starts the link, and backing out of that is no error.
+    // For a guest the button only starts the link, and backing out of that brings no dialog.
     Tap({"achievements", "localClose"});
     EXPECT_TRUE(IsGuest());
     EXPECT_FALSE(PopupManager::hasPopup());
+    EXPECT_THAT(driver.TakeErrors(), Each(HasSubstr("cancelled")));
 
     Tap({"rank", "account1", "account1"});
     EXPECT_TRUE(ComesToSee(kLinkComplete));
