@@ -1,9 +1,8 @@
 #include "Game/InGame/skins/InGameSkinManager.h"
 #include "Game/Settings/skins/SkinSlot.h"
 #include "framework/popup/PopupManager.h"
+#include "host/scene/Window.h"
 #include "journeys/menu/MenuTest.h"
-
-#include <QGuiApplication>
 
 #include <fstream>
 
@@ -102,8 +101,13 @@ TEST_F(MenuActionsTest, WhenTheCloudsRecordWinsACommitTheMenuGivesWayToANewGame)
 }
 
 TEST_F(MenuActionsTest, TheRecordShowsEachCounterInItsPlace) {
-    OpenMenu([] { Player().nickName = "가나다라마바사아자차카타"; });
-    EXPECT_THAT(driver.Texts(), Contains("가나다라마바사아자차"));
+    OpenMenu([] {
+        Player().nickName = "가나다라마바사아자차카타";
+        Player().SetMoney(9999'8888'7777'6666);
+        Player().SetPoint(1'234'567);
+    });
+    EXPECT_THAT(driver.Texts(), IsSupersetOf({"가나다라마바사아자차", "9999조 8888억냥", "1234567P"}));
+    Snap("menu-veteran");
     Tap({"record"});
     EXPECT_THAT(driver.Texts(), IsSupersetOf({"총 0전", "0승 / 0패", "0.00%", "0전 (0승/0패)"}));
     driver.Back();
@@ -146,7 +150,7 @@ TEST_F(MenuActionsTest, ARefusedNicknameCanBeCorrectedAndAGoodOneIsKept) {
     Tap({"nickname"});
     TypeNickname("타짜할");
     QInputMethodEvent composing("매", {});
-    QCoreApplication::sendEvent(QGuiApplication::focusObject(), &composing);
+    QCoreApplication::sendEvent(app->GetWindow().focusObject(), &composing);
     Snap("menu-nickname");
     Tap({"ok"});
     EXPECT_TRUE(ComesToSee("별명을 바꿨습니다."));

@@ -95,7 +95,7 @@ TEST_F(MenuSettingsTest, SoundSpeedAndTheHandFollowAtOnce) {
 }
 
 TEST_F(MenuSettingsTest, MissionsAndTheFloorFollowFromTheNextGame) {
-    const auto hasMission = [] { return Gostop::HouseData::RaceData.Mission.MissionType != Gostop::MISSION_TYPE::NONE; };
+    const auto hasMission = [] { return Gostop::HouseData::RaceData.Mission.MissionType != Gostop::MISSION_TYPE::NOT_SELECTED; };
     const auto isFloorStraight = [] { return DealerLayer::Instance()->AnimationController().CardAlign(); };
     const auto makeMissionDue = [] {
         Player().SetLevel(10);
@@ -105,6 +105,7 @@ TEST_F(MenuSettingsTest, MissionsAndTheFloorFollowFromTheNextGame) {
     Tap({"missionOff", "floorStraight"});
     EXPECT_TRUE(ComesToSee("변경 된 기능은\n다음 판부터 적용됩니다."));
     Snap("menu-toast");
+    EXPECT_TRUE(driver.FindControl("closeMenu"));
     EXPECT_TRUE(hasMission());
     EXPECT_FALSE(isFloorStraight());
 
