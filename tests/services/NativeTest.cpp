@@ -43,7 +43,7 @@ TEST_F(NativeTest, APictureIsSharedForReadingOnly) {
     Snap("share");
     const char* address = "content://local.gostop.fileprovider/shots/win.png";
     const boost::json::object grant{{"grant", "local.share"}, {"stream", address}, {"flags", "1"}};
-    const boost::json::object intent{{"chooser", "오리나무 맞고! 초대링크를 공유해서 게임을 함께 즐기세요."},
+    const boost::json::object intent{{"chooser", "꽃샘 고스톱! 초대링크를 공유해서 게임을 함께 즐기세요."},
                                      {"action", "send"},
                                      {"type", "image/png"},
                                      {"subject", "subject"},
