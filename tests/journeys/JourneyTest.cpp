@@ -176,7 +176,8 @@ void JourneyTest::ExpectTableShowsTheEngine() {
 
 RemoteUserInfo JourneyTest::CloudRecord() const {
     RemoteUserInfo record;
-    record.FromSnapShot(OpenCloud(options).documents.Get(FirebaseManager::StartOptions().DatabaseUrl, RecordPath()), false);
+    record.FromSnapShot(OpenCloud(options).documents.Get(FirebaseManager::StartOptions().DatabaseUrl, RecordPath()),
+                        false);
     return record;
 }
 
@@ -184,5 +185,6 @@ void JourneyTest::CommitElsewhere(std::int64_t money) const {
     RemoteUserInfo record = GameData::UserInfo();
     record.SetMoney(money);
     record.commitCounter += 10;
-    OpenCloud(options).documents.Put(FirebaseManager::StartOptions().DatabaseUrl, RecordPath(), record.ToTransactionData());
+    OpenCloud(options).documents.Put(FirebaseManager::StartOptions().DatabaseUrl, RecordPath(),
+                                     record.ToTransactionData());
 }

@@ -25,8 +25,10 @@ protected:
 
     // Leaves the edition only its first few skins.
     static void KeepSkins(int count) {
-        auto& skins = const_cast<std::vector<InGameSkinInfo>&>(InGameSkinManager::Instance()->InGameSkinSetting().GetAllList());
-        std::erase_if(skins, [&](const auto& skin) { return skin.ProjectType != Vosk::ProjectType::Birch || count-- <= 0; });
+        auto& skins =
+            const_cast<std::vector<InGameSkinInfo>&>(InGameSkinManager::Instance()->InGameSkinSetting().GetAllList());
+        std::erase_if(skins,
+                      [&](const auto& skin) { return skin.ProjectType != Vosk::ProjectType::Birch || count-- <= 0; });
     }
 
     static std::vector<float> SlotPlaces() {
@@ -119,9 +121,9 @@ TEST_F(MenuActionsTest, TheRecordShowsEachCounterInItsPlace) {
     record.TodayWin = 1;
     record.TodayLose = 2;
     record.TodayDeltaMoney = -123'456'789;
-    for (int count = 1001; int* tally : {&record.WinKwang5, &record.WinKwangScore, &record.WinGodori, &record.WinHongdan,
-                                        &record.WinChungdan, &record.WinChodan, &record.WinJjock, &record.WinDdadak,
-                                        &record.WinBbuck, &record.TotalPeeSteal})
+    for (int count = 1001; int* tally : {&record.WinKwang5, &record.WinKwangScore, &record.WinGodori,
+                                         &record.WinHongdan, &record.WinChungdan, &record.WinChodan, &record.WinJjock,
+                                         &record.WinDdadak, &record.WinBbuck, &record.TotalPeeSteal})
         *tally = count++;
     Tap({"record"});
     Snap("menu-record");

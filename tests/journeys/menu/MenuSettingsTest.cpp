@@ -95,7 +95,9 @@ TEST_F(MenuSettingsTest, SoundSpeedAndTheHandFollowAtOnce) {
 }
 
 TEST_F(MenuSettingsTest, MissionsAndTheFloorFollowFromTheNextGame) {
-    const auto hasMission = [] { return Gostop::HouseData::RaceData.Mission.MissionType != Gostop::MISSION_TYPE::NOT_SELECTED; };
+    const auto hasMission = [] {
+        return Gostop::HouseData::RaceData.Mission.MissionType != Gostop::MISSION_TYPE::NOT_SELECTED;
+    };
     const auto isFloorStraight = [] { return DealerLayer::Instance()->AnimationController().CardAlign(); };
     const auto makeMissionDue = [] {
         Player().SetLevel(10);
@@ -119,6 +121,7 @@ TEST_F(MenuSettingsTest, MissionsAndTheFloorFollowFromTheNextGame) {
 TEST_F(MenuSettingsTest, OnlyTheAdFreeEditionChoosesItsDifficulty) {
     for (const bool isAdFree : {true, false}) {
         options.edition = isAdFree ? "Birch" : "Cedar";
+        options.dataDir = folder.filePath(Host::ToQString(options.edition)).toStdString();
         OpenMenu();
         EXPECT_EQ(driver.FindControl("difficultyLow").has_value(), isAdFree);
         EXPECT_NE(driver.FindControl("alarm").has_value(), isAdFree);

@@ -16,7 +16,7 @@ protected:
 
     // Starts the app and opens the menu once the table waits for the player.
     void OpenMenu(std::function<void()> prepare = {}) {
-        OpenTable(std::move(prepare));
+        ASSERT_NO_FATAL_FAILURE(OpenTable(std::move(prepare)));
         ASSERT_TRUE(WaitForMyTurn());
         QObject::connect(FromLogic::Instance(), &FromLogic::gameAbandoned, [this] { ++abandonedGames; });
         Tap({"menu"});
