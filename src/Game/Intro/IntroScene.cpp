@@ -60,8 +60,18 @@ void StartServices() {
     SocialManager::Instance()->Init();
 }
 
+bool HasRunBefore() {
+    return UserDefault::GetBool(UserDefault::eKEY_BOOL::HAVE_ALREADY_RUN);
+}
+
+// A returning player may have switched the sound off, and their settings are known only once the cloud knows them.
+void StartMusicAsSet() {
+    GameData::SettingData().Load();
+    GlobalSoundList::PlayIntroBGM();
+}
+
 void NoteFirstRun() {
-    if (UserDefault::GetBool(UserDefault::eKEY_BOOL::HAVE_ALREADY_RUN))
+    if (HasRunBefore())
         return;
     UserDefault::SetBool(UserDefault::eKEY_BOOL::HAVE_ALREADY_RUN, true);
     UserDefault::Save();
@@ -131,7 +141,8 @@ void IntroScene::PrepareProcess() {
     for (const auto& attach : Host::PerApp<Attachments>())
         attach(m_overlay);
     SpriteAtlasLoader::Instance()->Preload();
-    GlobalSoundList::PlayIntroBGM();
+    if (!HasRunBefore())
+        GlobalSoundList::PlayIntroBGM();
     Debug::LogVerb("인트로 Start INTRO_STATE: {0}/ Intro Start", m_state);
     Q_EMIT loginStatusChanged(false);
 }
@@ -181,6 +192,7 @@ Host::Task<bool> IntroScene::Initialize() {
                     result);
     GlobalPopup::Assert(result == FirebaseError::NoError, fmt::format("Api Init Error {0}", result));
 
+    StartMusicAsSet();
     NoteFirstRun();
     Debug::LogDebug("앱 초기화 완료");
     co_return true;

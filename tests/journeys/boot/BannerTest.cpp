@@ -16,10 +16,11 @@ protected:
     }
 
     void PublishBanner(int id, int showings, const std::string& image = {}, const std::string& link = {}) const {
-        Publish("noticeBanner", {{"active", true},
-                                 {"date", {{"start", "2026-03-01 00:00:00"}, {"end", "2026-03-31 23:59:59"}}},
-                                 {"banner_id", id},
-                                 {"contents", {{"max_imp", showings}, {"title", kTitle}, {"imageURL", image}, {"linkURL", link}}}});
+        Publish("noticeBanner",
+                {{"active", true},
+                 {"date", {{"start", "2026-03-01 00:00:00"}, {"end", "2026-03-31 23:59:59"}}},
+                 {"banner_id", id},
+                 {"contents", {{"max_imp", showings}, {"title", kTitle}, {"imageURL", image}, {"linkURL", link}}}});
     }
 
     // Whether the boot that has been launched stops at the banner.

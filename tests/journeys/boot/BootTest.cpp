@@ -9,7 +9,8 @@ void BootTest::Publish(const std::string& child, const boost::json::value& value
 }
 
 Platform::DataSnapshot BootTest::RecordInCloud() const {
-    return Platform::CloudServer(options.cloudFile).documents.Get(FirebaseManager::StartOptions().DatabaseUrl, "users/" + UserId());
+    return Platform::CloudServer(options.cloudFile)
+        .documents.Get(FirebaseManager::StartOptions().DatabaseUrl, "users/" + UserId());
 }
 
 bool BootTest::Sees(std::string_view text) const {

@@ -46,9 +46,11 @@ TEST_P(EditionLaunchTest, TheFirstLaunchAsksItsWayToADealAndTheNextNeedsNoTap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, EditionLaunchTest,
-                         Combine(Values("Alder", "Birch", "Cedar", "Maple", "Willow"), Values(RuntimePlatform::Desktop, RuntimePlatform::Android)),
+                         Combine(Values("Alder", "Birch", "Cedar", "Maple", "Willow"),
+                                 Values(RuntimePlatform::Desktop, RuntimePlatform::Android)),
                          [](const auto& info) {
-                             return std::get<0>(info.param) + (std::get<1>(info.param) == RuntimePlatform::Android ? "Android" : "Desktop");
+                             return std::get<0>(info.param) +
+                                    (std::get<1>(info.param) == RuntimePlatform::Android ? "Android" : "Desktop");
                          });
 
 using LaunchTest = BootTest;
@@ -82,15 +84,17 @@ TEST_F(LaunchTest, TheBarGoesThroughEveryStateWithItsCaption) {
             seen.push_back(now);
         return false;
     });
-    // A kept sign-in passes state 5 within one frame.
-    EXPECT_THAT(seen, ElementsAre("0 데이터 초기화 중...", "2 최신버전 체크 중...", "1 최신버전 체크 중...", "3 최신버전 체크 중...",
-                                  "4 최신버전 체크 중...", "6 플레이어 정보 확인 중...", "7 게임으로 이동 중...", "8 게임으로 이동 중..."));
+    // With a kept sign-in, states 5 and 8 pass within one frame.
+    EXPECT_THAT(seen, ElementsAre("0 데이터 초기화 중...", "2 최신버전 체크 중...", "1 최신버전 체크 중...",
+                                  "3 최신버전 체크 중...", "4 최신버전 체크 중...", "6 플레이어 정보 확인 중...",
+                                  "7 게임으로 이동 중..."));
 }
 
 TEST_F(LaunchTest, AStepThatFailsShowsOneErrorDialogAndEndsTheBoot) {
-    for (const auto& [fault, code] : {std::pair{"fail cloud.checkDependencies", "Api Check dependency error ServiceError"},
-                                      {"fail cloud.createApp", "Api Init Error ServiceError"},
-                                      {"stall database.read 1 always", "FE003"}}) {
+    for (const auto& [fault, code] :
+         {std::pair{"fail cloud.checkDependencies", "Api Check dependency error ServiceError"},
+          {"fail cloud.createApp", "Api Init Error ServiceError"},
+          {"stall database.read 1 always", "FE003"}}) {
         Launch();
         Fault(fault);
         EXPECT_TRUE(EndsAt(INIT)) << fault;
@@ -104,10 +108,15 @@ TEST_F(LaunchTest, AStepThatFailsShowsOneErrorDialogAndEndsTheBoot) {
 
 TEST_F(LaunchTest, MaintenanceEndsTheBootBeforeTheVersionCheck) {
     Publish("appVersion", "7.00");
-    Publish("maintainanceBanner", {{"active", true}, {"message", "더 나은 서비스를 위해\n<b>점검</b>하고 있습니다."}, {"date", "3월 2일 (월)"}, {"start", "11:00"}, {"end", "13:00"}});
+    Publish("maintainanceBanner", {{"active", true},
+                                   {"message", "더 나은 서비스를 위해\n<b>점검</b>하고 있습니다."},
+                                   {"date", "3월 2일 (월)"},
+                                   {"start", "11:00"},
+                                   {"end", "13:00"}});
     Launch();
     EXPECT_TRUE(EndsAt(MAINTAINANCE_BANNER));
-    EXPECT_THAT(driver.Texts(), IsSupersetOf(std::vector<Matcher<std::string>>{HasSubstr("<b>점검</b>"), "3월 2일 (월)", "11:00 ~ 13:00"}));
+    EXPECT_THAT(driver.Texts(), IsSupersetOf(std::vector<Matcher<std::string>>{HasSubstr("<b>점검</b>"), "3월 2일 (월)",
+                                                                               "11:00 ~ 13:00"}));
     Snap("maintenance");
     driver.Back();
     EXPECT_TRUE(app->HasQuit());
@@ -160,7 +169,8 @@ TEST_F(LaunchTest, AnUnreadableVersionMeansNoUpdate) {
 
 TEST_F(LaunchTest, TheCloudsConfigurationHoldsUnlessItsVersionIsLaterOrUnreadable) {
     Publish("welcome", {{"welcome_money", 777}});
-    for (const auto& [version, isTaken] : {std::pair<boost::json::value, bool>{nullptr, true}, {1, true}, {2, false}, {"x", false}}) {
+    for (const auto& [version, isTaken] :
+         {std::pair<boost::json::value, bool>{nullptr, true}, {1, true}, {2, false}, {"x", false}}) {
         Publish("dataVersion", version);
         Launch();
         ASSERT_TRUE(Offers("agreeAll")) << version;
@@ -186,6 +196,18 @@ TEST_F(BootMusicTest, PlaysFromTheLaunchAndStopsBeforeTheTablesBegins) {
     EXPECT_GT(Peak(), 0.01);
     ASSERT_TRUE(ReachesLoginPanel() && driver.Tap("guestLogin") && ReachesTable());
     EXPECT_LT(Peak(), 0.001);
+}
+
+TEST_F(BootMusicTest, KeepsToAReturningPlayersSetting) {
+    for (const bool isOn : {true, false}) {
+        OpenTable([isOn] { UserDefault::SetBool(UserDefault::eKEY_BOOL::BGM_ON, isOn); });
+        Launch();
+        Fault("latency 300");
+        driver.Wait(200);
+        EXPECT_LT(Peak(), 0.001);
+        ASSERT_TRUE(driver.WaitUntil([] { return State() == POLICY_TERMS; }));
+        EXPECT_EQ(Peak() > 0.01, isOn);
+    }
 }
 
 TEST_F(LaunchTest, ADevelopersBootWaitsAtItsEndForItsButton) {

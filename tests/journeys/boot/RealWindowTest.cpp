@@ -35,7 +35,8 @@ protected:
     // Gives the size of its window.
     QSize StartGame() {
         game.setProcessEnvironment(m_environment);
-        game.start(Host::ToQString((Host::Assets::ShareDir() / "../../bin/gostop").native()), {"--data-dir", m_dataDir.path()});
+        game.start(Host::ToQString((Host::Assets::ShareDir() / "../../bin/gostop").native()),
+                   {"--data-dir", m_dataDir.path()});
         m_window = Xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(game.processId())});
         const QStringList size = Xdotool({"getwindowgeometry", m_window}).section(' ', -1).split('x');
         return {size.value(0).toInt(), size.value(1).toInt()};
@@ -60,7 +61,8 @@ protected:
             if (deadline.hasExpired() || game.state() == QProcess::NotRunning)
                 return false;
             const QPoint place = m_places.at(controls[turn % controls.size()]);
-            Xdotool({"mousemove", "--window", m_window, QString::number(place.x()), QString::number(place.y()), "click", "1"});
+            Xdotool({"mousemove", "--window", m_window, QString::number(place.x()), QString::number(place.y()), "click",
+                     "1"});
             game.waitForFinished(kPauseMilliseconds);
         }
         return true;
@@ -98,7 +100,8 @@ TEST_F(RealWindowTest, AFreshInstallationIsClickedThroughToItsFirstDeal) {
     ASSERT_TRUE(ClickUntil({"agreeAll", "start"}, "terms_agree"));
     ASSERT_TRUE(ClickUntil({"guestLogin"}, "guest_login"));
     ASSERT_TRUE(ClickUntil({"tutorialSkip"}, "enter"));
-    EXPECT_THAT(game.readAllStandardError().toStdString(), testing::Not(testing::ContainsRegex(R"(\[(ERROR|CRITICAL|QT)\])")));
+    EXPECT_THAT(game.readAllStandardError().toStdString(),
+                testing::Not(testing::ContainsRegex(R"(\[(ERROR|CRITICAL|QT)\])")));
 }
 
 } // namespace

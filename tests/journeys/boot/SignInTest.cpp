@@ -20,7 +20,8 @@ protected:
     }
 
     bool SignInWithGoogle(std::string_view gamesAccount) const {
-        return driver.Tap("googleLogin") && driver.Tap("account1") && Sees("게임 서비스 로그인") && driver.Tap(gamesAccount);
+        return driver.Tap("googleLogin") && driver.Tap("account1") && Sees("게임 서비스 로그인") &&
+               driver.Tap(gamesAccount);
     }
 
     bool UsesGamesService() const { return RecordInCloud().Child("withGPGS").Value() == true; }
@@ -31,9 +32,11 @@ protected:
         std::filesystem::create_directory(options.dataDir / "databases");
         std::ofstream(options.dataDir / "databases/jsb.sqlite").flush();
         Platform::CloudServer server(options.cloudFile);
-        const std::string token = server.accounts.IssueToken({std::string(Platform::kGoogleProviderId), "hana", "hana", "hana@example.com", {}});
+        const std::string token = server.accounts.IssueToken(
+            {std::string(Platform::kGoogleProviderId), "hana", "hana", "hana@example.com", {}});
         const auto session = server.accounts.SignIn(Platform::Credential::Google(token));
-        Platform::DeviceFile(options.dataDir / Platform::LocalCloud::kEarlierSignInFile).Set(Platform::LocalAuth::kSessionKey, boost::json::value_from(session));
+        Platform::DeviceFile(options.dataDir / Platform::LocalCloud::kEarlierSignInFile)
+            .Set(Platform::LocalAuth::kSessionKey, boost::json::value_from(session));
         return session.user.UserId;
     }
 };
@@ -108,22 +111,27 @@ TEST_F(SignInTest, AnotherAccountAtTheGamesServiceIsSignedOutAndTheBootGoesOn) {
 
 TEST_F(SignInTest, AFailedFetchEndsTheBootAndCommitsNothing) {
     OpenLoginPanel();
-    ASSERT_TRUE(driver.Tap("googleLogin") && driver.Tap("account1") && Sees("게임 서비스 로그인"));
-    // Only the fetch fails. A commit after it would find the cloud in order, and make a new player.
+    ASSERT_TRUE(SignInWithGoogle("account1") && ReachesTable());
+
+    Launch();
+    Fault("latency 300");
+    ASSERT_TRUE(driver.WaitUntil([] { return IntroScene::Instance() && State() == STATE_INTRO::POLICY_TERMS; }));
     Fault("fail database.read");
-    Fault("fail database.write");
-    ASSERT_TRUE(driver.Tap("account1"));
+    // This alone would be committed.
+    Fault("fail games.signIn");
     EXPECT_TRUE(EndsAt(STATE_INTRO::USER_INFO));
     EXPECT_TRUE(Sees("error code ServiceError"));
     Snap("no-record");
-    EXPECT_FALSE(RecordInCloud().Exists());
+    EXPECT_TRUE(UsesGamesService());
     EXPECT_THAT(driver.TakeErrors(), Contains(HasSubstr("FetchUserInfo Fail")));
 }
 
 TEST_F(SignInTest, APlayerOfTheEarlierInstallationIsAskedNothing) {
     Start();
     const std::string player = InstallEarlierGame();
-    Platform::CloudServer(options.cloudFile).documents.Put(ZPH_Environment::Instance().DatabaseOldUrlLive, "app/birch/users/" + player, {{"PlayerMoney", 123456}, {"Level", 3}, {"PlayCount", 30}});
+    Platform::CloudServer(options.cloudFile)
+        .documents.Put(ZPH_Environment::Instance().DatabaseOldUrlLive, "app/birch/users/" + player,
+                       {{"PlayerMoney", 123456}, {"Level", 3}, {"PlayCount", 30}});
     Launch();
     ASSERT_TRUE(ReachesTable());
     EXPECT_EQ(UserId(), player);
