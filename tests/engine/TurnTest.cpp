@@ -86,6 +86,15 @@ TEST_F(Turns, ABbuckKeepsItsBonusCardUntilItIsEaten) {
     }
 }
 
+TEST_F(Turns, TheFlipEatsABbuckAsThePlayedCardDoes) {
+    Lay({.floor = {1, 20}, .hand = {0, 36, 24}, .flips = {49, 2, 8, 3}, .otherCaptured = {14, 15, 18, 19}});
+    for (const int card : {0, 45, 36})
+        Play(card);
+    EXPECT_EQ(Body(RES_CARD_SELECT).GetString("reverse_card_result"), "EAT_BBUCK_SELF");
+    EXPECT_THAT(IndexesOf(Body(RES_CARD_SELECT), "eat_card_list"), ElementsAre(49, 3, 1, 0, 2));
+    EXPECT_THAT(IndexesOf(Body(RES_CARD_SELECT), "take_pee_card_list"), ElementsAre(19, 18, 15));
+}
+
 TEST_F(Turns, ABonusCardDrawsAReplacementAndKeepsTheTurn) {
     Lay({.floor = {20}, .hand = {0, 36}, .flips = {4, 8}, .otherHand = {48, 45}});
     Play(0);
@@ -144,6 +153,17 @@ TEST_F(Turns, OneAnswerSettlesBothChoices) {
     EXPECT_THAT(IndexesOf(Body(RES_CARD_CHOICE), "eat_card_list"), ElementsAre(0, 2, 40, 41));
     EXPECT_EQ(Body(RES_CARD_CHOICE).GetString("reverse_card_result"), "NORMAL");
     EXPECT_THAT(IndexesOf(Body(RES_CARD_CHOICE), "choice_deal_card_list"), IsEmpty());
+}
+
+TEST_F(Turns, AChoiceAfterAShakeIsPutAsASelectionsResponse) {
+    Lay({{6, 5, 20}, {0, 1, 2}, {4}});
+    Play(0);
+    SendOnTurn(REQ_CARD_SHAKE, {{"shake", true}});
+    EXPECT_EQ(Sequence(), "NTF_RACE_GOBBUCKSHAKE NTF_RACE_SHAKE RES_CARD_SELECT");
+    EXPECT_THAT(IndexesOf(Body(RES_CARD_SELECT), "choice_reverse_card_list"), ElementsAre(5, 6));
+    ExpectRefused({REQ_CARD_SHAKE, R"({"user_phase":"MY","shake":true})"});
+    Choose("NONE", "M2_TEE_HONG");
+    EXPECT_THAT(IndexesOf(Body(RES_CARD_CHOICE), "eat_card_list"), ElementsAre(4, 5));
 }
 
 TEST_F(Turns, WhatIsNotAwaitedChangesNothing) {

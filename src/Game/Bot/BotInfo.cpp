@@ -63,11 +63,11 @@ std::optional<BotPriority> BotInfo::GetSelectHandCard() {
         Debug::LogError("SelectHandCard Deck Is Null");
         return std::nullopt;
     }
-    if (GetStrategyMinLevel() || !Chance(m_strategyPercent))
+    if (GetStrategyMinLevel() || !GetActionSuccess())
         return GetHandRandomCard();
     const BotView view = m_look();
     for (const STRATEGY_BOT strategy : m_strategyList) {
-        if (const auto choice = PickOne(BotStrategy::Candidates(strategy, view), strategy)) {
+        if (const auto choice = PickOne(BotStrategy::GetStrategyCardList(strategy, view), strategy)) {
             Debug::LogVerb("{0} Strategy :{1} : CardInfo : {2} ", BOT_LOG, strategy, choice->cardInfo.Index);
             return choice;
         }

@@ -57,6 +57,7 @@ public:
     bool GetFlagShake() const { return true; }
 
 private:
+    bool GetActionSuccess() { return Chance(m_strategyPercent); }
     bool Chance(float percent);
     std::optional<BotPriority> PickOne(const std::vector<Gostop::Card>& cards, STRATEGY_BOT strategy);
 

@@ -33,7 +33,7 @@ Cards Joined(Cards first, const Cards& second) {
 }
 
 // The hand's cards of the months of which it holds exactly `inHand` and the pile exactly `inPile`.
-Cards SameMonth(const Cards& hand, int inHand, const Cards& pile, int inPile) {
+Cards GetStrategySameMonth(const Cards& hand, int inHand, const Cards& pile, int inPile) {
     return Select(hand, [&](const Card& card) {
         return CountOf(hand, card.Month()) == inHand && CountOf(pile, card.Month()) == inPile;
     });
@@ -41,7 +41,7 @@ Cards SameMonth(const Cards& hand, int inHand, const Cards& pile, int inPile) {
 
 // Bombs and bbucks cannot be taken away, so they can wait for their own strategies.
 Cards PlainCaptures(const BotView& view) {
-    const Cards kept = Joined(Candidates(BOMB, view), Candidates(FIX_BBUK, view));
+    const Cards kept = Joined(GetStrategyCardList(BOMB, view), GetStrategyCardList(FIX_BBUK, view));
     return Select(view.hand, [&](const Card& card) {
         return CountOf(view.floor, card.Month()) > 0 && std::ranges::find(kept, card) == kept.end();
     });
@@ -64,15 +64,18 @@ STRATEGY_BOT GetDefaultStrategyType(const Card& card) {
     }
 }
 
-Cards Candidates(STRATEGY_BOT strategy, const BotView& view) {
+Cards GetStrategyCardList(STRATEGY_BOT strategy, const BotView& view) {
     const Cards& hand = view.hand;
     switch (strategy) {
     case CHOCHUL: return PlainCaptures(view);
     case BONUS: return Select(hand, &Card::Bonus);
-    case BOMB: return Joined(SameMonth(hand, 2, view.floor, 2), SameMonth(hand, 3, view.floor, 1));
-    case FIX_BBUK: return SameMonth(hand, 1, view.floor, 3);
-    case SHAKE: return SameMonth(hand, 3, view.floor, 0);
-    case FIX: return Joined(SameMonth(hand, 2, view.myCaptured, 2), SameMonth(hand, 2, view.otherCaptured, 2));
+    case BOMB:
+        return Joined(GetStrategySameMonth(hand, 2, view.floor, 2), GetStrategySameMonth(hand, 3, view.floor, 1));
+    case FIX_BBUK: return GetStrategySameMonth(hand, 1, view.floor, 3);
+    case SHAKE: return GetStrategySameMonth(hand, 3, view.floor, 0);
+    case FIX:
+        return Joined(GetStrategySameMonth(hand, 2, view.myCaptured, 2),
+                      GetStrategySameMonth(hand, 2, view.otherCaptured, 2));
     case WILD: return Select(hand, &Card::Bomb);
     case RANDOM:
     case NONE: return {};

@@ -42,6 +42,6 @@ std::string_view DisplayName(STRATEGY_BOT strategy);
 STRATEGY_BOT GetDefaultStrategyType(const Gostop::Card& card);
 
 // The hand cards that suit the strategy. Where months are counted, bonus and dummy cards form one of their own.
-std::vector<Gostop::Card> Candidates(STRATEGY_BOT strategy, const BotView& view);
+std::vector<Gostop::Card> GetStrategyCardList(STRATEGY_BOT strategy, const BotView& view);
 
 } // namespace BotStrategy

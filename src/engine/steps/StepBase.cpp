@@ -54,7 +54,7 @@ void StepBase::Receive(MessageFamily family, LOGIC_MSG msg, std::string_view tex
         return m_house.ResNewGame();
     }
     if (!json)
-        return Refuse(msg, "the body is NOT a JSON object");
+        return Refuse(msg, "jsonDic is NULL. The body is NOT a JSON object.");
     try {
         Handle(msg, *json);
     } catch (const JsonError& error) {

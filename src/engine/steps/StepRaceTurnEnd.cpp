@@ -41,6 +41,11 @@ bool HasEmptyHand(USER_PHASE user) {
     return HouseData::GetHand(user).Count() == 0;
 }
 
+// With no card left there is nothing to go on with.
+bool CheckAutoStop(USER_PHASE user) {
+    return CheckGoStopable(user) && HasEmptyHand(user);
+}
+
 void PassTurn() {
     HouseData::UserPhase = OpponentOf(HouseData::UserPhase);
     if (HouseData::UserPhase == HouseData::FirstUserPhase)
@@ -109,8 +114,7 @@ void StepRace::GostopOrPhaseEnd() {
     m_house.NtfRoomInfo();
     if (IsBonusTurn() || !CheckGoStopable(user))
         return CheckPhaseEnd(true);
-    // With no card left there is nothing to go on with.
-    if (HasEmptyHand(user)) {
+    if (CheckAutoStop(user)) {
         m_house.NtfRaceGostop(user, false, PreviewStop().IsAllin);
         return CheckPhaseEnd(false);
     }

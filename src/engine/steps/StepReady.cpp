@@ -1,6 +1,7 @@
 #include "engine/steps/StepReady.h"
 
 #include "engine/HouseData.h"
+#include "engine/LogicLog.h"
 #include "engine/rules/CardLogicCreate.h"
 #include "engine/rules/CardLogicScore.h"
 #include "engine/rules/CardLogicTan.h"
@@ -39,9 +40,10 @@ void StepReady::Handle(LOGIC_MSG msg, const JsonDictionary& json) {
 }
 
 void StepReady::Refuse(LOGIC_MSG msg, std::string_view reason) {
-    StepBase::Refuse(msg, reason);
-    if (msg == LOGIC_MSG::REQ_CARD_TAN)
-        m_house.ResCardTan(false);
+    if (msg != LOGIC_MSG::REQ_CARD_TAN)
+        return StepBase::Refuse(msg, reason);
+    LogicLog::LogWarn("CardSet. Fail. {0}", reason);
+    m_house.ResCardTan(false);
 }
 
 void StepReady::OnGameInit(const JsonDictionary& json) {

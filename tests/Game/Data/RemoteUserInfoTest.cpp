@@ -122,6 +122,15 @@ TEST_F(RemoteUserInfoTest, MissingNodeAndEmptyCacheEmptyTheRecord) {
     EXPECT_EQ(cached.ToJson(), user.ToJson());
 }
 
+TEST_F(RemoteUserInfoTest, EmptyingAnnouncesTheLostWinsEvenWithoutMoneyOrLevel) {
+    RemoteUserInfo& live = GameData::UserInfo();
+    live.recordUserInfo.SetTotalWin(5);
+    int shownWins = 5;
+    live.OnValueChanged(&listener, [&] { shownWins = live.recordUserInfo.TotalWin(); });
+    live.SetAsEmpty();
+    EXPECT_EQ(shownWins, 0);
+}
+
 TEST_F(RemoteUserInfoTest, CopyKeepsListenersAndTheRunningGamesTallies) {
     user.historyRecordInfo.MyJjockCount = 2;
     user.CopyFrom(user);

@@ -34,6 +34,7 @@ auto ContentOf(const RemoteUserInfo& user) {
 RemoteUserInfo::RemoteUserInfo() : RemoteUserInfo(ZPH_Environment::Version.VersionString()) {}
 
 void RemoteUserInfo::SetAsEmpty() {
+    recordUserInfo.Clear(); // announces the wins and losses, which assigning them would not
     Assign(RemoteUserInfo());
 }
 
