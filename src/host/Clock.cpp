@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 
@@ -40,7 +41,7 @@ void Run(const Owned<void()>& call) {
 class VirtualDriver : public QAnimationDriver {
 public:
     qint64 elapsed() const override { return milliseconds; }
-    qint64 milliseconds = 0;
+    std::atomic<qint64> milliseconds = 0; // Any thread may ask for the date.
 };
 
 // Being one of Qt's animations puts the game's frames in step with QML's and with the display.
@@ -57,7 +58,7 @@ public:
 
     int duration() const override { return -1; }
 
-    qint64 Milliseconds() const { return m_virtual ? m_virtual->milliseconds : m_realTime.elapsed(); }
+    qint64 Milliseconds() const { return m_virtual ? m_virtual->elapsed() : m_realTime.elapsed(); }
 
     QDateTime Now() const {
         return m_origin.isValid() ? m_origin.addMSecs(Milliseconds()) : QDateTime::currentDateTime();

@@ -22,6 +22,11 @@ ConsoleState& State() {
     return Host::PerApp<ConsoleState>();
 }
 
+template <class T>
+T* FindAnywhere() {
+    return Host::Find<T>(Host::Scenes::Persistent()->parentItem());
+}
+
 } // namespace
 
 REGISTER_COMPONENT(Console);
@@ -30,9 +35,13 @@ bool Console::IsActive() {
     return State().instance && !State().instance->IsDestroyed();
 }
 
+const UITheme& Console::Theme() {
+    return Host::PerApp<UITheme>();
+}
+
 void Console::BeginOrReset() {
     if (!IsActive())
-        State().instance = Host::Find<Console>(Host::Scenes::Persistent()->parentItem());
+        State().instance = FindAnywhere<Console>();
     if (!IsActive())
         State().instance = Host::Instantiate<Console>("VoskConsole", Host::Scenes::Persistent());
     if (IsActive())
@@ -77,12 +86,26 @@ void Console::RefreshCommand() {
         State().instance->m_commandView->Refresh();
 }
 
+void Console::AddSystemInfo(const std::string& name, std::string_view key, std::string_view value) {
+    if (IsActive())
+        State().instance->m_systemView->AppendExtra(name, key, value);
+}
+
 void Console::OnCreate() {
     m_closeButton->OnClick(this, [this] { OnClose(); });
     connect(&m_input, &TouchWatcher::tapped, this, &Console::CountTap);
 }
 
-void Console::Initialize() {}
+void Console::Initialize() {
+    auto* log = FindAnywhere<Log>();
+    if (!log) {
+        log = Host::Create<Log>(this);
+        log->setObjectName("@Log");
+    }
+    log->Clear();
+    m_consoleView->Initialize(log);
+    m_systemView->Initialize();
+}
 
 void Console::CountTap(QPointF position) {
     if (m_root->isVisible() || (State().isTapIgnored && State().isTapIgnored(position)))

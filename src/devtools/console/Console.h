@@ -3,6 +3,9 @@
 #pragma once
 
 #include "devtools/console/commands/CommandView.h"
+#include "devtools/console/log/ConsoleView.h"
+#include "devtools/console/log/UITheme.h"
+#include "devtools/console/system/SystemView.h"
 #include "devtools/device/TouchWatcher.h"
 
 namespace Vosk::VoskDebug {
@@ -12,10 +15,14 @@ class Console : public Host::Component {
     BINDING(QQuickItem*, root)
     BINDING(QQuickItem*, animRoot)
     BINDING(Host::Button*, closeButton)
+    BINDING(Vosk::VoskDebug::ConsoleView*, consoleView)
     BINDING(Vosk::VoskDebug::CommandView*, commandView)
+    BINDING(Vosk::VoskDebug::SystemView*, systemView)
 
 public:
     static bool IsActive();
+    static const UITheme& Theme();
+
     // Makes the console unless it exists, empties its log and rebuilds its system page.
     static void BeginOrReset();
     static void Open();
@@ -32,6 +39,9 @@ public:
     static void AddCommand(std::string_view path, std::function<void()> action, bool refresh, bool autoClose);
     static void RemoveCommand(std::string_view path, bool refresh);
     static void RefreshCommand();
+
+    // Adds an item to the system page's group of that name, until the next BeginOrReset.
+    static void AddSystemInfo(const std::string& name, std::string_view key, std::string_view value);
 
     // For a template that animates the panel.
     Q_INVOKABLE virtual void PopupAnimation(qreal scale) { m_animRoot->setScale(scale); }

@@ -8,8 +8,8 @@ Dropdown {
 
     property string placeholder
 
-    width: 480
-    height: DevStyle.controlHeight
+    implicitWidth: 480
+    implicitHeight: DevStyle.controlHeight
     z: list.visible ? 1 : 0
     onVisibleChanged: list.visible = false
 

@@ -1,5 +1,6 @@
 // One line to type in. Bind it as a LABEL.
 import QtQuick
+import QtQuick.Layouts
 import "."
 
 TextInput {
@@ -9,12 +10,14 @@ TextInput {
 
     width: 320
     height: DevStyle.controlHeight
+    Layout.preferredHeight: DevStyle.controlHeight
     leftPadding: DevStyle.gap
     rightPadding: DevStyle.gap
     clip: true
     color: DevStyle.text
     selectionColor: DevStyle.accent
     selectByMouse: true
+    autoScroll: activeFocus
     font { family: DevStyle.font; pixelSize: DevStyle.bodySize }
     verticalAlignment: TextInput.AlignVCenter
     onVisibleChanged: if (!visible) focus = false

@@ -13,7 +13,8 @@ Rectangle {
 
     DevText {
         id: caption
-        anchors { fill: parent; leftMargin: 2 * DevStyle.gap; rightMargin: parent.height }
+        anchors { left: parent.left; right: close.left; leftMargin: 2 * DevStyle.gap }
+        height: DevStyle.barHeight
         font { pixelSize: DevStyle.titleSize; bold: true }
     }
     DevButton {

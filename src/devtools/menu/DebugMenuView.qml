@@ -2,6 +2,10 @@ import QtQuick
 import QtQuick.Layouts
 import Gostop
 import "../controls"
+import "email"
+import "information"
+import "inspector"
+import "log"
 
 DebugMenu {
     anchors.fill: parent
@@ -10,6 +14,8 @@ DebugMenu {
     closeButton: titleBar.closeButton
     tabBar: tabs
     actionsPage: actions
+    // The tab bar lists them from the last to the first.
+    pages: [email, information, inspector, log]
 
     DefaultDebugMenuSummoner {}
 
@@ -39,6 +45,16 @@ DebugMenu {
                 buttonList: actionList
 
                 ButtonListView { id: actionList; anchors.fill: parent }
+            }
+            DebugLogPageView { id: log; anchors.fill: parent; visible: false }
+            InspectorPageView { id: inspector; anchors.fill: parent; visible: false }
+            InformationPageView { id: information; anchors.fill: parent; visible: false }
+            EmailPageView {
+                id: email
+                anchors.fill: parent
+                visible: false
+                cloudBuildInfoPage: information.buildInfoPage
+                deviceInfoPage: information.deviceInfoPage
             }
         }
     }

@@ -1,0 +1,55 @@
+// The captured messages, oldest first, with a count for each category. Safe on any thread.
+#pragma once
+
+#include "host/PlatformLog.h"
+
+#include <array>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace Vosk::VoskDebug {
+
+enum class LogCategory { Log, Warning, Error };
+
+LogCategory CategoryOf(Host::LogType type);
+
+// Something that each category has one of.
+template <class T>
+struct PerCategory {
+    T& operator[](LogCategory category) { return values[static_cast<std::size_t>(category)]; }
+    const T& operator[](LogCategory category) const { return values[static_cast<std::size_t>(category)]; }
+
+    std::array<T, 3> values{};
+};
+
+struct LogData {
+    using Pointer = std::shared_ptr<const LogData>;
+
+    // "[12:00:00] the message"
+    std::string Line() const;
+
+    std::string Condition;
+    std::string StackTrace;
+    std::string Timestamp;
+    Host::LogType LogType;
+};
+
+class LogList {
+public:
+    // Stamps the entry with the local time.
+    LogData::Pointer Add(std::string condition, std::string stackTrace, Host::LogType type);
+    void Clear();
+
+    // Null outside the list.
+    LogData::Pointer Get(int index) const;
+    int Count() const;
+    int Count(LogCategory category) const;
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<LogData::Pointer> m_list;
+    PerCategory<int> m_counts;
+};
+
+} // namespace Vosk::VoskDebug
