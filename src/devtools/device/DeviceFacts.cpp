@@ -97,7 +97,7 @@ std::string DeviceFacts::BatteryLevel() {
 }
 
 void DeviceFacts::ReadGraphics() {
-    switch (QQuickWindow::graphicsApi()) {
+    switch (TheWindow().rendererInterface()->graphicsApi()) {
     case QSGRendererInterface::Software:
         GraphicsDeviceType = "Software";
         GraphicsDeviceName = "Software renderer";

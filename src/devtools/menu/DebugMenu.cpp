@@ -17,6 +17,7 @@ const IDebugMenuSummoner* Required(const IDebugMenuSummoner* summoner) {
 
 } // namespace
 
+REGISTER_COMPONENT(AbstractDebugMenuTabPage);
 REGISTER_COMPONENT(DebugMenu);
 
 bool DebugMenu::Exists() {

@@ -14,7 +14,7 @@ SystemView {
         lineViewTemplate: LineView {
             id: line
             width: parent.width
-            height: 116
+            height: 124
             content: items
 
             itemViewTemplate: KeyValueItemView {
