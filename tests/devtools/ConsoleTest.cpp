@@ -1,5 +1,4 @@
 #include "devtools/OverlayTest.h"
-
 #include "devtools/console/SafeArea.h"
 #include "devtools/console/commands/GameBehaviour.h"
 
@@ -95,8 +94,10 @@ TEST_F(ConsoleTest, CommandsKeepTheirFirstActionAndMayCloseTheConsoleFirst) {
 
 TEST_F(ConsoleTest, ACommandMayRemoveItselfAndItsEmptyFolders) {
     Console::AddCommand("A", Note('a'), false, false);
-    Console::AddCommand("A/B/Once", [] { Console::RemoveCommand("A/B/Once", true); }, false, false);
-    Console::AddCommand("X/Y/All", [] { Console::RemoveCommand("X", true); }, false, false);
+    Console::AddCommand(
+        "A/B/Once", [] { Console::RemoveCommand("A/B/Once", true); }, false, false);
+    Console::AddCommand(
+        "X/Y/All", [] { Console::RemoveCommand("X", true); }, false, false);
     Console::Open();
     Tap({"consoleCommands", "A", "B", "Once", "X", "Y", "All", "A"});
     EXPECT_THAT(Rows("commandFolder"), IsEmpty());

@@ -1,12 +1,12 @@
 #include "devtools/OverlayTest.h"
-
 #include "devtools/bridge/DebugMenuSummoner.h"
 #include "devtools/menu/email/EmailPage.h"
 #include "host/scene/Scenes.h"
 #include "host/scene/Templates.h"
 
-#include <QTouchEvent>
 #include <QUrlQuery>
+
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -30,17 +30,23 @@ protected:
 
     void Hold(int fingers) const {
         static const QPointingDevice screen("screen", 1, QInputDevice::DeviceType::TouchScreen,
-                                            QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 10, 0);
-        const auto send = [&](QEvent::Type type, QEventPoint::State state) {
-            QList<QEventPoint> points;
-            for (int i = 0; i < fingers; ++i)
-                points.emplace_back(i, state, QPointF(200 + i, 900), QPointF(200 + i, 900));
-            QTouchEvent event(type, &screen, {}, points);
-            QCoreApplication::sendEvent(&app->GetWindow(), &event);
+                                            QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position,
+                                            10, 0);
+        if (!QInputDevice::devices().contains(&screen))
+            QWindowSystemInterface::registerInputDevice(&screen);
+        const auto send = [&](QEventPoint::State state) {
+            QList<QWindowSystemInterface::TouchPoint> points(fingers);
+            for (int id = 0; auto& point : points) {
+                point.id = ++id;
+                point.state = state;
+                point.area = QRectF(app->GetWindow().mapToGlobal(QPointF(200 + id, 900)), QSizeF(1, 1));
+            }
+            QWindowSystemInterface::handleTouchEvent<QWindowSystemInterface::SynchronousDelivery>(&app->GetWindow(),
+                                                                                                  &screen, points);
         };
-        send(QEvent::TouchBegin, QEventPoint::Pressed);
+        send(QEventPoint::Pressed);
         driver.Wait(3 * 16);
-        send(QEvent::TouchEnd, QEventPoint::Released);
+        send(QEventPoint::Released);
         driver.Wait(500);
     }
 
@@ -141,7 +147,8 @@ TEST_F(DebugMenuTest, RefusesPathsThatAreTakenOrMissing) {
 
 TEST_F(DebugMenuTest, AButtonMayRemoveItselfAndTakesEmptyFoldersAlong) {
     Menu().AddButton("A/Keep", count);
-    Menu().AddButton("A/B/Once", [] { Menu().RemoveButton("A/B/Once"); }, false);
+    Menu().AddButton(
+        "A/B/Once", [] { Menu().RemoveButton("A/B/Once"); }, false);
     Menu().RemoveButton("A");
     Menu().Show();
     Tap({"A", "B", "Once", "folderBack"});

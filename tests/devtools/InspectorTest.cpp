@@ -1,5 +1,4 @@
 #include "devtools/OverlayTest.h"
-
 #include "devtools/menu/inspector/InspectorPage.h"
 
 namespace {
@@ -30,7 +29,8 @@ protected:
         Make(R"(Item {
             objectName: "table"
             Item { objectName: "card"; property string month: "March"; NumberAnimation { duration: 1234 } }
-        })")->setParentItem(scene);
+        })")
+            ->setParentItem(scene);
         card = app->GetWindow().Canvas()->findChild<QQuickItem*>("card");
         Menu().Show();
         Tap({"Inspector"});
@@ -67,8 +67,9 @@ TEST_F(InspectorTest, AnObjectMayDieWhileShown) {
 TEST_F(InspectorTest, ShowsPropertiesThenFieldsAndSurvivesBadOnes) {
     Purse purse;
     purse.setProperty("note", "a field");
-    purse.owner = card;
-    delete card;
+    std::optional<QQuickItem> owner;
+    purse.owner = &owner.emplace();
+    owner.reset();
     InspectorConfig::Init({.SimpleDataMember = "Missing"});
     Menu().GetPage<InspectorPage>()->Shelf.Items.push_back({"Purse", &purse});
     Tap({"inspectShelf", "Purse"});

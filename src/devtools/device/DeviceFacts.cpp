@@ -62,7 +62,8 @@ double LongerSideOverShorter(QSizeF size) {
 DeviceFacts::DeviceFacts()
     : DeviceName(OrUnknown(QSysInfo::machineHostName())),
       DeviceModel(OrUnknown(ReadFile("/sys/class/dmi/id/product_name"))),
-      DeviceType(Host::App::Instance().GetOptions().platform == Host::RuntimePlatform::Desktop ? "Desktop" : "Handheld"),
+      DeviceType(Host::App::Instance().GetOptions().platform == Host::RuntimePlatform::Desktop ? "Desktop"
+                                                                                               : "Handheld"),
       OperatingSystem(OrUnknown(QSysInfo::prettyProductName())),
       OperatingSystemFamily(OrUnknown(QSysInfo::kernelType())), SystemMemorySize(std::to_string(MemoryMegabytes())),
       ProcessorType(OrUnknown(ReadEntry("/proc/cpuinfo", "model name"))),

@@ -23,7 +23,8 @@ std::vector<QMetaMethod> GameBehaviour::GetMethodEnumerator(const QMetaObject& t
 
 void GameBehaviour::AddCommands(QObject* target) {
     for (const QMetaMethod& method : GetMethodEnumerator(*target->metaObject()))
-        Console::AddCommand(PathOf(method), [method, object = QPointer(target)] { method.invoke(object); }, true, false);
+        Console::AddCommand(
+            PathOf(method), [method, object = QPointer(target)] { method.invoke(object); }, true, false);
 }
 
 void GameBehaviour::RemoveCommands(const QObject* target) {

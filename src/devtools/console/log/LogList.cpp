@@ -17,7 +17,8 @@ std::string LogData::Line() const {
 }
 
 LogData::Pointer LogList::Add(std::string condition, std::string stackTrace, Host::LogType type) {
-    LogData entry{std::move(condition), std::move(stackTrace), Host::Clock::Now().time().toString().toStdString(), type};
+    LogData entry{std::move(condition), std::move(stackTrace), Host::Clock::Now().time().toString().toStdString(),
+                  type};
     const std::scoped_lock lock(m_mutex);
     ++m_counts[CategoryOf(type)];
     return m_list.emplace_back(std::make_shared<LogData>(std::move(entry)));

@@ -21,6 +21,8 @@ struct CloudBuildManifest {
     std::string xcodeVersion;
     std::string cloudBuildTargetName;
 };
-BOOST_DESCRIBE_STRUCT(CloudBuildManifest, (), (scmCommitId, scmBranch, buildNumber, buildStartTime, projectId, bundleId, qtVersion, xcodeVersion, cloudBuildTargetName))
+BOOST_DESCRIBE_STRUCT(CloudBuildManifest, (),
+                      (scmCommitId, scmBranch, buildNumber, buildStartTime, projectId, bundleId, qtVersion,
+                       xcodeVersion, cloudBuildTargetName))
 
 } // namespace MIREL::DebugMenu

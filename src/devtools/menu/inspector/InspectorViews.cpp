@@ -21,7 +21,8 @@ REGISTER_COMPONENT(InspectorView);
 void SceneHierarchyViewStackElement::Init(const QList<QQuickItem*>& objects, const Callback& onSelected,
                                           const Callback& onInspectionRequested) {
     for (QQuickItem* object : objects) {
-        Host::Button* row = m_buttonList->AddButton(ReflectionUtils::DisplayName(*object), std::bind_front(onSelected, object));
+        Host::Button* row =
+            m_buttonList->AddButton(ReflectionUtils::DisplayName(*object), std::bind_front(onSelected, object));
         row->setProperty("childCount", object->childItems().size());
         DisableWith(object, row);
         if (auto* inner = row->findChild<Host::Button*>()) {

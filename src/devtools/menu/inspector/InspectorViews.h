@@ -23,7 +23,8 @@ class ShelfView : public Host::Component {
     BINDING(MIREL::DebugMenu::ButtonList*, buttonList)
 
 public:
-    void Init(const std::vector<InspectorShelfItem>& objects, const std::function<void(QObject*)>& onInspectionRequested);
+    void Init(const std::vector<InspectorShelfItem>& objects,
+              const std::function<void(QObject*)>& onInspectionRequested);
 };
 
 // Shows the values that one object had when the view was built.

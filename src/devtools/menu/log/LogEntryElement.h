@@ -17,7 +17,9 @@ public:
     std::function<void()> Open;
 
 private:
-    void OnCreate() override { OnClick(this, [this] { Open(); }); }
+    void OnCreate() override {
+        OnClick(this, [this] { Open(); });
+    }
 };
 
 } // namespace MIREL::DebugMenu
