@@ -1,5 +1,6 @@
 // Arranged deals that bring each rare turn onto the screen.
 #include "Game/Data/GameData.h"
+#include "Game/InGame/bridge/ReqLogic.h"
 #include "Game/InGame/dealer/DealerLayer.h"
 #include "framework/log/Debug.h"
 #include "journeys/JourneyTest.h"
@@ -84,6 +85,19 @@ TEST_F(RareTurnsTest, TheOpponentChoosesAndShakesByItself) {
     PlayRound(M6_PEE1);
     EXPECT_EQ(GameData::RoomData().RaceData.UserRaceData.Other.ShakeCount, 1);
     EXPECT_EQ(Tallies().MyShakeCount, 0);
+}
+
+TEST_F(RareTurnsTest, AnOpponentInterruptedByANewGameChoosesNoMore) {
+    Open({.leader = {M5_PEE1},
+          .follower = {M1_PEE1},
+          .floor = {M1_CAP, M1_TEE_HONG, M8_CAP, M8_TEN_GODORI},
+          .pile = {M7_PEE1, M8_PEE1}});
+    ASSERT_TRUE(PlayCard(M5_PEE1));
+    const auto isChoosing = [&] { return driver.Sees("패 고르는 중"); };
+    ASSERT_TRUE(driver.WaitUntil(isChoosing));
+    ReqLogic::ReqNewGame();
+    EXPECT_FALSE(isChoosing());
+    FinishRound();
 }
 
 TEST_F(RareTurnsTest, AShakeIsAskedAndThenTheTurnIsPlayed) {
@@ -203,6 +217,24 @@ TEST_F(RareTurnsTest, FourOfAMonthInTheHandMayTakeTheWin) {
     Open({.leader = {M3_CAP, M3_TEE_HONG, M3_PEE1, M3_PEE2}});
     Answer("fourCardStop");
     ExpectResult(Gostop::GAME_RESULT_TYPE::MY_WIN_FOURCARD);
+}
+
+TEST_F(RareTurnsTest, AGoThatGainsNothingMoreEndsInADrawAndDoublesTheNextGame) {
+    const Deal deal{.leader = {M7_PEE2, M2_PEE2, M10_PEE1, M12_TEE_CHO, M8_TEN_GODORI, M8_CAP, M1_CAP, M2_TEE_HONG, M10_TEE_CHUNG, M12_CAP_BE}, .follower = {M3_CAP, M3_TEE_HONG, M2_PEE1, M4_TEN_GODORI, M5_PEE2, M10_TEN, M12_TEN, M10_PEE2, M5_TEN, M7_TEE_CHO}, .floor = {M11_PEE2, M8_PEE2, M7_TEN_PIG, M12_D_PEE, M3_PEE2, M4_TEE_CHO, M1_PEE2, M2_TEN_GODORI}, .pile = {M3_PEE1, M1_TEE_HONG, M6_PEE1, M9_PEE1, M11_D_PEE, M11_PEE1, M4_PEE1, M9_TEN_GUKJIN, M9_PEE2, M7_PEE1, M5_PEE1, M11_CAP, M6_TEE_CHUNG, M1_PEE1, M8_PEE1, M5_TEE_CHO, M9_TEE_CHUNG, M4_PEE2, M6_PEE2, M6_TEN}};
+    Open(deal);
+    for (const auto card : deal.leader) {
+        while (driver.WaitUntil([&] { return IsMyTurn() || driver.FindControl("go"); }) && !IsMyTurn())
+            Answer("go");
+        ASSERT_TRUE(PlayCard(card)) << EnumName(card);
+    }
+    ExpectResult(Gostop::GAME_RESULT_TYPE::DRAW);
+    EXPECT_THAT(effects, Contains("Go1"));
+    EXPECT_THAT(Side(USER_PHASE::OTHER).handDeck().DeckCardList(), IsEmpty());
+    ASSERT_TRUE(driver.WaitUntil([&] { return driver.Sees("나가리!"); }));
+    Answer("resultNext");
+    ASSERT_TRUE(driver.WaitUntil([&] { return driver.Sees("이번 판은"); }));
+    FinishRound();
+    EXPECT_EQ(GameData::RoomData().DrawGameCount, 1);
 }
 
 TEST_F(RareTurnsTest, FourOfAMonthOnTheFloorIsADraw) {

@@ -136,6 +136,8 @@ void InGameScene::ClearTable() {
 
 // A game that ends by the rules has played its effects out; an abandoned one has not.
 void InGameScene::OnGameAbandoned() {
+    // The turn ends first, or closing the notice that it waits for would let it go on and answer the engine.
+    DealerLayer::Instance()->Clear();
     EffectLayer::Instance()->Clear();
     TopLayer::Instance()->Clear();
     ClearTable();

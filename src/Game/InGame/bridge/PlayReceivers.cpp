@@ -95,7 +95,6 @@ void NtfCardGukjinMove(const JsonDictionary& json) {
     Debug::LogVerb("NtfCardGukjinMove");
     const USER_PHASE user = UserOf(json);
     const JsonDictionary card = json.RequireDictionary("gukjin_card");
-    Pump().EnableMsgQueue(false);
     Dealer().OnCardGukjinMove(user, Gostop::Card(card));
     GameData::CardData().ParseGukjinCard(card);
 }
