@@ -185,6 +185,10 @@ protected:
         ASSERT_TRUE(driver.WaitUntil([] { return FromLogic::Instance()->IsIdle(); }));
         dealer.OnCardDealSecond(deal);
         ASSERT_TRUE(driver.WaitUntil([] { return FromLogic::Instance()->IsIdle(); }));
+        // The rows have not closed up yet, and are far too long.
+        for (const USER_PHASE user : Gostop::kBothUsers)
+            for (const Card* card : Table().Side(user).GetEatCardList())
+                EXPECT_LE(OnScreen(card).right(), app->GetWindow().width()) << card->CardInfo().ToString();
         Table().myDeck().RepositionCardsAsync();
         Table().otherDeck().RepositionCardsAsync();
         Table().subDeck().RepositionCardsAsync();

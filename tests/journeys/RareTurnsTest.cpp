@@ -220,7 +220,14 @@ TEST_F(RareTurnsTest, FourOfAMonthInTheHandMayTakeTheWin) {
 }
 
 TEST_F(RareTurnsTest, AGoThatGainsNothingMoreEndsInADrawAndDoublesTheNextGame) {
-    const Deal deal{.leader = {M7_PEE2, M2_PEE2, M10_PEE1, M12_TEE_CHO, M8_TEN_GODORI, M8_CAP, M1_CAP, M2_TEE_HONG, M10_TEE_CHUNG, M12_CAP_BE}, .follower = {M3_CAP, M3_TEE_HONG, M2_PEE1, M4_TEN_GODORI, M5_PEE2, M10_TEN, M12_TEN, M10_PEE2, M5_TEN, M7_TEE_CHO}, .floor = {M11_PEE2, M8_PEE2, M7_TEN_PIG, M12_D_PEE, M3_PEE2, M4_TEE_CHO, M1_PEE2, M2_TEN_GODORI}, .pile = {M3_PEE1, M1_TEE_HONG, M6_PEE1, M9_PEE1, M11_D_PEE, M11_PEE1, M4_PEE1, M9_TEN_GUKJIN, M9_PEE2, M7_PEE1, M5_PEE1, M11_CAP, M6_TEE_CHUNG, M1_PEE1, M8_PEE1, M5_TEE_CHO, M9_TEE_CHUNG, M4_PEE2, M6_PEE2, M6_TEN}};
+    const Deal deal{.leader = {M7_PEE2, M2_PEE2, M10_PEE1, M12_TEE_CHO, M8_TEN_GODORI, M8_CAP, M1_CAP, M2_TEE_HONG,
+                               M10_TEE_CHUNG, M12_CAP_BE},
+                    .follower = {M3_CAP, M3_TEE_HONG, M2_PEE1, M4_TEN_GODORI, M5_PEE2, M10_TEN, M12_TEN, M10_PEE2,
+                                 M5_TEN, M7_TEE_CHO},
+                    .floor = {M11_PEE2, M8_PEE2, M7_TEN_PIG, M12_D_PEE, M3_PEE2, M4_TEE_CHO, M1_PEE2, M2_TEN_GODORI},
+                    .pile = {M3_PEE1,       M1_TEE_HONG, M6_PEE1,      M9_PEE1, M11_D_PEE, M11_PEE1,     M4_PEE1,
+                             M9_TEN_GUKJIN, M9_PEE2,     M7_PEE1,      M5_PEE1, M11_CAP,   M6_TEE_CHUNG, M1_PEE1,
+                             M8_PEE1,       M5_TEE_CHO,  M9_TEE_CHUNG, M4_PEE2, M6_PEE2,   M6_TEN}};
     Open(deal);
     for (const auto card : deal.leader) {
         while (driver.WaitUntil([&] { return IsMyTurn() || driver.FindControl("go"); }) && !IsMyTurn())

@@ -99,7 +99,7 @@ TEST_F(HudTest, APanelCapsWhatItShowsAndFlashesOnlyARisingMark) {
     panel.SetGo(13);
     panel.SetMoney(-1);
     panel.Clear();
-    EXPECT_THAT(driver.Texts(), IsEmpty());
+    EXPECT_THAT(driver.Texts(), ElementsAre("점수"));
     EXPECT_EQ(SpriteOf(panel, "go"), "pgicon_go1_1");
     EXPECT_EQ(StateOf(panel, "effectAnimator"), "Shake");
 }

@@ -20,7 +20,7 @@ CardHints {
     Rectangle {
         anchors.fill: parent
         radius: 14
-        color: Theme.greenDark
+        color: Theme.night
         opacity: hints.notMyPhase ? 0.26 : hints.noEat ? 0.28 : hints.noEatSub ? 0.16 : 0
     }
     // Sets a captured card off from the one that it overlaps.

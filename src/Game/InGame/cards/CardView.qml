@@ -21,7 +21,8 @@ Card {
             anchors.fill: parent
             transform: Scale { origin.x: card.width / 2; xScale: motion.isBack ? -1 : 1 }
 
-            Picture { id: shade; x: -12; y: -12; source: "Table/card_shadow"; detail: 0.5 }
+            // The draw pile casts one shadow for all its cards, whose own would add up to black.
+            Picture { id: shade; x: -12; y: -12; source: "Table/card_shadow"; detail: 0.5; visible: !(card.parent instanceof MainDeck) }
             InGameSkin_Component { id: face; anchors.fill: parent; visible: !motion.isBack; detail: 0.65 }
             InGameSkin_Component { id: reverse; anchors.fill: parent; visible: motion.isBack; detail: 0.65; spriteName: "card_62" }
         }

@@ -24,7 +24,7 @@ void AlignedEatDeck::Clear() {
 
 Host::Task<> AlignedEatDeck::AddCardAsync(Card* card) {
     Debug::LogVerb("AlignedDeck AddCardAsync card={}", card->objectName().toStdString());
-    const Host::Vector3 position = AddNewCardPosition();
+    const Host::Vector3 position(std::min(AddNewCardPosition().x(), m_reach), 0, 0);
     AddCard(card);
     co_await card->FlyTo(this, position, m_addDeckAnimationConst);
     UpdateCardCount();

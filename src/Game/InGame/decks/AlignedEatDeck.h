@@ -9,6 +9,8 @@ class AlignedEatDeck : public AlignedDeckBase {
     LABEL(cardCountText)
     // Only the animals have this mark.
     SETTING(QQuickItem*, gukjinFix, nullptr)
+    // A card that joins a full row lands beyond the row's end, but no farther out than this: there the screen ends.
+    SETTING(float, reach, 100)
 
 public:
     void Clear() override;

@@ -12,11 +12,13 @@ TableRegion {
     property alias pile: cards
     property alias title: watermark.text
     property bool showsGukjinFix: false
+    // The width of all the side's trays together, which is nearly the screen's.
+    required property real rowWidth
     // How far the tray's last card stays from its right end.
     property real reserve: 0
 
     Rectangle { anchors.fill: parent; radius: 14; color: "#33000000"; border { width: 2; color: "#1affffff" } }
-    HudLabel { id: watermark; x: 24; height: parent.height; size: 44; opacity: 0.22; visible: !badge.visible }
+    HudLabel { id: watermark; x: 24; height: parent.height; size: 44; opacity: 0.32; visible: !badge.visible }
 
     AlignedEatDeck {
         id: cards
@@ -26,6 +28,7 @@ TableRegion {
         y: tray.height / 2
         deckWidth: tray.width - 2 * x - tray.reserve
         itemSpace: 48
+        reach: tray.rowWidth - tray.x - x - 40
         cardCount: badge
         cardCountText: count.label
         gukjinFix: fixMark

@@ -26,12 +26,13 @@ PlayerDeck {
         spacing: 4
         add: Transition { NumberAnimation { property: "scale"; from: 2; to: 1; duration: 260; easing.type: Easing.OutBack } }
     }
+    component Tray: CapturePileView { rowWidth: side.table.fullWidth }
     component Mark: Tag { size: Theme.captionSize; color: Theme.lacquer }
 
-    CapturePileView { id: brights; area: side.table.capRow; title: "광" }
-    CapturePileView { id: animals; area: side.table.tenRow; title: "열끗"; showsGukjinFix: marks.gukjinFix }
-    CapturePileView { id: ribbons; area: side.table.teeRow; title: "띠" }
-    CapturePileView { id: junk; area: side.table.peeRow; title: "피"; reserve: 64 }
+    Tray { id: brights; area: side.table.capRow; title: "광" }
+    Tray { id: animals; area: side.table.tenRow; title: "열끗"; showsGukjinFix: marks.gukjinFix }
+    Tray { id: ribbons; area: side.table.teeRow; title: "띠" }
+    Tray { id: junk; area: side.table.peeRow; title: "피"; reserve: 64 }
 
     EatDeck {
         id: marks

@@ -6,8 +6,6 @@ SubDeck {
     id: floor
 
     required property size cell
-    // Close enough to the draw pile for its cards to keep clear of the mission panel.
-    readonly property point besidePile: placeOf(0.92, 0)
 
     objectName: "SubDeck"
     deckWidth: 54
@@ -32,38 +30,35 @@ SubDeck {
         anchoredPosition: Qt.vector2d(place.x, -place.y)
     }
 
-    // A ring of eight around the draw pile fills first, then the places inside it, then the corners.
+    // A ring of eight around the draw pile fills first, then the places to its sides, then the corners.
     Item {
         id: ring
 
         Slot { place: floor.placeOf(-1, -1) }
         Slot { place: floor.placeOf(0, -1) }
         Slot { place: floor.placeOf(1, -1) }
-        AlignedSubDeck { id: first }
+        Slot { place: floor.placeOf(0.92, 0) } // Close enough to keep clear of the mission panel.
         Slot { place: floor.placeOf(1, 1) }
         Slot { place: floor.placeOf(0, 1) }
         Slot { place: floor.placeOf(-1, 1) }
-        Slot { place: floor.placeOf(-2, 0) }
         Slot { place: floor.placeOf(-1, 0) }
-        AlignedSubDeck { id: second }
+        Slot { place: floor.placeOf(-2, 0) }
+        AlignedSubDeck { id: farRight }
         Slot { place: floor.placeOf(-2, -1) }
         Slot { place: floor.placeOf(2, -1) }
         Slot { place: floor.placeOf(-2, 1) }
     }
 
-    // A mission's panel takes the place at the far right, and two slots make way for it.
+    // A mission's panel takes the place at the far right, and that slot makes way for it. The slot is seldom in use, so
+    // cards rarely jump when a failed mission leaves in mid-game.
     MultiLayout {
         id: layouts
 
         count: 2
         targets: [
             LayoutTarget {
-                rectTransform: first
-                infos: [Info { place: floor.besidePile }, Info { place: floor.placeOf(2, 0) }]
-            },
-            LayoutTarget {
-                rectTransform: second
-                infos: [Info { place: floor.placeOf(2, 1) }, Info { place: floor.besidePile }]
+                rectTransform: farRight
+                infos: [Info { place: floor.placeOf(2, 1) }, Info { place: floor.placeOf(2, 0) }]
             }
         ]
     }

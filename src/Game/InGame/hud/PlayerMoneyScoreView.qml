@@ -54,6 +54,7 @@ PlayerMoneyScore {
         color: scoreLabel.visible ? Theme.lacquer : Theme.lightDim
         border { width: 2; color: scoreLabel.visible ? Theme.goldLight : Theme.inkSoft }
 
+        HudLabel { anchors.centerIn: parent; visible: !scoreLabel.visible; text: "점수"; size: 34; opacity: 0.4 }
         HudLabel { id: scoreLabel; anchors.centerIn: parent; tags: true; size: 34 }
     }
     DebugLabel { id: debugScoreLabel; x: 24; y: -12 }
