@@ -2,6 +2,7 @@
 #include "framework/popup/SimpleBasePopup.h"
 #include "framework/tween/QVATween.h"
 #include "host/Clock.h"
+#include "host/PlatformLog.h"
 
 namespace {
 
@@ -70,6 +71,19 @@ TEST_F(PopupTest, AClosingDialogTakesNoMorePresses) {
     Settle();
     EXPECT_THAT(answers, ElementsAre(OK));
     EXPECT_FALSE(PopupManager::hasPopup());
+}
+
+TEST_F(PopupTest, TheBackPressThatClosesADialogClicksOnce) {
+    GlobalPopup::MessageBox("딸깍");
+    Settle();
+    const auto restoreLevel = qScopeGuard([level = Debug::LogLevel()] { Debug::SetLogLevel(level); });
+    Debug::SetLogLevel(Gostop::LOGLEVEL::DEBUG);
+    int clicks = 0;
+    const auto listening =
+        Host::PlatformLog::Listen([&](const Host::LogEntry& entry) { clicks += entry.text.ends_with("Play - button"); });
+    driver.Back();
+    driver.Back();
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(PopupTest, ADialogGoesThoughItIsClosedBeforeItStartsOrItsTweenIsCancelled) {

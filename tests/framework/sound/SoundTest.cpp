@@ -46,7 +46,7 @@ protected:
 TEST_F(SoundTest, FadesAreHeardToTakeASecond) {
     AudioDevice::OpenLoopback();
     Hear(20ms);
-    const auto* source = Sound().Play(Tone(), BGM, 0, true, true);
+    const auto* source = Sound().PlayBGM(Tone(), 0, true, true);
     const float rising = Hear(500ms);
     const float full = Hear(600ms);
     ASSERT_GT(full, 0.1F);
@@ -61,7 +61,7 @@ TEST_F(SoundTest, FadesAreHeardToTakeASecond) {
 
 TEST_F(SoundTest, DelayGainSwitchAndPauseAreHeard) {
     AudioDevice::OpenLoopback();
-    Sound().Play(Tone(), SFX, 0.2F);
+    Sound().PlaySFX(Tone(), 0.2F);
     EXPECT_LT(Hear(160ms), 0.001F);
     const float full = Hear(140ms);
     ASSERT_GT(full, 0.1F);

@@ -2,6 +2,7 @@
 
 #include "framework/sound/GlobalSoundList.h"
 #include "host/audio/AudioSource.h"
+#include "framework/store/SV_Alarm.h"
 #include "support/AppTest.h"
 
 namespace {
@@ -41,6 +42,12 @@ TEST_F(SettingDataTest, LoadReadsTheStoreAndDropsTheListeners) {
     EXPECT_FALSE(settings.HandDeckAlign.Value() || settings.SubDeckAlign.Value());
     EXPECT_TRUE(settings.BGM.Value() && settings.SFX.Value() && settings.HandDeckSize.Value() &&
                 settings.Mission.Value());
+}
+
+TEST_F(SettingDataTest, TheAlarmSwitchStartsFromItsOwnKey) {
+    EXPECT_TRUE(SV_Alarm().Value());
+    UserDefault::SetBool(UserDefault::eKEY_BOOL::ALARM_ON, false);
+    EXPECT_FALSE(SV_Alarm().Value());
 }
 
 TEST_F(SettingDataTest, MusicStartedBeforeSignInFollowsTheUsersSwitch) {
