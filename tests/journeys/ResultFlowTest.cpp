@@ -6,6 +6,7 @@
 #include "Game/InGame/bridge/ReqLogic.h"
 #include "engine/HouseData.h"
 #include "framework/store/UserDefault.h"
+#include "framework/util/MoneyString.h"
 #include "online/FirebaseManager.h"
 #include "platform/local/cloud/CloudServer.h"
 #include "results/ResultLayer.h"
@@ -165,6 +166,20 @@ TEST_F(ResultFlowTest, AnAdVoidsALossOrGivesABankruptPlayerTheLossBack) {
     EXPECT_EQ(User().Money(), 777);
 }
 
+TEST_F(ResultFlowTest, WithNoLossToGiveBackTheAdOffersWhatItGrants) {
+    OpenOnAPhoneWithAds(kThreeBbuckLoss);
+    ASSERT_TRUE(WaitForMyTurn());
+    User().SetMoney(0);
+    ReqLogic::ReqNewGame();
+    ASSERT_TRUE(ComesToOffer("reviveAd"));
+    driver.Wait(1000);
+    Snap("result-revive-without-loss");
+    const std::vector<std::string> offered = driver.Texts();
+    ASSERT_TRUE(WatchAd("reviveAd") && ComesToSee("두둑"));
+    const std::string granted = Vosk::Utill::MoneyString::getDivMoneyString(User().Money(), 2, false);
+    EXPECT_THAT(offered, AllOf(Contains(granted).Times(2), Not(Contains("잃은 돈 그대로"))));
+}
+
 TEST_F(ResultFlowTest, AQuickChoiceWaitsForThePendingCommitAndIsAnsweredThoughTheCloudFails) {
     Open(kFourCardWin);
     ASSERT_TRUE(ComesToOffer("fourCardStop"));
@@ -212,6 +227,30 @@ TEST_F(ResultFlowTest, NothingOfAGameThatIsAbandonedInItsAllInPauseOrItsLevelUpA
     EXPECT_FALSE(mark->isVisible() || driver.Sees(GameData::BotLevelData().GetBotLevel(2).Name));
     ASSERT_TRUE(ComesToOffer("fourCardStop"));
     EXPECT_EQ(HouseData::MyLevel, 1);
+    EXPECT_EQ(answers, 0);
+}
+
+// The engine would log an error for an answer that comes too late.
+TEST_F(ResultFlowTest, AGameThatIsAbandonedInItsCommitOrItsInterstitialIsNeverAnswered) {
+    OpenOnAPhoneWithAds(kFourCardWin, MakeEveryInterstitialDue);
+    ASSERT_TRUE(Win());
+    Fault("latency 1000");
+    ASSERT_TRUE(driver.Tap("resultPoint"));
+    ReqLogic::ReqNewGame();
+    Fault("latency 0");
+    ASSERT_EQ(StepsOfNextWin(), std::pair(0, 0));
+
+    ASSERT_TRUE(driver.Tap("resultNext") && ComesToSee("전면 광고"));
+    ReqLogic::ReqNewGame();
+    ASSERT_TRUE(ComesToSee("완료") && driver.Tap("localClose") && Win());
+    EXPECT_EQ(answers, 0);
+}
+
+TEST_F(ResultFlowTest, AGameThatIsAbandonedUnderTheVoidDialogIsNeverAnswered) {
+    Open(kThreeBbuckLoss);
+    ASSERT_TRUE(Lose() && driver.Tap("resultPoint") && ComesToOffer("ok"));
+    ReqLogic::ReqNewGame();
+    ASSERT_TRUE(PlayUntil(IsMyTurn));
     EXPECT_EQ(answers, 0);
 }
 

@@ -104,11 +104,15 @@ Host::Task<> Run(Host::TaskScope& game) {
         RequestGame();
 }
 
-void GrantReviveMoney(bool watchedVideo) {
+std::int64_t ReviveMoney(bool watchedVideo) {
     const GameServiceData& service = GameData::ServiceData();
     // The video gives the last loss back, which is nothing if payments during play had emptied the purse already.
     const bool refundsLoss = watchedVideo && service.ReviveVideoMoney() > 0;
-    GameData::UserInfo().SetMoney(refundsLoss ? service.ReviveVideoMoney() : service.ReviveNormalMoney());
+    return refundsLoss ? service.ReviveVideoMoney() : service.ReviveNormalMoney();
+}
+
+void GrantReviveMoney(bool watchedVideo) {
+    GameData::UserInfo().SetMoney(ReviveMoney(watchedVideo));
     GameData::AppTrackingEventPublisher().PublishRefill(watchedVideo ? "ad_invalid" : "bankrupt");
 }
 

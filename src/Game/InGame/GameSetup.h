@@ -12,6 +12,8 @@ namespace GameSetup {
 // Ends with the game-init request, unless the table is cleared first.
 Host::Task<> Run(Host::TaskScope& game);
 
+// What a bankrupt player is offered.
+std::int64_t ReviveMoney(bool watchedVideo);
 // Refills the purse of a bankrupt player.
 void GrantReviveMoney(bool watchedVideo);
 

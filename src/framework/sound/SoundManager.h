@@ -15,10 +15,12 @@ public:
     // pool when the sound is over, and then plays other sounds.
     Host::AudioSource* Play(std::shared_ptr<Host::AudioClip> clip, SoundType type, float delay = 0, bool loop = false,
                             bool fadeIn = false);
-    Host::AudioSource* PlayBGM(std::shared_ptr<Host::AudioClip> clip, float delay = 0, bool loop = false, bool fadeIn = false) {
+    Host::AudioSource* PlayBGM(std::shared_ptr<Host::AudioClip> clip, float delay = 0, bool loop = false,
+                               bool fadeIn = false) {
         return Play(std::move(clip), SoundType::BGM, delay, loop, fadeIn);
     }
-    Host::AudioSource* PlaySFX(std::shared_ptr<Host::AudioClip> clip, float delay = 0, bool loop = false, bool fadeIn = false) {
+    Host::AudioSource* PlaySFX(std::shared_ptr<Host::AudioClip> clip, float delay = 0, bool loop = false,
+                               bool fadeIn = false) {
         return Play(std::move(clip), SoundType::SFX, delay, loop, fadeIn);
     }
 

@@ -1,6 +1,6 @@
 #include "results/popups/ResultPopup_Revive.h"
 
-#include "Game/Data/GameData.h"
+#include "Game/InGame/GameSetup.h"
 #include "framework/environment/ZPH_Environment.h"
 #include "framework/popup/BackKeyController.h"
 #include "framework/util/MoneyString.h"
@@ -11,8 +11,8 @@ REGISTER_COMPONENT(ResultPopup_Revive);
 
 Host::Task<bool> ResultPopup_Revive::Open() {
     BackKeyController::Instance().RegistBackKey(BackKeyPrefabType::Popup, BackKeyType::Wait, this);
-    m_videoMoney.SetText(MoneyString::getDivMoneyString(GameData::ServiceData().ReviveVideoMoney(), 2, false));
-    m_normalMoney.SetText(MoneyString::getDivMoneyString(GameData::ServiceData().ReviveNormalMoney(), 2, false));
+    m_videoMoney.SetText(MoneyString::getDivMoneyString(GameSetup::ReviveMoney(true), 2, false));
+    m_normalMoney.SetText(MoneyString::getDivMoneyString(GameSetup::ReviveMoney(false), 2, false));
     const bool hasAds = !ZPH_Environment::isBirch();
     m_buttonNormal->setVisible(hasAds);
     m_buttonAd->setVisible(hasAds);

@@ -53,7 +53,8 @@ ResultPopup_Revive {
             Purse {
                 id: earned
                 width: (question.width - parent.spacing) / 2
-                caption: "잃은 돈 그대로"
+                // With no loss to give back, the ad pays the same as the free revive.
+                caption: amount.text === free.amount.text ? free.caption : "잃은 돈 그대로"
 
                 ResultButton { objectName: "reviveAd"; width: parent.width; look: "green"; text: "광고 보고 부활"; onClicked: revive.OnVideo() }
             }

@@ -79,8 +79,8 @@ TEST_F(PopupTest, TheBackPressThatClosesADialogClicksOnce) {
     const auto restoreLevel = qScopeGuard([level = Debug::LogLevel()] { Debug::SetLogLevel(level); });
     Debug::SetLogLevel(Gostop::LOGLEVEL::DEBUG);
     int clicks = 0;
-    const auto listening =
-        Host::PlatformLog::Listen([&](const Host::LogEntry& entry) { clicks += entry.text.ends_with("Play - button"); });
+    const auto listening = Host::PlatformLog::Listen(
+        [&](const Host::LogEntry& entry) { clicks += entry.text.ends_with("Play - button"); });
     driver.Back();
     driver.Back();
     EXPECT_EQ(clicks, 1);

@@ -1,8 +1,8 @@
 #include "framework/store/SettingData.h"
 
 #include "framework/sound/GlobalSoundList.h"
-#include "host/audio/AudioSource.h"
 #include "framework/store/SV_Alarm.h"
+#include "host/audio/AudioSource.h"
 #include "support/AppTest.h"
 
 namespace {
