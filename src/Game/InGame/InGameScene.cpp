@@ -44,6 +44,20 @@ USER_PHASE NextLeader(GAME_RESULT_TYPE prevResultType) {
     return USER_PHASE::MY;
 }
 
+// A record that cannot be read costs the player the favour, not the game: the engine shuffles instead.
+void ArrangeDeal(const JsonDictionary& record) {
+    BotPanDefine& balance = BotPanDefine::Instance();
+    Debug::LogVerb("Balance [Seed Tan] : {0} <color=white>{1}</color>", balance.tanType, record.ToString());
+    try {
+        ReqLogic::ReqCardTan(balance.tanData.emplace(record).ToJsonCardList());
+    } catch (const JsonError& failure) {
+        Debug::LogError("{0}: {1}", balance.tanName, failure.what());
+        balance.tanType = BOT_TAN_TYPE::Random;
+        balance.tanName.clear();
+        balance.tanData.reset();
+    }
+}
+
 } // namespace
 
 void InGameScene::OnEachTable(std::function<void(QQuickItem*)> attach) {
@@ -74,14 +88,15 @@ Host::Task<> InGameScene::Start() {
     // By the next frame every layer has started, and so has the engine.
     co_await Host::NextFrame();
     Debug::LogVerb("InGameScene Start.");
-    GlobalPopup::Assert(FirebaseManager::Instance()->user.has_value(), "유저 정보가 없음", "Firebase user is NULL");
+    const bool isSimulated = ZPH_Environment::Instance().BotTest;
+    GlobalPopup::Assert(isSimulated || FirebaseManager::Instance()->user.has_value(), "유저 정보가 없음", "Firebase user is NULL");
     if (GameData::UserInfo().Money() <= 0) {
         Debug::LogWarn("InGameScene Start. UserInfo.money <= 0");
         GameData::UserInfo().SetMoney(GameData::BotLevelData().GetBotLevel().Money);
     }
     GlobalSoundList::PlayBGM();
     SyncData();
-    if (UserDefault::GetBool(UserDefault::eKEY_BOOL::SHOW_TUTORIAL)) {
+    if (isSimulated || UserDefault::GetBool(UserDefault::eKEY_BOOL::SHOW_TUTORIAL)) {
         GameInit();
         co_return;
     }
@@ -112,16 +127,14 @@ void InGameScene::UpdateBalanceTan(GAME_RESULT_TYPE prevResultType) {
     BotPanDefine& balance = BotPanDefine::Instance();
     const auto [record, name] =
         BalanceTanManager::Instance()->GetBalanceTan(false, balance.constSeedValue, NextLeader(prevResultType));
-    if (record && balance.tanType != BOT_TAN_TYPE::Random) {
-        balance.tanData.emplace(*record);
-        Debug::LogVerb("Balance [Seed Tan] : {0} <color=white>{1}</color>", balance.tanType, record->ToString());
-        ReqLogic::ReqCardTan(balance.tanData->ToJsonCardList());
-    }
+    if (record && balance.tanType != BOT_TAN_TYPE::Random)
+        ArrangeDeal(*record);
     RoomInfoLayer::Instance()->UpdateDebugTanInfoText();
 }
 
 void InGameScene::StartNewGame() {
-    if (ZPH_Environment::isRelease() || ZPH_Environment::Instance().AutoStart)
+    const ZPH_Environment& environment = ZPH_Environment::Instance();
+    if (!environment.BotTest && (ZPH_Environment::isRelease() || environment.AutoStart))
         ReqLogic::ReqGameStart();
 }
 

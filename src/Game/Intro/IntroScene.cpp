@@ -1,5 +1,6 @@
 #include "Game/Intro/IntroScene.h"
 
+#include "Game/Bot/BalanceTanManager.h"
 #include "Game/Data/DataSnapshotExtesion.h"
 #include "Game/Data/GameData.h"
 #include "Game/Intro/IntroPopupList.h"
@@ -52,6 +53,8 @@ void LoadShippedData() {
     GameData::Init();
     Debug::LogDebug("[Intro] 임시 업적/리더보드 로드");
     GooglePlayGameService::Instance().LoadGooglePlayGameService();
+    Debug::LogDebug("[Intro] 임시 탄데이터 로드");
+    BalanceTanManager::Instance()->LoadLocalTanData();
 }
 
 void StartServices() {

@@ -6,9 +6,6 @@
 
 namespace Gostop::CardLogicShuffle {
 
-namespace {
-
-// No bonus card may be the last of the pile, and the opening floor gets at most one, with a month card to replace it.
 bool IsWellShuffled(const CardRefs& pile) {
     int bonusOnFloor = 0;
     for (int position = 0; position < CardLogicDeal::kDealtCount; ++position)
@@ -17,8 +14,6 @@ bool IsWellShuffled(const CardRefs& pile) {
     const bool isReplacementBonus = pile[CardLogicDeal::kDealtCount]->Bonus();
     return !pile.back()->Bonus() && (bonusOnFloor == 0 || (bonusOnFloor == 1 && !isReplacementBonus));
 }
-
-} // namespace
 
 void CardShuffle() {
     Deck& pile = HouseData::GetDeck(DECK_INDEX::MAIN);
