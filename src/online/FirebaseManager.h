@@ -101,6 +101,9 @@ public:
 
     // Keeps the live record on the device, unless it is empty or nobody is signed in.
     void SaveLocalCahcedUserInfo();
+    // Keeps it a last time and lets go of it for the rest of the run: whatever the live record holds from then on is
+    // neither committed nor cached.
+    void DetachRecord();
 
     // Adopts the user whom the game's earlier installation left signed in.
     bool FindOldUserInfo();
@@ -151,5 +154,6 @@ private:
     Platform::Database* m_database = nullptr;
     std::vector<Platform::Database::Subscription> m_listeners;
     bool m_isConnected = false;
+    bool m_isRecordDetached = false;
     std::unique_ptr<RecordSync> m_record; // Of the bound user.
 };

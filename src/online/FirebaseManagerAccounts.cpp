@@ -66,7 +66,8 @@ void FirebaseManager::Bind(const FirebaseUser& signedIn) {
     Debug::LogVerb("User auth provider id: {}", signedIn.ProviderId);
     Platform::Services::Get().crashReporter->SetUserId(uid);
     GameData::AppTrackingEventPublisher().PublishSetUserId(uid);
-    m_record = std::make_unique<RecordSync>(*this, *m_database, uid);
+    if (!m_isRecordDetached)
+        m_record = std::make_unique<RecordSync>(*this, *m_database, uid);
 }
 
 std::optional<FirebaseUser> FirebaseManager::BindCurrentUser() {

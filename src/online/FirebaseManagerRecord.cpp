@@ -28,6 +28,8 @@ Host::Task<RecordResult> FirebaseManager::Outcome(Host::Task<RecordResult> opera
 }
 
 Host::Task<RecordResult> FirebaseManager::CommitIfUserInfo(std::string location) {
+    if (m_isRecordDetached)
+        co_return RecordResult{};
     Debug::LogDebug("<color=white> #CommitIfUserInfo {0} : {1}</color>", location, Record().Path());
     SaveLocalCahcedUserInfo();
     const RecordResult result = co_await Outcome(Record().Commit(location));
@@ -89,6 +91,12 @@ Host::Task<> FirebaseManager::GetSyncPolicyTerms() {
 void FirebaseManager::SaveLocalCahcedUserInfo() {
     if (m_record && !GameData::UserInfo().IsEmpty())
         LocalRecord::Save();
+}
+
+void FirebaseManager::DetachRecord() {
+    SaveLocalCahcedUserInfo();
+    m_isRecordDetached = true;
+    m_record.reset();
 }
 
 Host::Task<std::optional<DataSnapshot>> FirebaseManager::FindOldUserInfoAsync(std::string userId) {

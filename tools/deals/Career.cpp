@@ -14,7 +14,7 @@ Duel::Game NextGame(USER_PHASE leader) {
     const RemoteUserInfo& user = GameData::UserInfo();
     const auto deal = BalanceTanManager::Instance()->GetBalanceTan(false, -1, leader).record;
     return {.player = PlayerModel(),
-.opponent = BotInfo(user.Level(), -1),
+            .opponent = BotInfo(user.Level(), -1),
             .moneyPerPoint = GameData::BotLevelData().GetBotLevel().Mpp,
             .myMoney = user.Money(),
             .otherMoney = user.OtherMoney(),

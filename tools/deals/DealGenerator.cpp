@@ -96,7 +96,8 @@ std::optional<WinningWay> DealGenerator::Try(const BalanceTanData& deal, USER_PH
     int total = 0;
     for (int game = 1; game <= trial.games; ++game) {
         const BotInfo opponent(trial.opponentLevels[game % trial.opponentLevels.size()], -1);
-        const GameResult result = m_duel.Play({.player = PlayerModel(), .opponent = opponent, .leader = leader, .cards = cards});
+        const GameResult result =
+            m_duel.Play({.player = PlayerModel(), .opponent = opponent, .leader = leader, .cards = cards});
         const Score& score = result.MyScore();
         setbacks += !result.IsWin();
         total += result.IsWin() ? score.TotalScore / score.DrawGameMulti : 0;

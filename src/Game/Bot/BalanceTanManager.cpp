@@ -142,7 +142,8 @@ float BalanceTanManager::GetWinningRate() {
     const RemoteUserInfo& user = GameData::UserInfo();
     if (user.playCount == 0)
         return 0;
-    return std::floor(static_cast<float>(user.recordUserInfo.TotalWin()) / static_cast<float>(user.playCount) * kPercent);
+    return std::floor(static_cast<float>(user.recordUserInfo.TotalWin()) / static_cast<float>(user.playCount) *
+                      kPercent);
 }
 
 float BalanceTanManager::GetLevelTargetWinRate(int level, float balanceFactor) {

@@ -1,5 +1,5 @@
-// Decides whether the coming game is shuffled or dealt from an arranged deal that favours the player. Beginners, players
-// on a losing run and players whose win rate is below the mark for their level get one.
+// Decides whether the coming game is shuffled or dealt from an arranged deal that favours the player. Beginners,
+// players on a losing run and players whose win rate is below the mark for their level get one.
 #pragma once
 
 #include "Game/Bot/BalanceTan.h"

@@ -78,6 +78,14 @@ Host::Task<bool> Revive(Host::TaskScope&) {
     }
 }
 
+// Nobody is there to close the dialogs of a simulated game.
+void SettleBankruptcyUnseen() {
+    if (GameData::UserInfo().OtherMoney() == 0)
+        GameData::LevelUp();
+    if (GameData::UserInfo().Money() <= 0)
+        GrantReviveMoney(false);
+}
+
 void RequestGame() {
     const RemoteUserInfo& user = GameData::UserInfo();
     const bool isMissionDue = IsMissionDue(GameData::MissionData().ListMissionActivate, user.recordUserInfo);
@@ -96,6 +104,8 @@ Host::Task<> Run(Host::TaskScope& game) {
     RemoteUserInfo& user = GameData::UserInfo();
     if (user.OtherMoney() < 0)
         user.SetOtherMoney(GameData::BotLevelData().GetBotLevel().Money);
+    if (ZPH_Environment::Instance().BotTest)
+        SettleBankruptcyUnseen();
     if (user.OtherMoney() == 0 && !co_await LevelUp(game))
         co_return;
     if (user.Money() <= 0 && !co_await Revive(game))

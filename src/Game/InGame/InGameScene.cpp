@@ -89,7 +89,8 @@ Host::Task<> InGameScene::Start() {
     co_await Host::NextFrame();
     Debug::LogVerb("InGameScene Start.");
     const bool isSimulated = ZPH_Environment::Instance().BotTest;
-    GlobalPopup::Assert(isSimulated || FirebaseManager::Instance()->user.has_value(), "유저 정보가 없음", "Firebase user is NULL");
+    GlobalPopup::Assert(isSimulated || FirebaseManager::Instance()->user.has_value(), "유저 정보가 없음",
+                        "Firebase user is NULL");
     if (GameData::UserInfo().Money() <= 0) {
         Debug::LogWarn("InGameScene Start. UserInfo.money <= 0");
         GameData::UserInfo().SetMoney(GameData::BotLevelData().GetBotLevel().Money);

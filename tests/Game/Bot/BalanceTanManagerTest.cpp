@@ -59,13 +59,20 @@ TEST_F(BalanceTanManagerTest, TheFirstRuleThatHoldsDecides) {
         BOT_TAN_TYPE kind;
         const char* list;
     } cases[] = {
-        {1, 100, 0, High, BalanceTanWinRate, "low"},   {2, 100, 9, High, BalanceTanLevel, "low"},
-        {3, 100, 0, High, BalanceTanLevel, "low"},     {4, 100, 0, High, BalanceTanLevel, "normal"},
-        {5, 100, 0, Low, Random, ""},                  {5, 100, 1, Low, BalanceTanLosing, "normal"},
-        {5, 100, 2, Low, Random, ""},                  {5, 100, 3, Low, BalanceTanLosing, "normal"},
-        {50, 86, 0, Low, BalanceTanWinRate, "normal"}, {50, 87, 0, Low, Random, ""},
-        {50, 79, 0, None, BalanceTanWinRate, "normal"}, {50, 80, 0, Middle, Random, ""},
-        {50, 72, 0, High, BalanceTanWinRate, "normal"}, {50, 73, 0, High, Random, ""},
+        {1, 100, 0, High, BalanceTanWinRate, "low"},
+        {2, 100, 9, High, BalanceTanLevel, "low"},
+        {3, 100, 0, High, BalanceTanLevel, "low"},
+        {4, 100, 0, High, BalanceTanLevel, "normal"},
+        {5, 100, 0, Low, Random, ""},
+        {5, 100, 1, Low, BalanceTanLosing, "normal"},
+        {5, 100, 2, Low, Random, ""},
+        {5, 100, 3, Low, BalanceTanLosing, "normal"},
+        {50, 86, 0, Low, BalanceTanWinRate, "normal"},
+        {50, 87, 0, Low, Random, ""},
+        {50, 79, 0, None, BalanceTanWinRate, "normal"},
+        {50, 80, 0, Middle, Random, ""},
+        {50, 72, 0, High, BalanceTanWinRate, "normal"},
+        {50, 73, 0, High, Random, ""},
     };
     UseLists(10);
     GameData::BotTanData() = {

@@ -36,7 +36,8 @@ TEST_P(BotDuelTest, LevelThirtyBeatsItWithoutARefusedMove) {
     int losses = 0;
     std::int64_t points = 0;
     for (int game = 0; game < games; ++game) {
-        const GameResult result = duel.Play({.player = BotInfo(30, -1), .opponent = opponent, .level = 30, .hasMission = game % 3 == 2});
+        const GameResult result =
+            duel.Play({.player = BotInfo(30, -1), .opponent = opponent, .level = 30, .hasMission = game % 3 == 2});
         wins += result.IsWin();
         losses += result.IsLoss();
         points += result.IsLoss() ? -result.deltaMoney : result.deltaMoney;

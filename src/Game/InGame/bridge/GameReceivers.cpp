@@ -7,6 +7,7 @@
 #include "Game/InGame/effects/BgCardArea.h"
 #include "Game/InGame/hud/RoomInfoLayer.h"
 #include "Game/InGame/hud/TopLayer.h"
+#include "framework/environment/ZPH_Environment.h"
 #include "framework/log/Debug.h"
 #include "online/games/GooglePlayGameService.h"
 #include "results/ResultLayer.h"
@@ -151,6 +152,13 @@ void AskGameResult(const JsonDictionary& json) {
 
 } // namespace
 
+FromLogic::LogicRecv UnlessSimulated(FromLogic::LogicRecv question) {
+    return [question](const JsonDictionary& json) {
+        if (!ZPH_Environment::Instance().BotTest)
+            question(json);
+    };
+}
+
 void RegisterGameReceivers(FromLogic& fromLogic) {
     using enum LOGIC_MSG;
     fromLogic.RegistReceiver(RES_GAME_INIT, ResGameInit);
@@ -166,5 +174,5 @@ void RegisterGameReceivers(FromLogic& fromLogic) {
     fromLogic.RegistReceiver(NTF_LAST_CARD, NtfLastCard);
     fromLogic.RegistReceiver(NTF_GAME_RESULT, NtfGameResult);
     fromLogic.RegistReceiver(NTF_NEW_GAME, NtfNewGame);
-    fromLogic.RegistReceiver(ASK_GAME_RESULT, AskGameResult);
+    fromLogic.RegistReceiver(ASK_GAME_RESULT, UnlessSimulated(AskGameResult));
 }

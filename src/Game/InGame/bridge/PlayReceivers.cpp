@@ -226,7 +226,7 @@ void RegisterPlayReceivers(FromLogic& fromLogic) {
     fromLogic.RegistReceiver(NTF_RACE_MADE, NtfRaceMade);
     fromLogic.RegistReceiver(NTF_CARD_GUKJIN_MOVE, NtfCardGukjinMove);
     fromLogic.RegistReceiver(NTF_MISSION_SUCCESS, NtfMissionSuccess);
-    fromLogic.RegistReceiver(ASK_CARD_FOURCARD, AskCardFourCard);
-    fromLogic.RegistReceiver(ASK_RACE_GOSTOP, AskRaceGostop);
-    fromLogic.RegistReceiver(ASK_CARD_GUKJIN_MOVE, AskCardGukjinMove);
+    fromLogic.RegistReceiver(ASK_CARD_FOURCARD, UnlessSimulated(AskCardFourCard));
+    fromLogic.RegistReceiver(ASK_RACE_GOSTOP, UnlessSimulated(AskRaceGostop));
+    fromLogic.RegistReceiver(ASK_CARD_GUKJIN_MOVE, UnlessSimulated(AskCardGukjinMove));
 }

@@ -6,6 +6,7 @@
 #include "Game/InGame/bridge/FromLogic.h"
 #include "Game/InGame/bridge/ReqLogic.h"
 #include "Game/InGame/notices/NotiLayer.h"
+#include "framework/environment/ZPH_Environment.h"
 #include "framework/log/Debug.h"
 #include "host/Clock.h"
 
@@ -75,7 +76,8 @@ void DealerLayer::SetTurn(USER_PHASE userPhase) {
     Debug::LogDebug("SetTurn : {0}", userPhase);
     UI().SetTurn(userPhase);
     if (userPhase == USER_PHASE::MY) {
-        AnimationController().myDeck().SetTurn();
+        if (!ZPH_Environment::Instance().BotTest)
+            AnimationController().myDeck().SetTurn();
         CurrentTurnUser = USER_PHASE::MY;
     } else if (userPhase == USER_PHASE::OTHER) {
         FromLogic::Instance()->Watch(PlayOpponent());
