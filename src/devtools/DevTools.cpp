@@ -4,6 +4,8 @@
 #include "devtools/bridge/DebugMenuMono.h"
 #include "devtools/bridge/DebugMenuSummoner.h"
 #include "devtools/console/Console.h"
+#include "devtools/global/DebugHelper.h"
+#include "devtools/table/InGameDebugLayer.h"
 #include "framework/log/Debug.h"
 #include "host/scene/Templates.h"
 
@@ -23,5 +25,7 @@ void VoskConsoleInit() {
 void DevTools::Install() {
     VoskConsoleInit();
     Vosk::DebugMenuMono::SafeInit();
+    DebugHelper::Init();
+    InGameDebugLayer::Install();
     IntroScene::OnEachBoot([](QQuickItem* overlay) { Host::Instantiate("IntroDebugView", overlay); });
 }

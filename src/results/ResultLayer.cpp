@@ -3,6 +3,7 @@
 #include "Game/Data/GameData.h"
 #include "Game/InGame/InGameScene.h"
 #include "Game/InGame/bridge/AnsLogic.h"
+#include "Game/InGame/bridge/ReqLogic.h"
 #include "Game/InGame/dealer/DealerLayer.h"
 #include "Game/InGame/dialogs/InGamePopupList.h"
 #include "Game/InGame/effects/BgCardArea.h"
@@ -194,6 +195,8 @@ Host::Task<> ResultLayer::Answer(std::string_view answer) {
         if (GameData::Result().isAllin && m_currentGameResult == Outcome::Lose)
             GameData::UserInfo().SetMoney(0);
         co_await InGameScene::Instance()->GameInit();
+        // In test mode that asks the engine for nothing, and the table is bare by now.
+        ReqLogic::ReqNewGame();
     } else {
         AnsLogic::AnsGameResult(answer);
     }

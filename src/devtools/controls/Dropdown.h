@@ -1,6 +1,7 @@
 // A choice of one text among several. DevDropdown is its look.
 #pragma once
 
+#include "engine/Enum.h"
 #include "host/scene/Component.h"
 
 #include <QStringList>
@@ -17,6 +18,15 @@ public:
 
     void AddOptions(const std::vector<std::string>& options);
     void ClearOptions();
+
+    // Adds the names of an enumeration's members.
+    template <Gostop::DescribedEnum E>
+    void AddOptionsOf() {
+        std::vector<std::string> names;
+        for (const auto& member : Gostop::kEnumMembers<E>)
+            names.emplace_back(member.name);
+        AddOptions(names);
+    }
 
     // Empty while there is no option.
     std::string SelectedText() const;

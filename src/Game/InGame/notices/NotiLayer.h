@@ -52,6 +52,13 @@ public:
     // Also enters the money in the game's log.
     Host::Task<> OpenAsyncMissionSuccessPopup(Gostop::USER_PHASE user, std::int64_t money);
 
+    // The questions that are put to the player; one that is visible waits for its answer.
+    ChoiceEatPopup& FloorQuestion() const { return *m_choiceEatPopup; }
+    ChoiceFourCardPopup& FourCardQuestion() const { return *m_fourCardChoicePopup; }
+    GukjinMovePopup& GukjinQuestion() const { return *m_gukjinMovePopup; }
+    ShakePopup& ShakeQuestion() const { return *m_shakeAskPopup; }
+    GostopPopup& GostopQuestion() const { return *m_gostopPopup; }
+
     // Closes every popup, so whoever awaits a notice goes on at once.
     void Clear() override;
 };

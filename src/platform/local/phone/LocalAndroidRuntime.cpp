@@ -82,6 +82,8 @@ AndroidHandle LocalAndroidRuntime::Class(std::string_view name) {
         return IntentClass();
     if (name == "android.os.Build$VERSION")
         return Make({{"SDK_INT", kApiLevel}});
+    if (name == "android.os.Looper")
+        return Make({}, {{"getMainLooper", Giving(MainLooper())}});
     if (name == "android.content.pm.PackageManager")
         return Make({{"MATCH_DEFAULT_ONLY", 0x10000}});
     if (name == "androidx.core.content.FileProvider")
@@ -92,6 +94,8 @@ AndroidHandle LocalAndroidRuntime::Class(std::string_view name) {
 AndroidHandle LocalAndroidRuntime::New(std::string_view className, Arguments arguments) {
     if (className == kIntentClass)
         return NewIntent();
+    if (className == "java.lang.Exception")
+        return Make({{"message", arguments.at(0)}});
     if (className != "java.io.File")
         throw std::runtime_error(fmt::format("No such class: {}", className));
     const std::string& path = TextOf(arguments.at(0));
@@ -146,6 +150,16 @@ AndroidHandle LocalAndroidRuntime::Context() const {
         return AndroidValue();
     };
     return Make({}, {{"getPackageName", Giving(kPackageName)}, {"grantUriPermission", grant}});
+}
+
+// An exception that nobody catches ends the process.
+AndroidHandle LocalAndroidRuntime::MainLooper() const {
+    const auto die = [](Fields&, Arguments given) -> AndroidValue {
+        fmt::print(stderr, "Uncaught exception: {}\n", ObjectOf(given.at(1))->Get<std::string>("message"));
+        std::abort();
+    };
+    const AndroidHandle handler = Make({}, {{"uncaughtException", die}});
+    return Make({}, {{"getThread", Giving(Make({}, {{"getUncaughtExceptionHandler", Giving(handler)}}))}});
 }
 
 // One app takes every intent.

@@ -32,6 +32,7 @@ private:
     AndroidHandle NewIntent() const;
     AndroidHandle Activity() const;
     AndroidHandle Context() const;
+    AndroidHandle MainLooper() const;
     AndroidHandle PackageManager() const;
     AndroidHandle UriForFile(const std::string& authority, const std::filesystem::path& file) const;
     std::filesystem::path OnThisMachine(const std::string& path) const;

@@ -1,0 +1,13 @@
+#include "devtools/global/DebugTan.h"
+
+#include "devtools/simulator/TanManager.h"
+#include "host/scene/Templates.h"
+
+void DebugTan::Show() {
+    Instance()->Manager->Show();
+}
+
+void DebugTan::OnCreateInstance() {
+    Host::Stretch(this);
+    Manager = Host::Instantiate<TanManager>("TanManager", this);
+}

@@ -1,0 +1,29 @@
+#include "devtools/table/InGameDebugLayer.h"
+
+#include "Game/InGame/InGameScene.h"
+#include "devtools/bridge/DebugMenuSummoner.h"
+#include "devtools/table/InGameDebugHelper.h"
+#include "framework/environment/ZPH_Environment.h"
+#include "host/scene/Templates.h"
+
+REGISTER_COMPONENT(InGameDebugLayer);
+
+void InGameDebugLayer::Install() {
+    DebugMenuSummoner::SetButtonShown(InGameDebugHelper::debugEnable());
+    InGameScene::OnEachTable([](QQuickItem* overlay) { Host::Instantiate("InGameDebugLayerView", overlay); });
+}
+
+void InGameDebugLayer::OnCreate() {
+    setVisible(!ZPH_Environment::isRelease());
+    if (!ZPH_Environment::isRelease())
+        Host::Create<InGameDebugHelper>(this);
+    Clear();
+    m_botDebugMenu->Close();
+    m_debugUserStaticsMenu->Close();
+    m_effectDebugMenu->Close();
+}
+
+void InGameDebugLayer::Clear() {
+    m_cardAnimationMenu->Clear();
+    m_cardConstMenu->Clear();
+}

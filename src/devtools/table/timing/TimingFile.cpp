@@ -1,0 +1,76 @@
+#include "devtools/table/timing/TimingFile.h"
+
+#include "Game/InGame/dealer/CardAnimationConstList.h"
+#include "framework/log/Debug.h"
+#include "host/App.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSaveFile>
+#include <QScopeGuard>
+
+using Gostop::JsonDictionary;
+
+namespace TimingFile {
+namespace {
+
+// The path is an argument of its own, whatever it holds.
+void OpenInWinFileBrowser(const std::filesystem::path& path) {
+    QProcess::startDetached("explorer.exe", {std::filesystem::is_directory(path) ? "/root," : "/select,",
+                                             QDir::toNativeSeparators(QString::fromStdString(path.string()))});
+}
+
+bool IsFinite(const CardAnimationConst& record) {
+    const std::array numbers{record.m_CardScale.length(), record.m_Time, record.m_Delay, record.m_PostDelay,
+                             record.m_Alpha};
+    return std::ranges::all_of(numbers, [](float number) { return std::isfinite(number); });
+}
+
+void SetCardAnimationConstList(const DealerAnimationController& table, const JsonDictionary& json) {
+    Debug::LogVerb("SetCardAnimationConstList");
+    std::vector<std::pair<CardAnimationConst*, CardAnimationConst>> before;
+    for (const auto& entry : CardAnimationConstList::Decks(table))
+        for (const DeckTiming& timing : entry.deck->Timings())
+            before.emplace_back(timing.record, *timing.record);
+    auto undo = qScopeGuard([&] {
+        for (const auto& [record, values] : before)
+            *record = values;
+    });
+    CardAnimationConstList::Set(table, json);
+    for (const auto& [record, values] : before)
+        Debug::Assert(IsFinite(*record), "A card timing is not a number");
+    undo.dismiss();
+}
+
+} // namespace
+
+std::filesystem::path Path() {
+    return Host::App::Instance().DataDir() / "CardAnimationConstList.Txt";
+}
+
+void Save(const DealerAnimationController& table) {
+    Debug::LogVerb("Save");
+    const std::string text = CardAnimationConstList::ToJson(table).ToString();
+    Debug::LogVerb("Save Json = {}", text);
+    QSaveFile file(QString::fromStdString(Path().string()));
+    const bool isSaved = file.open(QIODevice::WriteOnly) && file.write(text.c_str()) == std::ssize(text) &&
+                         file.flush() && file.commit();
+    Debug::Assert(isSaved, fmt::format("Cannot write {}: {}", Path().string(), file.errorString().toStdString()));
+    if (QSysInfo::productType() == "windows")
+        OpenInWinFileBrowser(Path().parent_path());
+    else
+        Debug::LogDebug("Save Path = {}", Path().parent_path().string());
+}
+
+void Load(const DealerAnimationController& table) {
+    Debug::LogVerb("Load");
+    QFile file(Path());
+    if (!file.exists())
+        return;
+    Debug::Assert(file.open(QIODevice::ReadOnly), fmt::format("Cannot read {}", Path().string()));
+    const std::string text = file.readAll().toStdString();
+    Debug::LogVerb("Load Json = {}", text);
+    SetCardAnimationConstList(table, JsonDictionary::Parse(text).value_or(JsonDictionary()));
+}
+
+} // namespace TimingFile
