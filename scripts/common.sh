@@ -63,7 +63,7 @@ configure() {
 
 # build_all PRESET: the game, its tools and the tests.
 build_all() {
-    install_packages game tests
+    install_packages game tests package
     configure "$1" -DBUILD_TESTING=ON
     cmake --build "$root/build/$1"
 }

@@ -1,13 +1,14 @@
 #include "devtools/DevTools.h"
 
-#include "Game/Intro/IntroScene.h"
+#include "devtools/account/FirebaseDebug.h"
+#include "devtools/account/SettingHelper.h"
+#include "devtools/boot/IntroHelper.h"
 #include "devtools/bridge/DebugMenuMono.h"
 #include "devtools/bridge/DebugMenuSummoner.h"
 #include "devtools/console/Console.h"
 #include "devtools/global/DebugHelper.h"
 #include "devtools/table/InGameDebugLayer.h"
 #include "framework/log/Debug.h"
-#include "host/scene/Templates.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ void VoskConsoleInit() {
 void DevTools::Install() {
     VoskConsoleInit();
     Vosk::DebugMenuMono::SafeInit();
-    DebugHelper::Init();
     InGameDebugLayer::Install();
-    IntroScene::OnEachBoot([](QQuickItem* overlay) { Host::Instantiate("IntroDebugView", overlay); });
+    Host::Create<FirebaseDebug>(DebugHelper::Init());
+    IntroHelper::Install();
+    SettingHelper::Install();
 }

@@ -125,6 +125,11 @@ void IntroScene::ReportLoginStatus() {
     Q_EMIT loginStatusChanged(Cloud().user.has_value());
 }
 
+void IntroScene::ReportFetchFailure(FirebaseError error) {
+    GlobalPopup::MessageBox(fmt::format("유저 정보를 받지 못했습니다.\n error code {0}", error));
+    Q_EMIT loginStatusChanged(false);
+}
+
 Host::Task<> IntroScene::Boot() {
     try {
         PrepareProcess();
@@ -158,7 +163,7 @@ Host::Task<> IntroScene::RunSteps() {
     co_await SetPolicyTerms();
     co_await SetLoginProcess();
     if (const FirebaseError error = co_await PostLogin(); error != FirebaseError::NoError) {
-        GlobalPopup::MessageBox(fmt::format("유저 정보를 받지 못했습니다.\n error code {0}", error));
+        ReportFetchFailure(error);
         co_return;
     }
     co_await SetSyncLocalPolicyTerms();

@@ -23,6 +23,9 @@ public:
     // Leaves for the table. A release build's boot ends with this; any other waits for a developer to ask.
     static void GotoIngame();
 
+    // Tells the player that their record did not arrive. Without it they do not count as signed in.
+    void ReportFetchFailure(FirebaseError error);
+
     STATE_INTRO State() const { return m_state; }
 
 Q_SIGNALS:

@@ -19,6 +19,7 @@ void InGameDebugLayer::OnCreate() {
         Host::Create<InGameDebugHelper>(this);
     Clear();
     m_botDebugMenu->Close();
+    m_debugGPGSMenu->Close();
     m_debugUserStaticsMenu->Close();
     m_effectDebugMenu->Close();
 }

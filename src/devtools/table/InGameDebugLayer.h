@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Game/InGame/InGameLayer.h"
+#include "devtools/achievements/DebugGPGSMenu.h"
 #include "devtools/table/DebugGameAutoPlay.h"
 #include "devtools/table/panels/BotDebugMenu.h"
 #include "devtools/table/panels/DebugUserStaticsMenu.h"
@@ -12,6 +13,7 @@
 class InGameDebugLayer : public InGameLayer<InGameDebugLayer> {
     Q_OBJECT
     BINDING(BotDebugMenu*, botDebugMenu)
+    BINDING(DebugGPGSMenu*, debugGPGSMenu)
     BINDING(DebugUserStaticsMenu*, debugUserStaticsMenu)
     BINDING(CardAnimationDebugMenu*, cardAnimationMenu)
     BINDING(DebugGameAutoPlay*, debugGameAutoPlay)
@@ -27,7 +29,7 @@ public:
     Q_INVOKABLE void OpenCardAnimationMenu() { m_cardAnimationMenu->Open(); }
     Q_INVOKABLE void OpenCardConstMenu() { m_cardConstMenu->Open(); }
     Q_INVOKABLE void OpenBotDebugMenu() { m_botDebugMenu->Open(); }
-    Q_INVOKABLE void OpenGPGSDebugMenu() {}
+    Q_INVOKABLE void OpenGPGSDebugMenu() { m_debugGPGSMenu->Open(); }
     Q_INVOKABLE void OpenDebugUserStaticMenu() { m_debugUserStaticsMenu->Open(); }
     Q_INVOKABLE void CloseDebugUserStaticMenu() { m_debugUserStaticsMenu->Close(); }
     Q_INVOKABLE void OpenEffectDebugMenu() { m_effectDebugMenu->Show(); }

@@ -2,6 +2,7 @@
 import QtQuick
 import Gostop
 import "../../Game/InGame"
+import "../achievements"
 import "../controls"
 import "panels"
 import "timing"
@@ -11,6 +12,7 @@ InGameDebugLayer {
 
     anchors.fill: parent
     botDebugMenu: opponent
+    debugGPGSMenu: achievements
     debugUserStaticsMenu: statistics
     cardAnimationMenu: timings
     debugGameAutoPlay: autoPlayer
@@ -66,6 +68,7 @@ InGameDebugLayer {
     EffectDebugMenuView { id: effects; anchors.fill: parent }
     CardConstMenuView { id: speed; y: table.otherCaptures.y }
     DebugUserStaticsMenuView { id: statistics; y: table.otherCaptures.y; onCloseRequested: tools.CloseDebugUserStaticMenu() }
+    DebugGPGSMenuView { id: achievements; anchors.fill: parent }
     ResultPopupDebugView { anchors.fill: parent }
     CardAnimationDebugMenuView { id: timings; anchors.fill: parent }
 }

@@ -1,0 +1,74 @@
+#include "devtools/account/FirebaseDebug.h"
+
+#include "Game/Data/GameData.h"
+#include "engine/Saturating.h"
+#include "framework/log/Debug.h"
+#include "framework/toast/Toast.h"
+#include "online/FirebaseManager.h"
+
+using Gostop::SaturatingAdd;
+
+namespace {
+
+constexpr std::int64_t kWinnings = 1'000;
+constexpr std::int64_t kConflictingMoney = 10'000;
+
+// The cloud has no debug database to connect or cut off, so the two connection buttons change nothing.
+void SwitchConnection() {
+    FirebaseManager::DebugDatabase();
+}
+
+bool CheckPlayer() {
+    if (!FirebaseManager::Instance()->user)
+        Debug::LogError("Not logined");
+    else if (GameData::UserInfo().IsEmpty())
+        Debug::LogError("To merge userinfo, UserInfo can not be empty.");
+    else
+        return true;
+    return false;
+}
+
+void UserWin() {
+    RemoteUserInfo& record = GameData::UserInfo();
+    record.playCount = SaturatingAdd(record.playCount, 1);
+    record.recordUserInfo.SetTotalWin(SaturatingAdd(record.recordUserInfo.TotalWin(), 1));
+    record.SetMoney(SaturatingAdd(record.Money(), kWinnings));
+    record.SetOtherMoney(SaturatingAdd(record.OtherMoney(), -kWinnings));
+    FirebaseManager::Instance()->CommitIfUserInfo("debug");
+}
+
+// Takes the record along to a new guest account.
+Host::Task<> MergeUser() {
+    if (!CheckPlayer())
+        co_return;
+    RemoteUserInfo copy;
+    copy.CopyFrom(GameData::UserInfo());
+    FirebaseManager& cloud = *FirebaseManager::Instance();
+    cloud.SignOut();
+    co_await cloud.ReqLoginWithAnonymous();
+    co_await cloud.MergeUserInfo(copy, "debug");
+}
+
+// The next start finds a cached record that differs from the cloud's in both version and content.
+void ConflictUserData() {
+    if (!CheckPlayer())
+        return;
+    RemoteUserInfo& record = GameData::UserInfo();
+    record.commitCounter = SaturatingAdd(record.commitCounter, 1);
+    record.SetMoney(SaturatingAdd(record.Money(), kConflictingMoney));
+    FirebaseManager::Instance()->SaveLocalCahcedUserInfo();
+    Toast::DebugOpen("게임을 종료하고 재실행해주세요");
+}
+
+} // namespace
+
+FirebaseDebug::Buttons FirebaseDebug::GetMethodEnumerator() {
+    return {
+        {{"RDB/Online"}, SwitchConnection},
+        {{"RDB/Offline"}, SwitchConnection},
+        {{"RDB/SignOut"}, [] { FirebaseManager::Instance()->SignOut(); }},
+        {{"RDB/CommitWin"}, UserWin},
+        {{"RDB/MergeUser"}, MergeUser},
+        {{"RDB/유저데이터 충돌"}, ConflictUserData},
+    };
+}
