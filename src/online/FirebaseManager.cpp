@@ -81,6 +81,7 @@ Host::Task<FirebaseError> FirebaseManager::Init(Platform::CloudAppOptions option
         co_return FirebaseError::NetworkError;
 
     co_await AwaitConnection();
+    FinishInterruptedSwitch();
     CheckUserInfo();
     co_await TryMigrationUserInfo("login", false);
     co_return FirebaseError::NoError;

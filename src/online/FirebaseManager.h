@@ -142,6 +142,8 @@ private:
     bool CanLink(std::string_view operation) const;
     void Bind(const FirebaseUser& signedIn);
     std::optional<FirebaseUser> BindCurrentUser();
+    UserTask SwitchToOwnerOf(std::string idToken);
+    void FinishInterruptedSwitch();
 
     RecordSync& Record() const;
     Host::Task<RecordResult> Outcome(Host::Task<RecordResult> operation);

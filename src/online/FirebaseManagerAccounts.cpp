@@ -6,6 +6,7 @@
 #include "online/LoggedTask.h"
 #include "online/VoskFirebaseException.h"
 #include "online/games/SocialManager.h"
+#include "online/record/LocalRecord.h"
 #include "online/record/RecordSync.h"
 #include "platform/CrashReporter.h"
 #include "platform/Services.h"
@@ -173,10 +174,32 @@ FirebaseManager::UserTask FirebaseManager::ReqLinkWithGoogle(std::string idToken
             throw;
         Debug::LogDebug(failure.what());
     }
-    const std::optional<FirebaseUser> owner = co_await ReqSignInWithGoogle(idToken);
-    // The guest is out of reach from now on, so the record goes with the player even if the app ends here.
-    Record().RememberMerge();
-    co_return owner;
+    co_return co_await SwitchToOwnerOf(idToken);
+}
+
+// The guest is out of reach afterwards, so the record must go with the player wherever the app may end.
+FirebaseManager::UserTask FirebaseManager::SwitchToOwnerOf(std::string idToken) {
+    SaveLocalCahcedUserInfo();
+    LocalRecord::SetLeavingUser(CurrentUser().value().UserId);
+    const UserTask signIn = ReqSignInWithGoogle(std::move(idToken));
+    if (co_await Host::Settled(signIn) == Host::TaskStatus::Done)
+        Record().RememberMerge();
+    LocalRecord::SetLeavingUser("");
+    co_return co_await signIn;
+}
+
+// The last run may have ended with the new sign-in on disk and the record still under the guest's name.
+void FirebaseManager::FinishInterruptedSwitch() {
+    const std::string guestId = LocalRecord::LeavingUser();
+    if (guestId.empty())
+        return;
+    if (const auto owner = CurrentUser(); owner && owner->UserId != guestId) {
+        user = FirebaseUser{.UserId = guestId};
+        LocalRecord::Load();
+        Bind(*owner);
+        Record().RememberMerge();
+    }
+    LocalRecord::SetLeavingUser("");
 }
 
 FirebaseManager::UserTask FirebaseManager::ReqLinkWithPlayGames(std::string authCode) {

@@ -1,5 +1,7 @@
 #include "online/VoskFirebaseException.h"
 
+#include "online/signin/ErrorText.h"
+
 #include <boost/describe/enum_to_string.hpp>
 #include <fmt/format.h>
 
@@ -19,12 +21,6 @@ std::string_view Description(FirebaseError code) {
     case FirebaseError::ExistEmail: return "가입된 이메일";
     default: return "";
     }
-}
-
-// At least three digits, not counting the sign.
-std::string ThreeDigits(auto code) {
-    const int number = static_cast<int>(code);
-    return fmt::format("{:0{}}", number, number < 0 ? 4 : 3);
 }
 
 struct Cause {
@@ -83,7 +79,7 @@ std::string VoskFirebaseException::ErrorCodeToMessage(FirebaseError code, std::s
 }
 
 std::string VoskFirebaseException::ErrorCodeToViewMssage(FirebaseError code) {
-    return "FE" + ThreeDigits(code);
+    return ErrorText::ViewCode("FE", static_cast<int>(code));
 }
 
 std::string VoskFirebaseException::AggregateExceptionToMessage(Failures failures) {
@@ -101,7 +97,8 @@ std::string VoskFirebaseException::AggregateExceptionToMessage(Failures failures
 std::string VoskFirebaseException::AggregateExceptionToViewMessage(Failures failures) {
     const auto codes = CloudCodes(failures);
     return codes.empty() ? ErrorCodeToViewMssage(FirebaseError::Unknown)
-                         : ErrorCodeToViewMssage(FirebaseError::FirebaseException) + ThreeDigits(codes.front());
+                         : ErrorText::ViewCode(ErrorCodeToViewMssage(FirebaseError::FirebaseException),
+                                               static_cast<int>(codes.front()));
 }
 
 bool VoskFirebaseException::IsContains(Platform::CloudErrorCode code) const {

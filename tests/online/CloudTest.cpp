@@ -32,12 +32,16 @@ void CloudTest::StartDevice(std::string_view name) {
     Start();
 }
 
+void CloudTest::MarkCrashPoint() const {
+    if (!fs::exists(CrashPoint()))
+        fs::copy(options.dataDir, CrashPoint(), fs::copy_options::recursive);
+}
+
 void CloudTest::Crash() {
-    const fs::path asItWas = options.dataDir.string() + "-at-crash";
-    fs::copy(options.dataDir, asItWas, fs::copy_options::recursive);
+    MarkCrashPoint();
     Stop();
     fs::remove_all(options.dataDir);
-    fs::rename(asItWas, options.dataDir);
+    fs::rename(CrashPoint(), options.dataDir);
     fs::remove(options.dataDir / "running.lock");
     Start();
 }

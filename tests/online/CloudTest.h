@@ -27,6 +27,8 @@ protected:
     void StartDevice(std::string_view name);
     // Ends the app without letting it save anything more, and starts it again.
     void Crash();
+    // The same for a moment in the middle of a call: the next Crash goes back to the disk as it is now.
+    void MarkCrashPoint() const;
 
     static FirebaseManager& Manager() { return *FirebaseManager::Instance(); }
     static RemoteUserInfo& Live() { return GameData::UserInfo(); }
@@ -54,5 +56,7 @@ protected:
     bool AgreesWithCloud() { return Live().CompareTo(CloudRecord()) == RemoteUserInfoCompare::Identical; }
 
 private:
+    std::filesystem::path CrashPoint() const { return options.dataDir.string() + "-at-crash"; }
+
     std::optional<Platform::CloudServer> m_server;
 };

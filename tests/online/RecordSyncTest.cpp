@@ -231,6 +231,25 @@ TEST_F(RecordSyncTest, TheRecordFollowsAChangeOfUserEvenIfTheAppDiesBeforeTheMer
     EXPECT_EQ(CloudRecord().playCount, 1);
 }
 
+TEST_F(RecordSyncTest, TheRecordFollowsEvenIfTheAppDiesInTheMiddleOfTheChangeOfUser) {
+    Server().accounts.SignIn(Platform::Credential::Google(TokenOf("hana")));
+    const std::string guest = Node();
+    FinishGame();
+    // The new user's id is published once the sign-in is on disk, and before anything else of theirs is.
+    GameData::AppTrackingEventPublisher().OnEvent(this, [this](const auto&) { MarkCrashPoint(); });
+    Await(Manager().ReqLinkWithGoogle(TokenOf("hana")));
+    Crash();
+    ASSERT_EQ(Boot(), NoError);
+    EXPECT_NE(Node(), guest);
+    EXPECT_EQ(CloudRecord().playCount, 1);
+
+    // The guest's record comes along only once.
+    Play();
+    Crash();
+    ASSERT_EQ(Boot(), NoError);
+    EXPECT_EQ(Live().playCount, 2);
+}
+
 TEST_F(RecordSyncTest, AGivenRecordIsMergedInPlaceOfTheLiveOne) {
     RemoteUserInfo given = Live();
     given.playCount = 40;

@@ -145,6 +145,15 @@ TEST_F(LocalCloudTest, OfflineARestartedDeviceReadsItsCopyAndNothingElse) {
     EXPECT_EQ(Refusal(device.database.Read(node)), Unavailable);
 }
 
+TEST_F(LocalCloudTest, ASignInThatTheDeviceCannotKeepFailsEveryTime) {
+    std::filesystem::create_directories(options.dataDir / "phone" / LocalCloud::kSignInFile);
+    Device phone = Open("phone");
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_EQ(Refusal(phone.auth.SignInAnonymously()), Failure);
+    EXPECT_FALSE(phone.auth.CurrentUser());
+    EXPECT_THAT(driver.TakeErrors(), testing::Each(HasSubstr("Cannot save")));
+}
+
 TEST_F(LocalCloudTest, AFileThatIsNotOursIsLeftAsItIs) {
     Sqlite(CloudPath()).RunScript("CREATE TABLE recipes (name TEXT)");
     const std::string before = CloudBytes();

@@ -68,18 +68,10 @@ Host::Task<bool> JoinGamesService(Host::TaskScope&, std::string_view successLine
     co_return false;
 }
 
-Host::Task<std::string> GoogleIdToken(Host::TaskScope&) {
-    const Platform::SignInAccount account = co_await GoogleAuth::Instance().SignIn();
-    if (!account.IdToken.empty())
-        co_return account.IdToken;
-    GoogleAuth::Instance().SignOut();
-    throw GoogleAuthException(GoogleAuthError::UnkownError);
-}
-
 Host::Task<bool> SignInWithGoogle(Host::TaskScope& scope) {
     const AppTrackingEventPublisher& events = GameData::AppTrackingEventPublisher();
     events.PublishGoogleLoginImp("login", "");
-    const std::string idToken = co_await GoogleIdToken(scope);
+    const std::string idToken = co_await GoogleAuth::Instance().SignInForIdToken();
     const std::optional<FirebaseUser> user = co_await Cloud().ReqSignInWithGoogle(idToken);
     if (!user)
         throw VoskFirebaseException(FirebaseError::Unknown);
@@ -146,7 +138,7 @@ Host::Task<bool> ResumeGamesService(Host::TaskScope& scope) {
         withGPGS = true;
         co_return true;
     }
-    if (!withGPGS) {
+    if (!withGPGS || Cloud().user.value().IsAnonymous) {
         Debug::LogDebug("[Intro] GPGSAutoLogin skip - failed before");
         co_return false;
     }

@@ -1,6 +1,7 @@
 // The menu's account link, first to a Google account and then to the games service, and that service's screens.
 #include "Game/Data/GameData.h"
 #include "Game/InGame/InGameScene.h"
+#include "Game/InGame/bridge/FromLogic.h"
 #include "Game/InGame/dialogs/InGamePopupList.h"
 #include "Game/InGame/skins/InGameSkinManager.h"
 #include "Game/Settings/SettingLayer.h"
@@ -59,15 +60,6 @@ SocialException ReportSocialFailure(const std::exception& failure) {
     else
         Debug::LogError(failure.what());
     return social ? *social : SocialException(SocialError::Unknown);
-}
-
-Host::Task<std::string> AskForIdToken() {
-    const Platform::SignInAccount account = co_await GoogleAuth::Instance().SignIn();
-    if (account.IdToken.empty()) {
-        GoogleAuth::Instance().SignOut();
-        throw GoogleAuthException(GoogleAuthError::UnkownError);
-    }
-    co_return account.IdToken;
 }
 
 // The device stores settings by user, and a link may switch to another: what the player sees now stays in force.
@@ -129,7 +121,7 @@ Host::Task<> SettingLayer::LinkGoogleAccount() {
     const AppTrackingEventPublisher& analytics = GameData::AppTrackingEventPublisher();
     TraceGoogle(1);
     analytics.PublishGoogleLoginImp(kAnalyticsLocation, CloudUser().UserId);
-    const std::string idToken = co_await AskForIdToken();
+    const std::string idToken = co_await GoogleAuth::Instance().SignInForIdToken();
 
     TraceGoogle(2);
     const std::optional<FirebaseUser> linked = co_await FirebaseManager::Instance()->ReqLinkWithGoogle(idToken);
@@ -156,6 +148,8 @@ Host::Task<> SettingLayer::LinkGoogleAccount() {
 
 void SettingLayer::OnRecordReplaced() {
     m_accountLink = true;
+    // That game is played for the former record's money, which its result would write over this record's.
+    FromLogic::Instance()->HaltGame();
     // The table may have closed the menu meanwhile, and then no closing is left to wait for.
     if (!m_popup->isVisible())
         ClosePopup();

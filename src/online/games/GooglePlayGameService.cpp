@@ -119,6 +119,7 @@ std::pair<AchievementTypes, std::int64_t> GooglePlayGameService::GetAchievementC
 }
 
 void GooglePlayGameService::LoadGooglePlayGameService() {
+    Debug::LogVerb("{} LoadGooglePlayGameService Load - Start", LOG);
     Debug::LogVerb("{} LoadGooglePlayGameService Load - XML - Start", LOG);
     const std::string path = fmt::format("GamesService/games-ids_{}.xml", ZPH_Environment::ProjectName());
     const auto xml = Host::Assets::ReadText(path);

@@ -3,12 +3,14 @@
 #include "Game/Data/GameData.h"
 #include "framework/log/Debug.h"
 #include "framework/store/UserDefault.h"
+#include "host/store/KeyValueStore.h"
 
 namespace LocalRecord {
 namespace {
 
 constexpr auto kCacheKey = UserDefault::eKEY_ENCRYPTED_STRING::USER_LOCAL_CACHE;
 constexpr auto kMergeKey = UserDefault::eKEY_BOOL::MERGE_PENDING;
+constexpr std::string_view kLeavingUserKey = "LEAVING_USER";
 
 void ReadInto(RemoteUserInfo& record) {
     const std::string text = UserDefault::GetString(kCacheKey);
@@ -50,6 +52,15 @@ void SetMergePending(bool isPending) {
     if (isPending == IsMergePending())
         return;
     UserDefault::SetBool(kMergeKey, isPending);
+    UserDefault::Save();
+}
+
+std::string LeavingUser() {
+    return Host::KeyValueStore::Instance().GetString(kLeavingUserKey);
+}
+
+void SetLeavingUser(const std::string& userId) {
+    Host::KeyValueStore::Instance().SetString(kLeavingUserKey, userId);
     UserDefault::Save();
 }
 

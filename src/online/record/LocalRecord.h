@@ -1,6 +1,8 @@
 // What the device keeps of the signed-in user's record across restarts. Every change is on disk when the call returns.
 #pragma once
 
+#include <string>
+
 namespace LocalRecord {
 
 // The encrypted cache of the live record. A damaged cache counts as empty.
@@ -11,5 +13,9 @@ bool Exists();
 // Whether the live record came from another user and has yet to be reconciled with this one's cloud copy.
 bool IsMergePending();
 void SetMergePending(bool isPending);
+
+// The user whom a link is leaving for another, until their record has followed; else empty. This one is the device's.
+std::string LeavingUser();
+void SetLeavingUser(const std::string& userId);
 
 } // namespace LocalRecord

@@ -34,6 +34,14 @@ Host::Task<Platform::SignInAccount> GoogleAuth::SignIn() {
     co_return *m_currentUser;
 }
 
+Host::Task<std::string> GoogleAuth::SignInForIdToken() {
+    const Platform::SignInAccount account = co_await SignIn();
+    if (!account.IdToken.empty())
+        co_return account.IdToken;
+    SignOut();
+    throw GoogleAuthException(GoogleAuthError::UnkownError);
+}
+
 void GoogleAuth::SignOut() {
     Debug::LogDebug("[GoogleAuth] SignOut");
     Picker().SignOut();

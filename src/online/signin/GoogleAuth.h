@@ -12,6 +12,8 @@ public:
 
     // Asks the player unless an account is kept from an earlier call. Throws a GoogleAuthException.
     Host::Task<Platform::SignInAccount> SignIn();
+    // The same for callers that need the token: an account without one is signed out again, and counts as a failure.
+    Host::Task<std::string> SignInForIdToken();
     void SignOut();
 
 private:

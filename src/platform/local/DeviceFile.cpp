@@ -9,8 +9,10 @@ namespace Platform {
 
 DeviceFile::DeviceFile(std::filesystem::path path) : m_path(std::move(path)) {
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_isUnread = file.exists();
         return;
+    }
     boost::json::error_code parseError;
     boost::json::value contents = boost::json::parse(file.readAll().toStdString(), parseError);
     if (contents.is_object())
@@ -23,15 +25,19 @@ void DeviceFile::Set(std::string_view key, const boost::json::value& value) {
     if (const auto* current = Find(key); current && *current == value)
         return;
     m_entries[key] = value;
-    Save();
+    m_isSaved = Save();
 }
 
 void DeviceFile::Remove(std::string_view key) {
     if (m_entries.erase(key) > 0)
-        Save();
+        m_isSaved = Save();
 }
 
-void DeviceFile::Save() const {
+bool DeviceFile::Save() const {
+    if (m_isUnread) {
+        qWarning("Cannot save %s: its contents could not be read", m_path.c_str());
+        return false;
+    }
     std::error_code reportedByOpening;
     std::filesystem::create_directories(m_path.parent_path(), reportedByOpening);
 
@@ -41,9 +47,10 @@ void DeviceFile::Save() const {
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         file.write(QByteArray::fromStdString(boost::json::serialize(m_entries)));
         if (file.commit())
-            return;
+            return true;
     }
     qWarning("Cannot save %s: %s", m_path.c_str(), qUtf8Printable(file.errorString()));
+    return false;
 }
 
 } // namespace Platform

@@ -10,7 +10,8 @@ namespace Platform {
 
 class DeviceFile {
 public:
-    // A damaged file is set aside, and the device starts without its contents.
+    // The device starts without the contents of a file that it cannot use. A damaged one is set aside, and one that
+    // will not open is never overwritten.
     explicit DeviceFile(std::filesystem::path path);
 
     const boost::json::value* Find(std::string_view key) const { return m_entries.if_contains(key); }
@@ -18,12 +19,16 @@ public:
     // A change reaches the disk whole or not at all. If the disk refuses it, it still holds for this run.
     void Set(std::string_view key, const boost::json::value& value);
     void Remove(std::string_view key);
+    // Whether the disk has every change.
+    bool IsSaved() const { return m_isSaved; }
 
 private:
-    void Save() const;
+    bool Save() const;
 
     std::filesystem::path m_path;
     boost::json::object m_entries;
+    bool m_isSaved = true;
+    bool m_isUnread = false;
 };
 
 } // namespace Platform

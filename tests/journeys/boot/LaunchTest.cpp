@@ -71,6 +71,18 @@ TEST_F(LaunchTest, OnlyTheFirstLaunchNeedsANetwork) {
     EXPECT_EQ(GameData::UserInfo().Money(), GameData::ServiceData().WelcomeMoney);
 }
 
+TEST_F(LaunchTest, AGameFinishedOfflineOutlivesACrashAndReachesTheCloudWithoutADialog) {
+    OpenTable([] { Fault("offline"); });
+    ASSERT_TRUE(PlayGames(1));
+    const std::int64_t points = GameData::UserInfo().Point();
+    ASSERT_EQ(CloudRecord().playCount, 0);
+
+    CrashAndLaunch();
+    ASSERT_TRUE(ReachesTable());
+    EXPECT_EQ(CloudRecord().playCount, 1);
+    EXPECT_EQ(CloudRecord().Point(), points);
+}
+
 TEST_F(LaunchTest, TheBarGoesThroughEveryStateWithItsCaption) {
     OpenTable();
     Launch();

@@ -109,6 +109,13 @@ TEST_F(SignInTest, AnotherAccountAtTheGamesServiceIsSignedOutAndTheBootGoesOn) {
     EXPECT_THAT(driver.TakeErrors(), ElementsAre(HasSubstr("InvalidEmail")));
 }
 
+TEST_F(SignInTest, AGuestIsNotSignedInToTheGamesServiceWhateverTheRecordSays) {
+    OpenTable([] { GameData::UserInfo().withGPGS = true; });
+    Launch();
+    ASSERT_TRUE(ReachesTable());
+    EXPECT_FALSE(SocialManager::Instance()->IsAuthenticated());
+}
+
 TEST_F(SignInTest, AFailedFetchEndsTheBootAndCommitsNothing) {
     OpenLoginPanel();
     ASSERT_TRUE(SignInWithGoogle("account1") && ReachesTable());

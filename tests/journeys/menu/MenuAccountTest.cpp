@@ -82,6 +82,20 @@ TEST_F(MenuAccountTest, AnAccountsOwnRecordTakesOverWhenTheMenuCloses) {
     EXPECT_EQ(GameData::SettingData().Speed.Value(), GAME_SPEED::SLOW);
 }
 
+TEST_F(MenuAccountTest, TheGuestsGameBehindTheMenuIsNeverBookedOnTheAccountsRecord) {
+    OpenMenuOnSecondDevice();
+    Tap({"accountLink", "account1"});
+    ChooseTheCloudsRecord();
+    Tap({"account1", "ok"});
+
+    // The engine plays that game to its end, as it would if the opponent had been about to win.
+    FromLogic& fromLogic = *FromLogic::Instance();
+    fromLogic.MsgQueue({Gostop::LOGIC_MSG::NTF_NEW_GAME, R"({"my_money":5,"other_money":5,"delta_money":0})"});
+    fromLogic.EnableMsgQueue(true);
+    driver.Wait(1000);
+    EXPECT_EQ(CloudRecord().Money(), kMoneyElsewhere);
+}
+
 TEST_F(MenuAccountTest, KeepingTheDevicesRecordLetsTheGameGoOn) {
     OpenMenuOnSecondDevice();
     const std::int64_t money = Player().Money();

@@ -55,7 +55,13 @@ void FromLogic::AbandonGame() {
     m_gameTasks.End();
     Q_EMIT gameAbandoned();
     m_houseMsgQueue.clear();
+    m_isHalted = false;
     EnableMsgQueue(true);
+}
+
+void FromLogic::HaltGame() {
+    m_isHalted = true;
+    m_gameTasks.End();
 }
 
 void FromLogic::OnDestroy() {
@@ -72,7 +78,7 @@ void FromLogic::WakePump() {
 
 void FromLogic::MsgLoop() {
     m_pumpIsDue = false;
-    if (!m_enableMsgQueue || m_houseMsgQueue.empty())
+    if (m_isHalted || !m_enableMsgQueue || m_houseMsgQueue.empty())
         return;
     m_currentHouseMsg = std::move(m_houseMsgQueue.front());
     m_houseMsgQueue.pop_front();

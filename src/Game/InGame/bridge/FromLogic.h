@@ -35,6 +35,8 @@ public:
     Host::TaskScope& GameTasks() { return m_gameTasks; }
     // Drops the waiting messages, ends the game's tasks, signals `gameAbandoned` and opens the gate.
     void AbandonGame();
+    // For a game that is void already but stays on the table: nothing more of it is played until it is abandoned.
+    void HaltGame();
 
     // Whether everything that the engine has said has been played out.
     bool IsIdle() const { return m_enableMsgQueue && m_houseMsgQueue.empty(); }
@@ -58,5 +60,6 @@ private:
     std::deque<HouseMsg> m_houseMsgQueue;
     Host::TaskScope m_gameTasks;
     bool m_pumpIsDue = false;
+    bool m_isHalted = false;
     bool m_enableMsgQueue = true;
 };

@@ -80,8 +80,11 @@ void LocalAuth::SignOut() {
     m_file.Remove(kSessionKey);
 }
 
+// A guest has no other way back in: one whom the next start did not know would have played for nothing.
 AuthUser LocalAuth::Keep(Session session) {
     m_file.Set(kSessionKey, boost::json::value_from(session));
+    if (!m_file.IsSaved())
+        throw CloudError(CloudErrorCode::Failure, "The device cannot keep the sign-in");
     m_session = std::move(session);
     return m_session->user;
 }
