@@ -1,6 +1,7 @@
 #include "Game/Bot/BalanceTanManager.h"
 #include "Game/Data/GameData.h"
 #include "engine/HouseData.h"
+#include "engine/LogCapture.h"
 #include "journeys/JourneyTest.h"
 
 #include <boost/json/parse.hpp>
@@ -34,6 +35,18 @@ TEST_F(ArrangedDealsTest, ABadRecordIsLoggedAndTheGameShuffled) {
     EXPECT_THAT(driver.TakeErrors(), ElementsAre(HasSubstr("too few cards in MAIN")));
     EXPECT_FALSE(HouseData::IsTan);
     EXPECT_EQ(BotPanDefine::Instance().tanType, BOT_TAN_TYPE::Random);
+}
+
+TEST_F(ArrangedDealsTest, ARecordThatTheEngineRefusesIsShuffledToo) {
+    OpenTable([] {
+        for (BalanceTanData& deal : BalanceTanManager::Instance()->balanceTanList.back().TAN)
+            deal.SUN = deal.MISUN;
+    });
+    Gostop::Testing::LogCapture log;
+    ASSERT_TRUE(WaitForMyTurn());
+    EXPECT_THAT(log.Take(), Contains(HasSubstr("listed twice")));
+    EXPECT_FALSE(HouseData::IsTan);
+    ExpectTableShowsTheEngine();
 }
 
 } // namespace

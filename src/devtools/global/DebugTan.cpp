@@ -1,6 +1,6 @@
 #include "devtools/global/DebugTan.h"
 
-#include "devtools/simulator/TanManager.h"
+#include "devtools/global/TanManager.h"
 #include "host/scene/Templates.h"
 
 void DebugTan::Show() {

@@ -4,6 +4,7 @@
 #include "Game/InGame/bridge/FromLogic.h"
 #include "devtools/simulator/BotStatePlay.h"
 #include "devtools/simulator/BotStates.h"
+#include "devtools/table/PictureNumber.h"
 #include "framework/log/Debug.h"
 
 using namespace Gostop;
@@ -24,9 +25,8 @@ std::shared_ptr<IBotStateBase> MakeState(BotPan::eSTATE state) {
     return nullptr;
 }
 
-// The dummy cards share one picture.
 QString PictureOf(const Card& card) {
-    return QString("Cards/card_%1").arg(ToNumber(card.Bomb() ? CARD_INDEX::BOMB : card.Index));
+    return QString("Cards/card_%1").arg(PictureNumber(card));
 }
 
 } // namespace

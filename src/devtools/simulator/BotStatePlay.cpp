@@ -44,7 +44,7 @@ const BotStatePlay::Reaction BotStatePlay::kReactions[] = {
     {ASK_RACE_GOSTOP, &BotStatePlay::PlayGoStop},
     {ASK_CARD_GUKJIN_MOVE, &BotStatePlay::PlayGukjinSelect, true},
     {NTF_GAME_RESULT, &BotStatePlay::NoteResult},
-    {ASK_GAME_RESULT, &BotStatePlay::EndGame},
+    {ASK_GAME_RESULT, &BotStatePlay::OnResultQuestion},
 };
 
 std::vector<LOGIC_MSG> BotStatePlay::HandledMessages() {
@@ -156,7 +156,12 @@ void BotStatePlay::NoteResult(Json json) {
     m_gameResult = json.GetEnum<GAME_RESULT_TYPE>("game_result_type");
 }
 
-void BotStatePlay::EndGame(Json) {
+void BotStatePlay::OnResultQuestion(Json) {
+    Debug::LogVerb("{0} ASK_GAME_RESULT", BotInfo::BOT_LOG);
+    EndGame();
+}
+
+void BotStatePlay::EndGame() {
     m_flagResult = true;
     Run().SetResult(m_gameResult);
     m_saveTan["Result"] = EnumName(m_gameResult);

@@ -36,7 +36,8 @@ private:
     void NoteShuffle(Json json);
     void RecordDeal(Json json);
     void NoteResult(Json json);
-    void EndGame(Json);
+    void OnResultQuestion(Json);
+    void EndGame();
 
     // The decisions, in BotStatePlayDecisions.cpp.
     void PlayHandSelectCard(Json json);

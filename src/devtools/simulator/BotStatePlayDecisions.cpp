@@ -27,7 +27,7 @@ void BotStatePlay::PlayHandSelectCard(Json json) {
     const auto choice = Player().GetSelectHandCard();
     if (!choice) {
         Debug::LogVerb("{0} Hand Select Turn : {1}  Not Exist !!", kLog, TurnText(m_turn));
-        return EndGame(json);
+        return EndGame();
     }
     const Card& card = choice->cardInfo;
     m_botPan->SetCardInfo(card);

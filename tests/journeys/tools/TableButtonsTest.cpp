@@ -161,6 +161,13 @@ TEST_F(TableButtonsTest, TheOpponentsPanelFollowsTheGameAndSetsTheOpponentUp) {
     Snap("opponent");
 }
 
+TEST_F(TableButtonsTest, TheOpponentsPanelHasAPictureForEachDummyCard) {
+    Open(Deal{.leader = {M5_PEE1}, .follower = {M3_CAP, M3_PEE1, M3_PEE2}, .floor = {M3_TEE_HONG}});
+    ASSERT_TRUE(PlayCard(M5_PEE1) && WaitForMyTurn());
+    Snap("opponent-dummies");
+    EXPECT_THAT(Panel<BotDebugMenu>().property("otherCardList").value<QList<int>>(), Contains(ToNumber(BOMB)).Times(2));
+}
+
 TEST_F(TableButtonsTest, AnEffectPlaysForTheChosenSideEvenWithoutItsCard) {
     Open(Deal{});
     UseDrawer("openEffects");

@@ -6,6 +6,7 @@
 #include "Game/InGame/InGameScene.h"
 #include "Game/InGame/bridge/FromLogic.h"
 #include "Game/InGame/bridge/ReqLogic.h"
+#include "devtools/table/PictureNumber.h"
 #include "framework/log/Debug.h"
 
 using namespace Gostop;
@@ -97,11 +98,11 @@ void BotDebugMenu::ShowDeal() {
 void BotDebugMenu::SetOtherCard() {
     QList<int> hand;
     for (const Gostop::Card& card : BotPlayer::ViewOf(USER_PHASE::OTHER).hand)
-        hand.append(ToNumber(card.Index));
+        hand.append(PictureNumber(card));
     m_otherCardList = hand;
 }
 
 void BotDebugMenu::SetSelectCard(const JsonDictionary& turn) {
     if (turn.GetString("user_phase") == EnumName(USER_PHASE::OTHER))
-        m_selectCard = {ToNumber(Gostop::Card::ParseList(turn.RequireList("deal_card_list")).at(0).Index)};
+        m_selectCard = {PictureNumber(Gostop::Card::ParseList(turn.RequireList("deal_card_list")).at(0))};
 }

@@ -26,6 +26,11 @@ bool IsFinite(const CardAnimationConst& record) {
     return std::ranges::all_of(numbers, [](float number) { return std::isfinite(number); });
 }
 
+JsonDictionary MakeCardAnimationConstListJsonString(const DealerAnimationController& table) {
+    Debug::LogVerb("MakeCardAnimationConstListJsonString");
+    return CardAnimationConstList::ToJson(table);
+}
+
 void SetCardAnimationConstList(const DealerAnimationController& table, const JsonDictionary& json) {
     Debug::LogVerb("SetCardAnimationConstList");
     std::vector<std::pair<CardAnimationConst*, CardAnimationConst>> before;
@@ -50,7 +55,7 @@ std::filesystem::path Path() {
 
 void Save(const DealerAnimationController& table) {
     Debug::LogVerb("Save");
-    const std::string text = CardAnimationConstList::ToJson(table).ToString();
+    const std::string text = MakeCardAnimationConstListJsonString(table).ToString();
     Debug::LogVerb("Save Json = {}", text);
     QSaveFile file(QString::fromStdString(Path().string()));
     const bool isSaved = file.open(QIODevice::WriteOnly) && file.write(text.c_str()) == std::ssize(text) &&

@@ -1,4 +1,4 @@
-#include "devtools/simulator/TanManager.h"
+#include "devtools/global/TanManager.h"
 
 REGISTER_COMPONENT(TanManager);
 REGISTER_COMPONENT(TanListItem);
