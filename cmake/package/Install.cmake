@@ -4,7 +4,8 @@
 set(share share/gostop)
 set(templates FILES_MATCHING PATTERN *.qml PATTERN *.js PATTERN qmldir)
 
-install(DIRECTORY assets DESTINATION ${share} COMPONENT data PATTERN DevTools EXCLUDE)
+install(DIRECTORY assets DESTINATION ${share} COMPONENT data
+    PATTERN DevTools EXCLUDE PATTERN ConsoleTheme.json EXCLUDE PATTERN test_tan.json EXCLUDE)
 install(DIRECTORY src/ DESTINATION ${share}/templates COMPONENT data ${templates} PATTERN devtools EXCLUDE)
 install(FILES cmake/package/gostop.desktop DESTINATION share/applications COMPONENT data)
 install(FILES assets/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME gostop.svg COMPONENT data)
@@ -14,6 +15,8 @@ install(TARGETS gostop DESTINATION bin COMPONENT gostop)
 set(developer_only COMPONENT gostop-dev EXCLUDE_FROM_ALL)
 install(TARGETS gostop-dev DESTINATION bin ${developer_only})
 install(DIRECTORY assets/DevTools DESTINATION ${share}/assets ${developer_only})
+install(FILES assets/Theme/ConsoleTheme.json DESTINATION ${share}/assets/Theme ${developer_only})
+install(FILES assets/test_tan.json DESTINATION ${share}/assets ${developer_only})
 install(DIRECTORY src/devtools DESTINATION ${share}/templates ${developer_only} ${templates})
 
 # What Qt loads only at run time comes from the scripts' list. Configure.cmake adds the libraries.
