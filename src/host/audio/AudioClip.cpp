@@ -1,11 +1,9 @@
 #include "host/audio/AudioClip.h"
 
 #include "engine/GostopLog.h"
+#include "host/audio/AudioStream.h"
 
-#include <AL/alext.h>
-
-#include <sndfile.hh>
-#include <vector>
+#include <AL/al.h>
 
 namespace Host {
 
@@ -32,11 +30,8 @@ unsigned AudioClip::Buffer(std::shared_ptr<AudioDevice> device) {
         return m_buffer;
     m_device = std::move(device);
     SndfileHandle file(m_path.c_str());
-    std::vector<float> samples(file.frames() * file.channels());
-    samples.resize(file.read(samples.data(), std::ssize(samples)));
     alGenBuffers(1, &m_buffer);
-    alBufferData(m_buffer, file.channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof(float)), file.samplerate());
+    DecodeInto(m_buffer, file, file.frames());
     return m_buffer;
 }
 

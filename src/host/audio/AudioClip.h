@@ -19,6 +19,7 @@ public:
     AudioClip& operator=(const AudioClip&) = delete;
     ~AudioClip();
 
+    const std::filesystem::path& Path() const { return m_path; }
     std::string Name() const { return m_path.stem(); }
     // In seconds.
     double Length() const { return m_length; }

@@ -3,12 +3,19 @@
 #include "host/Clock.h"
 #include "host/audio/AudioClip.h"
 #include "host/audio/AudioDevice.h"
+#include "host/audio/AudioStream.h"
 
 #include <AL/al.h>
 
 #include <algorithm>
 
 namespace Host {
+namespace {
+
+// Clicks and slaps stay decoded; anything longer is streamed.
+constexpr double kLongestKeptSeconds = 0.6;
+
+} // namespace
 
 AudioSource::AudioSource() : m_device(AudioDevice::Instance()) {
     if (m_device->IsOpen())
@@ -16,6 +23,7 @@ AudioSource::AudioSource() : m_device(AudioDevice::Instance()) {
 }
 
 AudioSource::~AudioSource() {
+    m_stream.reset();
     if (m_voice)
         alDeleteSources(1, &m_voice);
 }
@@ -32,16 +40,19 @@ void AudioSource::Play(std::shared_ptr<AudioClip> clip, bool loop, double delay)
 
 void AudioSource::Start() {
     m_waiting.reset();
-    if (m_voice) {
+    SetVolume(m_volume);
+    if (m_voice && m_clip->Length() > kLongestKeptSeconds) {
+        m_stream = std::make_unique<AudioStream>(m_voice, m_clip->Path(), m_loop);
+    } else if (m_voice) {
         alSourcei(m_voice, AL_BUFFER, static_cast<ALint>(m_clip->Buffer(m_device)));
         alSourcei(m_voice, AL_LOOPING, m_loop);
-        SetVolume(m_volume);
         alSourcePlay(m_voice);
     }
     m_endTime = Clock::Time() + m_clip->Length();
 }
 
 void AudioSource::Stop() {
+    m_stream.reset();
     if (m_voice) {
         alSourceStop(m_voice);
         alSourcei(m_voice, AL_BUFFER, 0);

@@ -10,6 +10,7 @@ namespace Host {
 
 class AudioClip;
 class AudioDevice;
+class AudioStream;
 
 class AudioSource : public QObject {
 public:
@@ -32,6 +33,7 @@ private:
 
     std::shared_ptr<AudioDevice> m_device;
     std::shared_ptr<AudioClip> m_clip;
+    std::unique_ptr<AudioStream> m_stream;
     // Owns the timer of a delayed start.
     std::unique_ptr<QObject> m_waiting;
     // The OpenAL source; 0 without a device.

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numeric>
 #include <sndfile.hh>
+#include <thread>
 
 using namespace std::chrono_literals;
 using Host::AudioDevice;
@@ -21,10 +22,10 @@ class SoundTest : public AppTest {
 protected:
     static SoundManager& Sound() { return *SoundManager::Instance(); }
 
-    // Half a second of a steady 440 Hz.
-    std::shared_ptr<Host::AudioClip> Tone(float gain = 1) const {
+    // A steady 440 Hz.
+    std::shared_ptr<Host::AudioClip> Tone(float gain = 1, std::chrono::milliseconds length = 500ms) const {
         const auto path = options.dataDir / "tone.wav";
-        std::vector<float> samples(AudioDevice::kLoopbackRate / 2);
+        std::vector<float> samples(AudioDevice::kLoopbackRate * length.count() / 1000);
         for (std::size_t i = 0; i < samples.size(); ++i)
             samples[i] = std::sin(2 * std::numbers::pi * 440 * i / AudioDevice::kLoopbackRate) / 4;
         SndfileHandle(path.c_str(), SFM_WRITE, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, AudioDevice::kLoopbackRate)
@@ -57,6 +58,20 @@ TEST_F(SoundTest, FadesAreHeardToTakeASecond) {
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_LT(Hear(560ms), 0.001F);
     EXPECT_FALSE(source->IsPlaying());
+}
+
+// The stream is fed in real time, so the mixer outruns it here, as it does after a suspend.
+TEST_F(SoundTest, StreamedLoopGoesOnAfterRunningDry) {
+    AudioDevice::OpenLoopback();
+    Host::AudioSource source;
+    source.Play(Tone(1, 750ms), true);
+    EXPECT_GT(Hear(100ms), 0.1F);
+    Hear(5s);
+    for (int tries = 0; tries < 200 && Hear(20ms) < 0.1F; ++tries)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_GT(Hear(20ms), 0.1F);
+    source.Stop();
+    EXPECT_LT(Hear(100ms), 0.001F);
 }
 
 TEST_F(SoundTest, DelayGainSwitchAndPauseAreHeard) {

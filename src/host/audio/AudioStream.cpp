@@ -1,0 +1,77 @@
+#include "host/audio/AudioStream.h"
+
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <vector>
+
+namespace Host {
+namespace {
+
+constexpr int kPiecesPerSecond = 4;
+constexpr std::chrono::milliseconds kRefillInterval{400};
+
+ALint Ask(ALuint voice, ALenum what) {
+    ALint answer = 0;
+    alGetSourcei(voice, what, &answer);
+    return answer;
+}
+
+} // namespace
+
+bool DecodeInto(unsigned buffer, SndfileHandle& file, sf_count_t frames) {
+    std::vector<float> samples(frames * file.channels());
+    samples.resize(file.read(samples.data(), std::ssize(samples)));
+    alBufferData(buffer, file.channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(float)), file.samplerate());
+    return !samples.empty();
+}
+
+AudioStream::AudioStream(unsigned voice, const std::filesystem::path& path, bool loop)
+    : m_voice(voice), m_file(path.c_str()), m_loop(loop) {
+    alGenBuffers(static_cast<ALsizei>(m_buffers.size()), m_buffers.data());
+    alSourcei(m_voice, AL_LOOPING, AL_FALSE);
+    Queue(m_buffers.front());
+    alSourcePlay(m_voice);
+    m_feeder = std::jthread([this](const std::stop_token& stop) { Feed(stop); });
+}
+
+AudioStream::~AudioStream() {
+    m_feeder = {};
+    alSourceStop(m_voice);
+    alSourcei(m_voice, AL_BUFFER, 0);
+    alDeleteBuffers(static_cast<ALsizei>(m_buffers.size()), m_buffers.data());
+}
+
+void AudioStream::Feed(const std::stop_token& stop) {
+    std::for_each(m_buffers.begin() + 1, m_buffers.end(), [this](unsigned buffer) { Queue(buffer); });
+    std::mutex mutex;
+    std::unique_lock lock(mutex);
+    std::condition_variable_any sleep;
+    while (!stop.stop_requested() && Refill())
+        sleep.wait_for(lock, stop, kRefillInterval, [] { return false; });
+}
+
+bool AudioStream::Queue(unsigned buffer) {
+    const sf_count_t piece = m_file.samplerate() / kPiecesPerSecond;
+    bool hasSamples = DecodeInto(buffer, m_file, piece);
+    if (!hasSamples && m_loop && m_file.seek(0, SEEK_SET) == 0)
+        hasSamples = DecodeInto(buffer, m_file, piece);
+    if (hasSamples)
+        alSourceQueueBuffers(m_voice, 1, &buffer);
+    return hasSamples;
+}
+
+// A voice that has run dry, as after a suspend, has stopped itself.
+bool AudioStream::Refill() {
+    const bool ranDry = Ask(m_voice, AL_SOURCE_STATE) == AL_STOPPED;
+    std::vector<ALuint> played(Ask(m_voice, AL_BUFFERS_PROCESSED));
+    alSourceUnqueueBuffers(m_voice, static_cast<ALsizei>(played.size()), played.data());
+    const bool goesOn = std::ranges::all_of(played, [this](ALuint buffer) { return Queue(buffer); });
+    if (ranDry)
+        alSourcePlay(m_voice);
+    return goesOn;
+}
+
+} // namespace Host
