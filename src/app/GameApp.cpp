@@ -6,6 +6,7 @@
 #include "host/Assets.h"
 #include "host/scene/Scenes.h"
 #include "host/scene/Window.h"
+#include "host/ui/Sprite.h"
 #include "platform/local/LocalServices.h"
 
 #include <QIcon>
@@ -14,10 +15,12 @@
 namespace GameApp {
 namespace {
 
+constexpr QSize kIconPixels{128, 128};
+
 void DressWindow(const Host::App& app) {
     const std::string brand = Host::Assets::ReadText(app.GetOptions().edition + "/Brand.json").value();
     app.GetWindow().setTitle(QJsonDocument::fromJson(QByteArray::fromStdString(brand))["name"].toString());
-    app.GetWindow().setIcon(QIcon(QString::fromStdString(Host::Assets::Path("icon.svg"))));
+    app.GetWindow().setIcon(QPixmap::fromImage(Host::Sprite::Load("icon").Render(kIconPixels)));
 }
 
 } // namespace

@@ -78,5 +78,5 @@ QImage Lettering::Paint() const {
     face.setStops({{0.15, Tinted(m_topColor, Color())}, {0.9, Tinted(m_bottomColor, Color())}});
     draw(face, weight);
     painter.fillPath(m_glyphs, face);
-    return image;
+    return Host::Finished(painter, image);
 }

@@ -16,6 +16,8 @@ namespace {
 // No renderer smooths the edge of a turned image, but each blends it into a transparent rim.
 constexpr QMargins kClearRim{1, 1, 1, 1};
 
+constexpr qsizetype kBytesKeptWhileHidden = 32 << 10;
+
 QImage Tinted(QImage image, const QColor& color) {
     const QRgb tint = qPremultiply(color.rgba());
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
@@ -43,7 +45,7 @@ QImage NineSliced(const QImage& source, int border, QSize pixels) {
         for (int x = 0; x < 3; ++x)
             painter.drawImage(cell(cuts(pixels.width()), cuts(pixels.height()), x, y), source,
                               cell(cuts(source.width()), cuts(source.height()), x, y));
-    return image;
+    return Finished(painter, image);
 }
 
 } // namespace
@@ -97,7 +99,11 @@ void Picture::geometryChange(const QRectF& now, const QRectF& before) {
 
 void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
     Component::itemChange(change, data);
-    if (change == ItemVisibleHasChanged && m_stale)
+    if (change != ItemVisibleHasChanged)
+        return;
+    if (!isVisible() && m_image.sizeInBytes() > kBytesKeptWhileHidden)
+        m_image = {};
+    if (m_stale || m_image.isNull())
         Invalidate();
 }
 

@@ -7,12 +7,13 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 namespace Host {
 namespace {
 
-constexpr qsizetype kRasterCacheBytes = 24 << 20;
-constexpr qsizetype kParsedFilesKept = 24;
+constexpr qsizetype kRasterCacheBytes = 4 << 20;
+constexpr qsizetype kParsedFilesKept = 6;
 
 // Shipped files never change, so these may outlive one run of the app.
 struct Caches {
@@ -33,16 +34,31 @@ QSvgRenderer& Parsed(const QString& file) {
     return *parsed.object(file);
 }
 
+// Reads no further than the root element, since many pictures are laid out long before they are seen, or never seen.
+QSizeF ViewBoxSize(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QXmlStreamReader xml(&file);
+    xml.readNextStartElement();
+    const QStringList box = xml.attributes().value("viewBox").toString().split(' ');
+    return box.size() == 4 ? QSizeF(box[2].toDouble(), box[3].toDouble()) : Parsed(path).viewBoxF().size();
+}
+
 QImage Rasterise(const QStringList& files, QSize pixels) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     for (const QString& file : files)
         Parsed(file).render(&painter);
-    return image;
+    return Finished(painter, image);
 }
 
 } // namespace
+
+QImage Finished(QPainter& painter, const QImage& image) {
+    painter.end();
+    return image.copy();
+}
 
 Sprite Sprite::Load(std::string_view path) {
     Sprite sprite;
@@ -66,7 +82,7 @@ QSizeF Sprite::NaturalSize() const {
         return m_bitmap.size();
     QSizeF& size = TheCaches().sizes[m_files.front()];
     if (!size.isValid())
-        size = Parsed(m_files.front()).viewBoxF().size();
+        size = ViewBoxSize(m_files.front());
     return size;
 }
 

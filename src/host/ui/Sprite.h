@@ -8,6 +8,9 @@
 
 namespace Host {
 
+// Ends the painting, and gives the pixels without the working memory that a painted image would keep for good.
+QImage Finished(QPainter& painter, const QImage& image);
+
 class Sprite {
 public:
     Sprite() = default;
