@@ -1,0 +1,207 @@
+// How quickly the whole game starts, draws and plays, and what it costs in memory and while it waits. It needs a
+// display. Each measurement has a process of its own; name some as arguments to take only those.
+#include "Game/InGame/bridge/FromLogic.h"
+#include "Game/InGame/effects/EffectLayer.h"
+#include "Sitting.h"
+#include "host/Clock.h"
+#include "host/scene/Scenes.h"
+
+#include <QTemporaryDir>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using Wall = std::chrono::steady_clock;
+using Path = std::filesystem::path;
+using enum Sitting::Mode;
+
+constexpr int kLaunches = 5;
+constexpr int kDrawnGames = 10;
+constexpr int kTimedGames = 50;
+constexpr int kSettledGame = 100;
+constexpr int kLastGame = 1000;
+// The long run draws only now and then, which is enough to fill every cache of pictures.
+constexpr int kFramesBetweenDraws = 200;
+// What a player takes to choose a card.
+constexpr auto kThinkingTime = 10s;
+
+// The parent tells its child when it was started, and the child answers in a file, since the game logs to the console.
+struct Errand {
+    Path dataDir;
+    Wall::time_point launchTime;
+};
+using Figures = std::map<std::string, double>;
+
+double MillisecondsSince(Wall::time_point start) {
+    return std::chrono::duration<double, std::milli>(Wall::now() - start).count();
+}
+
+double ProcessorSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+double ResidentMiB() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * getpagesize() / (1 << 20);
+}
+
+double Percentile(std::vector<double> values, std::size_t percent) {
+    std::ranges::sort(values);
+    return values.at(values.size() * percent / 100);
+}
+
+std::string Stage() {
+    using enum Gostop::LOGIC_MSG;
+    const auto message = FromLogic::Instance()->CurrentHouseMsg().Msg;
+    if (message == ASK_GAME_RESULT || message == NTF_NEW_GAME)
+        return "results";
+    for (const char* effect : {"awaitedEffect", "freeEffect"})
+        if (EffectLayer::Instance()->findChild<QQuickItem*>(effect)->isVisible())
+            return "effects";
+    return Sitting::IsDealing() ? "deal" : "turns";
+}
+
+// The virtual clock moves only through the game's own waits, so it tells how long those are.
+Figures FixedWaits(const Errand& errand) {
+    Sitting(errand.dataDir, Offscreen).PlayUntil(Sitting::IsDealing);
+    Sitting again(errand.dataDir, Offscreen);
+    again.PlayUntil(Sitting::IsDealing);
+    return {{"waits", Host::Clock::Time() * 1000}};
+}
+
+Figures Relaunch(const Errand& errand) {
+    const Sitting sitting(errand.dataDir, RealTime);
+    sitting.RunUntil(Host::Scenes::Active);
+    const double firstFrame = MillisecondsSince(errand.launchTime);
+    sitting.RunUntil(Sitting::IsDealing);
+    return {{"frame", firstFrame}, {"deal", MillisecondsSince(errand.launchTime)}};
+}
+
+// Every frame is timed from the tap before it to its arrival on the display, the first use of each picture included.
+Figures Frames(const Errand& errand) {
+    Sitting sitting(errand.dataDir, Stepped);
+    sitting.PlayUntil([&] { return sitting.Draw() && Sitting::IsDealing(); });
+    std::map<std::string, std::vector<double>> times;
+    double memory = 0;
+    while (Sitting::GamesPlayed() < kDrawnGames || !Sitting::IsDealing()) {
+        const std::optional<QPoint> tap = sitting.Glance();
+        const auto start = Wall::now();
+        sitting.Advance(tap);
+        const bool isShown = sitting.Draw();
+        const double time = MillisecondsSince(start);
+        if (isShown)
+            times[Stage()].push_back(time);
+        memory = std::max(memory, ResidentMiB());
+    }
+    Figures figures{{"resident_mib_at_table", memory}};
+    for (const auto& [stage, frames] : times)
+        figures["frame_ms_p99_" + stage] = Percentile(frames, 99);
+    return figures;
+}
+
+Figures Waiting(const Errand& errand) {
+    Sitting sitting(errand.dataDir, RealTime);
+    while (!Sitting::IsMyTurn()) {
+        sitting.Tap(sitting.Glance());
+        Sitting::RunFor(50ms);
+    }
+    const double before = ProcessorSeconds();
+    Sitting::RunFor(kThinkingTime);
+    return {{"waiting_cpu_percent", 100 * (ProcessorSeconds() - before) / kThinkingTime.count()}};
+}
+
+Figures Games(const Errand& errand) {
+    Sitting sitting(errand.dataDir, Offscreen);
+    sitting.PlayUntil(Sitting::IsDealing);
+    const auto start = Wall::now();
+    sitting.PlayUntil([] { return Sitting::GamesPlayed() >= kTimedGames; });
+    return {{"app_games_per_second", kTimedGames * 1000 / MillisecondsSince(start)}};
+}
+
+Figures Growth(const Errand& errand) {
+    Sitting sitting(errand.dataDir, Stepped);
+    auto memoryAfter = [&, frame = 0](int games) mutable {
+        sitting.PlayUntil([&] {
+            if (++frame % kFramesBetweenDraws == 0)
+                sitting.Draw();
+            return Sitting::GamesPlayed() >= games && Sitting::IsDealing();
+        });
+        return ResidentMiB();
+    };
+    const double settled = memoryAfter(kSettledGame);
+    return {{"resident_mib_growth", memoryAfter(kLastGame) - settled}};
+}
+
+const std::map<std::string_view, Figures (*)(const Errand&)> kErrands = {{"waits", FixedWaits}, {"relaunch", Relaunch},
+                                                                         {"frames", Frames},    {"waiting", Waiting},
+                                                                         {"games", Games},      {"growth", Growth}};
+
+void RunErrand(std::string_view name, const Errand& errand) {
+    std::ofstream answer(errand.dataDir / "figures");
+    for (const auto& [figure, value] : kErrands.at(name)(errand))
+        answer << figure << ' ' << value << '\n';
+}
+
+Figures InChild(std::string name, const QTemporaryDir& folder) {
+    std::string program = std::filesystem::read_symlink("/proc/self/exe");
+    std::string flag = "--errand";
+    std::string dataDir = folder.path().toStdString();
+    std::string now = std::to_string(Wall::now().time_since_epoch().count());
+    char* arguments[] = {program.data(), flag.data(), name.data(), dataDir.data(), now.data(), nullptr};
+    pid_t child = 0;
+    int status = -1;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) == 0)
+        waitpid(child, &status, 0);
+    if (status != 0)
+        throw std::runtime_error("cannot measure " + name);
+
+    Figures figures;
+    std::ifstream answer(Path(dataDir) / "figures");
+    for (std::string figure; answer >> figure;)
+        answer >> figures[figure];
+    return figures;
+}
+
+Figures Launches(const QTemporaryDir& folder) {
+    const double waits = InChild("waits", folder).at("waits");
+    std::map<std::string, std::vector<double>> times;
+    for (int i = 0; i < kLaunches; ++i)
+        for (const auto& [moment, time] : InChild("relaunch", folder))
+            times[moment].push_back(time);
+    return {{"launch_ms_to_first_frame", Percentile(times["frame"], 50)},
+            {"relaunch_ms_to_deal", Percentile(times["deal"], 50)},
+            {"relaunch_ms_to_deal_beyond_waits", Percentile(times["deal"], 50) - waits}};
+}
+
+void Print(const std::string& name) {
+    const QTemporaryDir folder;
+    for (const auto& [figure, value] : name == "launches" ? Launches(folder) : InChild(name, folder))
+        fmt::print("{}: {:.1f}\n", figure, value);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("ALSOFT_DRIVERS", "null"); // The sound is mixed, but not heard.
+    if (arguments.empty())
+        arguments = {"launches", "frames", "waiting", "games", "growth"};
+    if (arguments[0] == "--errand")
+        RunErrand(arguments.at(1), {arguments.at(2), Wall::time_point(Wall::duration(std::stoll(arguments.at(3))))});
+    else
+        std::ranges::for_each(arguments, Print);
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "app_bench: {}\n", failure.what());
+    return 1;
+}
