@@ -25,7 +25,7 @@ constexpr double kResultSeconds = 4;
 
 constexpr std::string_view kAnswers[] = {"agreeAll",   "start",      "guestLogin", "fourCardGo", "choice1",
                                          "choice2",    "shakeNo",    "shakeYes",   "go",         "stop",
-                                         "gukjinKeep", "gukjinMove", "resultNext", "revive",     "ok"};
+                                         "gukjinKeep", "gukjinMove", "resultNext", "revive", "ok", "localClose"};
 
 Host::Options OptionsFor(const std::filesystem::path& dataDir, Sitting::Mode mode) {
     return {.dataDir = dataDir,
@@ -66,6 +66,9 @@ std::optional<QPoint> Sitting::Glance() {
 
 std::optional<QPoint> Sitting::Choose() {
     std::vector<Control> controls = m_driver.Controls();
+    // The one dialog that offers a choice would open the store in a browser.
+    if (const auto cancel = std::ranges::find(controls, "cancel", &Control::name); cancel != controls.end())
+        return cancel->point;
     if (std::ranges::count(controls, "resultNext", &Control::name) == 0)
         m_resultSince = Host::Clock::Time();
     const bool hasSeenResult = Host::Clock::Time() - m_resultSince > kResultSeconds;

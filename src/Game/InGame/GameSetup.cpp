@@ -12,6 +12,7 @@
 #include "framework/popup/global/GlobalPopup.h"
 #include "framework/sound/GlobalSoundList.h"
 #include "host/App.h"
+#include "host/Memory.h"
 #include "online/AppReviewManager.h"
 #include "online/games/GooglePlayGameService.h"
 #include "results/ResultLayer.h"
@@ -87,6 +88,7 @@ void SettleBankruptcyUnseen() {
 }
 
 void RequestGame() {
+    Host::ReturnFreedMemory();
     const RemoteUserInfo& user = GameData::UserInfo();
     const bool isMissionDue = IsMissionDue(GameData::MissionData().ListMissionActivate, user.recordUserInfo);
     BotPanDefine::Instance().resultType = GameData::Result().gameResultType;
