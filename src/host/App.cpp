@@ -50,7 +50,7 @@ void StartQt(bool offscreen) {
     static char name[] = "gostop";
     static char* argv[] = {name, nullptr};
     new QGuiApplication(argc, argv);
-    QGuiApplication::setFont(QFont("NanumGothic"));
+    QGuiApplication::setFont(QFont("NanumSquareRound"));
     PlatformLog::CaptureQtMessages();
 }
 
