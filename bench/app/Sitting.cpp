@@ -23,9 +23,9 @@ constexpr double kPatienceSeconds = 60;
 // Long enough for the figures to count up and the showers to fill the screen.
 constexpr double kResultSeconds = 4;
 
-constexpr std::string_view kAnswers[] = {"agreeAll",   "start",      "guestLogin", "fourCardGo", "choice1",
-                                         "choice2",    "shakeNo",    "shakeYes",   "go",         "stop",
-                                         "gukjinKeep", "gukjinMove", "resultNext", "revive", "ok", "localClose"};
+constexpr std::string_view kAnswers[] = {
+    "agreeAll", "start", "guestLogin", "fourCardGo", "choice1",    "choice2", "shakeNo", "shakeYes",
+    "go",       "stop",  "gukjinKeep", "gukjinMove", "resultNext", "revive",  "ok",      "localClose"};
 
 Host::Options OptionsFor(const std::filesystem::path& dataDir, Sitting::Mode mode) {
     return {.dataDir = dataDir,

@@ -3,10 +3,12 @@
 #include "engine/GostopLog.h"
 #include "host/App.h"
 #include "host/PerApp.h"
+#include "host/audio/AudioStream.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <array>
 
 namespace Host {
@@ -46,13 +48,12 @@ std::shared_ptr<AudioDevice> AudioDevice::OpenLoopback() {
     return PerApp<AppDevice>().device = std::make_shared<AudioDevice>(Output::Loopback);
 }
 
-AudioDevice::AudioDevice(Output output) {
+AudioDevice::AudioDevice(Output output) : m_isLoopback(output == Output::Loopback) {
     if (output == Output::None)
         return;
-    const bool loopback = output == Output::Loopback;
-    m_device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    m_device = m_isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (m_device)
-        m_context = alcCreateContext(m_device, loopback ? kLoopbackFormat.data() : nullptr);
+        m_context = alcCreateContext(m_device, m_isLoopback ? kLoopbackFormat.data() : nullptr);
     if (m_context)
         alcMakeContextCurrent(m_context);
     else
@@ -70,7 +71,11 @@ AudioDevice::~AudioDevice() {
 
 std::vector<float> AudioDevice::Render(std::chrono::milliseconds length) {
     std::vector<float> samples(length.count() * kLoopbackRate / 1000);
-    alcRenderSamplesSOFT(m_device, samples.data(), static_cast<ALCsizei>(samples.size()));
+    for (std::size_t done = 0; done < samples.size(); done += kLoopbackRate) {
+        std::ranges::for_each(m_streams, &AudioStream::Refill);
+        const auto count = std::min<std::size_t>(samples.size() - done, kLoopbackRate);
+        alcRenderSamplesSOFT(m_device, &samples[done], static_cast<ALCsizei>(count));
+    }
     return samples;
 }
 

@@ -5,9 +5,12 @@
 
 #include <chrono>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace Host {
+
+class AudioStream;
 
 // Clips and sources share the device that they use, so it closes only after the last of them.
 class AudioDevice {
@@ -32,6 +35,11 @@ public:
     std::vector<float> Render(std::chrono::milliseconds length);
 
 private:
+    friend class AudioStream;
+
+    // A loopback device outruns real time, so it feeds its streams itself as it mixes.
+    bool m_isLoopback;
+    std::set<AudioStream*> m_streams;
     ALCdevice* m_device = nullptr;
     ALCcontext* m_context = nullptr;
 };

@@ -42,7 +42,7 @@ void AudioSource::Start() {
     m_waiting.reset();
     SetVolume(m_volume);
     if (m_voice && m_clip->Length() > kLongestKeptSeconds) {
-        m_stream = std::make_unique<AudioStream>(m_voice, m_clip->Path(), m_loop);
+        m_stream = std::make_unique<AudioStream>(*m_device, m_voice, m_clip->Path(), m_loop);
     } else if (m_voice) {
         alSourcei(m_voice, AL_BUFFER, static_cast<ALint>(m_clip->Buffer(m_device)));
         alSourcei(m_voice, AL_LOOPING, m_loop);

@@ -1,5 +1,7 @@
 #include "host/audio/AudioStream.h"
 
+#include "host/audio/AudioDevice.h"
+
 #include <AL/alext.h>
 
 #include <algorithm>
@@ -28,16 +30,21 @@ bool DecodeInto(unsigned buffer, SndfileHandle& file, sf_count_t frames) {
     return !samples.empty();
 }
 
-AudioStream::AudioStream(unsigned voice, const std::filesystem::path& path, bool loop)
-    : m_voice(voice), m_file(path.c_str()), m_loop(loop) {
+AudioStream::AudioStream(AudioDevice& device, unsigned voice, const std::filesystem::path& path, bool loop)
+    : m_device(device), m_voice(voice), m_file(path.c_str()), m_loop(loop) {
     alGenBuffers(static_cast<ALsizei>(m_buffers.size()), m_buffers.data());
     alSourcei(m_voice, AL_LOOPING, AL_FALSE);
     Queue(m_buffers.front());
     alSourcePlay(m_voice);
-    m_feeder = std::jthread([this](const std::stop_token& stop) { Feed(stop); });
+    m_idleBuffers.assign(m_buffers.begin() + 1, m_buffers.end());
+    if (m_device.m_isLoopback)
+        m_device.m_streams.insert(this);
+    else
+        m_feeder = std::jthread([this](const std::stop_token& stop) { Feed(stop); });
 }
 
 AudioStream::~AudioStream() {
+    m_device.m_streams.erase(this);
     m_feeder = {};
     alSourceStop(m_voice);
     alSourcei(m_voice, AL_BUFFER, 0);
@@ -45,7 +52,6 @@ AudioStream::~AudioStream() {
 }
 
 void AudioStream::Feed(const std::stop_token& stop) {
-    std::for_each(m_buffers.begin() + 1, m_buffers.end(), [this](unsigned buffer) { Queue(buffer); });
     std::mutex mutex;
     std::unique_lock lock(mutex);
     std::condition_variable_any sleep;
@@ -68,6 +74,7 @@ bool AudioStream::Refill() {
     const bool ranDry = Ask(m_voice, AL_SOURCE_STATE) == AL_STOPPED;
     std::vector<ALuint> played(Ask(m_voice, AL_BUFFERS_PROCESSED));
     alSourceUnqueueBuffers(m_voice, static_cast<ALsizei>(played.size()), played.data());
+    std::ranges::copy(std::exchange(m_idleBuffers, {}), std::back_inserter(played));
     const bool goesOn = std::ranges::all_of(played, [this](ALuint buffer) { return Queue(buffer); });
     if (ranDry)
         alSourcePlay(m_voice);

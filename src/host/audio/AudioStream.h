@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <sndfile.hh>
 #include <thread>
+#include <vector>
 
 namespace Host {
+
+class AudioDevice;
 
 // Fills an OpenAL buffer with the next frames of the file; false when there are none.
 bool DecodeInto(unsigned buffer, SndfileHandle& file, sf_count_t frames);
@@ -15,19 +18,23 @@ bool DecodeInto(unsigned buffer, SndfileHandle& file, sf_count_t frames);
 class AudioStream {
 public:
     // Starts the OpenAL source, and stops it when destroyed.
-    AudioStream(unsigned voice, const std::filesystem::path& path, bool loop);
+    AudioStream(AudioDevice& device, unsigned voice, const std::filesystem::path& path, bool loop);
     ~AudioStream();
+
+    // Replaces the pieces that have been played; false at the end of the sound.
+    bool Refill();
 
 private:
     void Feed(const std::stop_token& stop);
     // Appends the next piece to the voice; false at the end of the sound.
     bool Queue(unsigned buffer);
-    bool Refill();
 
+    AudioDevice& m_device;
     unsigned m_voice;
     SndfileHandle m_file;
     bool m_loop;
     std::array<unsigned, 8> m_buffers{};
+    std::vector<unsigned> m_idleBuffers;
     std::jthread m_feeder;
 };
 

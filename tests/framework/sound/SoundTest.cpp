@@ -10,7 +10,6 @@
 #include <cmath>
 #include <numeric>
 #include <sndfile.hh>
-#include <thread>
 
 using namespace std::chrono_literals;
 using Host::AudioDevice;
@@ -60,18 +59,14 @@ TEST_F(SoundTest, FadesAreHeardToTakeASecond) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
-// The stream is fed in real time, so the mixer outruns it here, as it does after a suspend.
-TEST_F(SoundTest, StreamedLoopGoesOnAfterRunningDry) {
+TEST_F(SoundTest, StreamedSoundPlaysOnceOrLoopsWithoutAGap) {
     AudioDevice::OpenLoopback();
-    Host::AudioSource source;
-    source.Play(Tone(1, 750ms), true);
-    EXPECT_GT(Hear(100ms), 0.1F);
-    Hear(5s);
-    for (int tries = 0; tries < 200 && Hear(20ms) < 0.1F; ++tries)
-        std::this_thread::sleep_for(50ms);
-    EXPECT_GT(Hear(20ms), 0.1F);
-    source.Stop();
-    EXPECT_LT(Hear(100ms), 0.001F);
+    for (const bool loop : {false, true}) {
+        Host::AudioSource source;
+        source.Play(Tone(1, 3s), loop);
+        for (auto time = 20ms; time < 7s; time += 20ms)
+            ASSERT_EQ(Hear(20ms) > 0.1F, loop || time <= 3s) << time.count();
+    }
 }
 
 TEST_F(SoundTest, DelayGainSwitchAndPauseAreHeard) {
