@@ -18,7 +18,7 @@ void FailAsCleared(const Host::TaskSource<T>& source) {
 template <class T>
 Host::Task<T> ReportingClear(std::string name, Host::Task<T> sequence) {
     const Host::TaskSource<T> source;
-    const Host::Task<T> reported = source.GetTask();
+    Host::Task<T> reported = source.GetTask();
     sequence.OnSettled([name, source, sequence] {
         try {
             if (sequence.Status() == Host::TaskStatus::Ended)

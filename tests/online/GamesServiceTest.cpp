@@ -41,7 +41,7 @@ protected:
 
     std::vector<std::string> Read(Host::Task<bool> screen, std::string_view shot = "games") const {
         driver.Wait(500);
-        const auto texts = driver.Texts();
+        auto texts = driver.Texts();
         Snap(shot);
         driver.Back();
         EXPECT_TRUE(Await(screen));

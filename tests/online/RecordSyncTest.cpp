@@ -23,7 +23,7 @@ protected:
     Host::Task<RecordResult> StalledCommit() const {
         Fault("stall database.write");
         FinishGame();
-        const auto commit = Manager().CommitIfUserInfo("ingame_result_0");
+        auto commit = Manager().CommitIfUserInfo("ingame_result_0");
         driver.Wait(500);
         return commit;
     }

@@ -40,6 +40,7 @@ CardRefs WellShuffled(std::vector<Card>& cards) {
 
 BalanceTanData ShuffledDeal(USER_PHASE leader) {
     std::vector<Card> cards;
+    cards.reserve(kPlayingCardCount);
     for (int index = 0; index < kPlayingCardCount; ++index)
         cards.emplace_back(index);
     std::map<DECK_INDEX, std::vector<int>> piles;

@@ -12,6 +12,7 @@
 #include <private/qquickwindow_p.h>
 
 #include <algorithm>
+#include <ranges>
 
 namespace {
 
@@ -71,8 +72,8 @@ QQuickItem* Receiver(QQuickItem* item, QPointF point) {
     if (item->clip() && !item->contains(item->mapFromScene(point)))
         return nullptr;
     const QList<QQuickItem*> children = InPaintOrder(item);
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-        if (QQuickItem* receiver = Receiver(*child, point))
+    for (QQuickItem* child : std::views::reverse(children))
+        if (QQuickItem* receiver = Receiver(child, point))
             return receiver;
     const bool takesTaps = item->acceptedMouseButtons().testFlag(Qt::LeftButton) && !item->inherits("QQuickText");
     return takesTaps && item->contains(item->mapFromScene(point)) ? item : nullptr;

@@ -103,7 +103,7 @@ Host::Task<bool> SignInAsGuest(Host::TaskScope&) {
 
 std::string GetCocosLocalDataPath() {
     const std::string& package = Vosk::ProjectSetting::Instance().androidSetting.identifier;
-    const std::string path = ZPH_Environment::isAndroid() ? "/data/data/" + package + "/databases/jsb.sqlite" : "";
+    std::string path = ZPH_Environment::isAndroid() ? "/data/data/" + package + "/databases/jsb.sqlite" : "";
     Debug::LogDebug("GetCocosLocalDataPath : {}", path);
     return path;
 }

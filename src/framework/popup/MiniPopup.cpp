@@ -4,6 +4,8 @@
 #include "host/PlatformLog.h"
 #include "host/scene/Window.h"
 
+#include <ranges>
+
 namespace {
 
 // The topmost item at a point that is drawn or takes taps.
@@ -13,8 +15,8 @@ const QQuickItem* HitAt(const QQuickItem* item, QPointF windowPosition) {
         return nullptr;
     QList<QQuickItem*> children = item->childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-        if (const QQuickItem* hit = HitAt(*child, windowPosition))
+    for (const QQuickItem* child : std::views::reverse(children))
+        if (const QQuickItem* hit = HitAt(child, windowPosition))
             return hit;
     const bool isSolid = item->flags().testFlag(QQuickItem::ItemHasContents) || item->acceptedMouseButtons();
     return isInside && isSolid ? item : nullptr;

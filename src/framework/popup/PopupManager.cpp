@@ -5,6 +5,8 @@
 #include "framework/popup/global/GlobalPopup.h"
 #include "host/scene/Templates.h"
 
+#include <ranges>
+
 namespace {
 
 struct SceneManager {
@@ -123,8 +125,8 @@ QQuickItem* PopupManager::CheckExist(const PopupPrefab& prefab) const {
 }
 
 Popup* PopupManager::TopmostBlocking() const {
-    for (auto entry = m_popupList.rbegin(); entry != m_popupList.rend(); ++entry)
-        if (Popup* popup = entry->GetPopup(); popup && popup->IsBlock())
+    for (const auto& entry : std::views::reverse(m_popupList))
+        if (Popup* popup = entry.GetPopup(); popup && popup->IsBlock())
             return popup;
     return nullptr;
 }

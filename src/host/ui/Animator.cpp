@@ -52,7 +52,7 @@ Task<bool> Animator::Enter(AnimatorState* state) {
     if (!state)
         return Ready(false);
     const TaskSource<bool> left = Leave();
-    const Task<bool> played = isVisible() ? m_played.GetTask() : Ready(false);
+    Task<bool> played = isVisible() ? m_played.GetTask() : Ready(false);
     m_current = state->m_name;
     if (isVisible()) {
         m_playing = state;

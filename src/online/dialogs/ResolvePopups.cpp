@@ -26,7 +26,7 @@ ResolveConflict ChoiceOf(POPUP_BUTTON_TYPE button) {
 } // namespace
 
 Host::Task<ResolveConflict> ResolveConflictPopup::Open(const RemoteUserInfo& local, const RemoteUserInfo& remote) {
-    const auto choice = WaitForAnswer(ChoiceOf);
+    auto choice = WaitForAnswer(ChoiceOf);
     Debug::LogVerb("local : {}\nremote : {}", local.ToJson(), remote.ToJson());
     m_localUserInfoUi->Refresh(local);
     m_remoteUserInfoUi->Refresh(remote);
@@ -36,7 +36,7 @@ Host::Task<ResolveConflict> ResolveConflictPopup::Open(const RemoteUserInfo& loc
 }
 
 Host::Task<POPUP_BUTTON_TYPE> ResolveCheckPopup::Open(ResolveConflict resolve, const RemoteUserInfo& userInfo) {
-    const auto pressed = WaitForAnswer([](POPUP_BUTTON_TYPE button) { return button; });
+    auto pressed = WaitForAnswer([](POPUP_BUTTON_TYPE button) { return button; });
     NameChoice(m_resolveLabel, resolve);
     m_userInfoUi->Refresh(userInfo);
     m_okButton->SetButtonType(POPUP_BUTTON_TYPE::OK);
@@ -45,7 +45,7 @@ Host::Task<POPUP_BUTTON_TYPE> ResolveCheckPopup::Open(ResolveConflict resolve, c
 }
 
 Host::Task<bool> ResolveCompletePopup::Open(ResolveConflict resolve, const RemoteUserInfo& userInfo) {
-    const auto closed = WaitForAnswer([](POPUP_BUTTON_TYPE) { return true; });
+    auto closed = WaitForAnswer([](POPUP_BUTTON_TYPE) { return true; });
     NameChoice(m_resolveLabel, resolve);
     m_userInfoUi->Refresh(userInfo);
     m_okButton->SetButtonType(POPUP_BUTTON_TYPE::OK);

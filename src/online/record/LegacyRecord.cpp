@@ -41,7 +41,7 @@ QDateTime ReadDate(const DataSnapshot& node, std::string_view logName) {
     Debug::LogDebug("{} remove (TimeZone) : {}", logName, text.toStdString());
     const QRegularExpressionMatch parts = form.match(text);
     const QString day = QLocale::c().toDate(parts.captured(1), "ddd MMM dd yyyy").toString(Qt::ISODate);
-    const QDateTime date = QDateTime::fromString(day + 'T' + parts.captured(2) + parts.captured(3), Qt::ISODate);
+    QDateTime date = QDateTime::fromString(day + 'T' + parts.captured(2) + parts.captured(3), Qt::ISODate);
     Debug::LogDebug("{} dateParseResult={} // {}", logName, date.isValid(), date.toString().toStdString());
     return date;
 }

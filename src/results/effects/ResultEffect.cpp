@@ -25,7 +25,7 @@ void ResultEffect::OnDestroy() {
 
 Host::Task<bool> ResultEffect::Play(std::string_view trigger, Host::TaskSource<bool>& source) {
     source = {};
-    const Host::Task<bool> played = source.GetTask();
+    Host::Task<bool> played = source.GetTask();
     m_animator->SetTrigger(trigger).OnSettled([source] { source.Complete(true); });
     return played;
 }

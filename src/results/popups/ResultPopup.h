@@ -40,7 +40,7 @@ class ResultPopup : public ResultPanel {
 public:
     virtual Host::Task<T> Open() {
         m_task = {};
-        const Host::Task<T> result = m_task.GetTask();
+        Host::Task<T> result = m_task.GetTask();
         Show();
         return result;
     }

@@ -46,7 +46,7 @@ std::string AndroidNativeModule::Attach(const AndroidHandle& intent, const std::
     if (!file->Ask<bool>("exists"))
         return kPlainText;
     const std::string extension = path.extension().string();
-    const std::string type = ExtensionToIntentType(extension);
+    std::string type = ExtensionToIntentType(extension);
     Debug::LogDebug("#ShareFile path:{} extension:{} {}", path.string(), extension, type);
     GrantToReceivers(intent, file);
     return type;

@@ -43,7 +43,7 @@ std::vector<std::string> BootTest::TakeEvents() {
             continue;
         const std::string which(parameters.Value().at("which").as_string());
         const std::string what(parameters.Value().at("what").as_string());
-        events.push_back(what == "null" ? which : which + ' ' + what);
+        events.push_back(what == "null" ? which : fmt::format("{} {}", which, what));
     }
     return events;
 }

@@ -12,7 +12,7 @@ DebugMenuItemNode::Pointer DebugMenuItemNode::GetChild(std::string_view part) co
 DebugMenuItemNode::Pointer DebugMenuItemNode::AddFolder(const std::string& name) {
     if (ContainsChild(name))
         throw std::logic_error(fmt::format("Cannot add with the name \"{}\", it already exists", name));
-    const Pointer child = Children.emplace_back(std::make_shared<DebugMenuItemNode>());
+    Pointer child = Children.emplace_back(std::make_shared<DebugMenuItemNode>());
     child->Name = name;
     child->Parent = weak_from_this();
     return child;
@@ -20,7 +20,7 @@ DebugMenuItemNode::Pointer DebugMenuItemNode::AddFolder(const std::string& name)
 
 DebugMenuItemNode::Pointer DebugMenuItemNode::AddButton(const std::string& name, std::function<void()> action,
                                                         bool hideDebugMenuOnClick) {
-    const Pointer child = AddFolder(name);
+    Pointer child = AddFolder(name);
     child->Type = NodeType::Button;
     child->Action = std::move(action);
     child->HideOnClick = hideDebugMenuOnClick;
