@@ -1,6 +1,7 @@
 // Signing in, linking and signing out, and the binding of the signed-in user to a player record.
 #include "Game/Data/GameData.h"
 #include "framework/environment/ZPH_Environment.h"
+#include "framework/util/FlagText.h"
 #include "host/Text.h"
 #include "online/FirebaseManager.h"
 #include "online/LoggedTask.h"
@@ -89,7 +90,7 @@ FirebaseManager::UserTask FirebaseManager::ReqLoginWithAnonymous() {
     if (!NeedsSignIn("ReqLoginWithAnonymous"))
         co_return user;
     const FirebaseUser guest = co_await Logged(m_auth->SignInAnonymously());
-    Debug::LogDebug(guest.IsAnonymous ? "True" : "False");
+    Debug::LogDebug(FlagText(guest.IsAnonymous));
     co_return BindCurrentUser();
 }
 

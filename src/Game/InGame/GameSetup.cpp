@@ -8,10 +8,9 @@
 #include "Game/InGame/effects/EffectLayer.h"
 #include "Game/InGame/effects/InGameSound.h"
 #include "Game/InGame/hud/RoomInfoLayer.h"
-#include "framework/environment/ProjectSetting.h"
+#include "framework/environment/StorePage.h"
 #include "framework/popup/global/GlobalPopup.h"
 #include "framework/sound/GlobalSoundList.h"
-#include "host/App.h"
 #include "host/Memory.h"
 #include "online/AppReviewManager.h"
 #include "online/games/GooglePlayGameService.h"
@@ -47,7 +46,7 @@ Host::Task<> ShowReviewPopup(Host::TaskScope&) {
         else
             GlobalPopup::MessageBox("[QA ONLY] 구글인앱리뷰 시점");
     } else if (review.Unwritten.GetExist(level) && co_await InGamePopupList::Instance()->OpenReviewPopup()) {
-        Host::App::Instance().OpenUrl(Vosk::ProjectSetting::Instance().StoreLinks().updateURL);
+        OpenStorePage();
     }
 }
 

@@ -2,9 +2,8 @@
 
 #include "Game/Data/GameData.h"
 #include "engine/Enum.h"
-#include "framework/environment/ProjectSetting.h"
+#include "framework/environment/StorePage.h"
 #include "framework/util/CommonUtill.h"
-#include "host/App.h"
 #include "services/update/AppUpdateController.h"
 
 REGISTER_COMPONENT(IntroPopupList);
@@ -14,10 +13,6 @@ namespace {
 using Answer = std::optional<bool>;
 
 constexpr auto kOk = POPUP_BUTTON_TYPE::OK;
-
-void OpenStorePage() {
-    Host::App::Instance().OpenUrl(Vosk::ProjectSetting::Instance().StoreLinks().updateURL);
-}
 
 Answer AnswerMaintenance(POPUP_BUTTON_TYPE type, const Popup&) {
     Debug::LogVerb("MaintenancePopup {0}", type);

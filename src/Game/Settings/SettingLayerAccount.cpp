@@ -7,6 +7,7 @@
 #include "Game/Settings/SettingLayer.h"
 #include "framework/popup/global/GlobalPopup.h"
 #include "framework/util/CommonUtill.h"
+#include "framework/util/FlagText.h"
 #include "online/FirebaseManager.h"
 #include "online/VoskFirebaseException.h"
 #include "online/games/GooglePlayGameService.h"
@@ -215,7 +216,7 @@ Host::Task<> SettingLayer::OnRank() {
         const EasyNLP loading;
         const std::string board = GooglePlayGameService::Instance().GetLeaderBoard(LeaderBoardType::ALL);
         const bool wasShown = co_await SocialManager::Instance()->ShowLeaderboardUI(board);
-        Debug::LogWarn("[SettingLayer OnRank :{0}", wasShown ? "True" : "False");
+        Debug::LogWarn("[SettingLayer OnRank :{0}", FlagText(wasShown));
     } catch (const SocialException& failure) {
         ReportScreenFailure(failure);
     }

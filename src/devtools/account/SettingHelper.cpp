@@ -4,6 +4,7 @@
 #include "Game/InGame/InGameScene.h"
 #include "framework/environment/ZPH_Environment.h"
 #include "framework/util/CommonUtill.h"
+#include "framework/util/FlagText.h"
 #include "online/FirebaseManager.h"
 #include "online/games/SocialManager.h"
 #include "platform/Services.h"
@@ -61,7 +62,7 @@ Host::Task<> SettingHelper::LinkAccount_SocialLogin() {
 void SettingHelper::LinkAccount_SignOut() {
     const Step step("SignOut");
     FirebaseManager::Instance()->SignOut();
-    Debug::LogDebug("CheckUserLogin:{0}", FirebaseManager::Instance()->CheckUserLogin() ? "True" : "False");
+    Debug::LogDebug("CheckUserLogin:{0}", FlagText(FirebaseManager::Instance()->CheckUserLogin()));
     Debug::LogDebug(GameData::UserInfo().ToDebugString());
     step.End();
     Vosk::Utill::CommonUtill::ApplicationQuit();

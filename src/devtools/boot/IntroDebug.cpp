@@ -5,6 +5,7 @@
 #include "engine/Enum.h"
 #include "framework/environment/ZPH_Environment.h"
 #include "framework/popup/global/GlobalPopup.h"
+#include "framework/util/FlagText.h"
 #include "online/VoskFirebaseException.h"
 
 REGISTER_COMPONENT(IntroDebug);
@@ -40,7 +41,7 @@ void IntroDebug::GotoIngame() {
 }
 
 void IntroDebug::ShowTanList(bool show) {
-    Debug::LogVerb("ShowTanList {0}", show ? "True" : "False");
+    Debug::LogVerb("ShowTanList {0}", FlagText(show));
 }
 
 void IntroDebug::SetLoginStatus(bool isLogin) {

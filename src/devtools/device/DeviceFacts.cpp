@@ -1,5 +1,6 @@
 #include "devtools/device/DeviceFacts.h"
 
+#include "framework/util/FlagText.h"
 #include "host/App.h"
 #include "host/audio/AudioDevice.h"
 #include "host/scene/Window.h"
@@ -19,10 +20,6 @@ Host::Window& TheWindow() {
 
 std::string OrUnknown(const QString& text) {
     return text.isEmpty() ? "Unknown" : text.toStdString();
-}
-
-std::string Flag(bool value) {
-    return value ? "True" : "False";
 }
 
 std::string Decimal(double value) {
@@ -70,7 +67,7 @@ DeviceFacts::DeviceFacts()
       ProcessorCount(std::to_string(QThread::idealThreadCount())),
       AspectRatio(Decimal(LongerSideOverShorter(ScreenSize()))),
       ScreenDPI(Decimal(TheWindow().screen()->physicalDotsPerInch())),
-      SupportsAudio(Flag(Host::AudioDevice::Instance()->IsOpen())) {
+      SupportsAudio(FlagText(Host::AudioDevice::Instance()->IsOpen())) {
     ReadGraphics();
 }
 
@@ -126,6 +123,6 @@ void DeviceFacts::ReadOpenGL() {
     GraphicsDeviceName = ask(GL_RENDERER);
     GraphicsDeviceVendor = ask(GL_VENDOR);
     GraphicsShaderLevel = std::to_string(level);
-    GraphicsMultiThreaded = Flag(QOpenGLContext::supportsThreadedOpenGL());
-    SupportsShadows = SupportsInstancing = Flag(level >= 30);
+    GraphicsMultiThreaded = FlagText(QOpenGLContext::supportsThreadedOpenGL());
+    SupportsShadows = SupportsInstancing = FlagText(level >= 30);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/log/Debug.h"
 #include "framework/toast/ToastPopup.h"
+#include "framework/util/FlagText.h"
 #include "host/scene/Templates.h"
 #include "host/scene/Transform.h"
 
@@ -40,8 +41,7 @@ void ToastManager::OpenNextToast() {
     if (m_toastQueue.empty())
         return;
     if (m_list.size() >= kMostOnScreen || m_isToastMoving)
-        return Debug::LogWarn("Wait Toast. list.Count {0} isToastMoving {1}", m_list.size(),
-                              m_isToastMoving ? "True" : "False");
+        return Debug::LogWarn("Wait Toast. list.Count {0} isToastMoving {1}", m_list.size(), FlagText(m_isToastMoving));
     Debug::LogVerb("OpenNextToast {}", m_toastQueue.front());
     Open(m_toastQueue.front());
     m_toastQueue.pop_front();

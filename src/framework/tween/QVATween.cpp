@@ -1,5 +1,6 @@
 #include "framework/tween/QVATween.h"
 
+#include "framework/tween/ColorChannels.h"
 #include "framework/tween/Tween.h"
 
 #include <QEasingCurve>
@@ -24,16 +25,6 @@ QEasingCurve CurveOf(QVATween::EaseType type) {
 
 Value Number(float number) {
     return {number, 0, 0, 0};
-}
-
-Value Channels(const QColor& color) {
-    return {color.redF(), color.greenF(), color.blueF(), color.alphaF()};
-}
-
-// An overshooting ease may carry a channel out of range.
-QColor ColorOf(Value channels) {
-    const auto channel = [channels](int index) { return std::clamp(channels[index], 0.F, 1.F); };
-    return QColor::fromRgbF(channel(0), channel(1), channel(2), channel(3));
 }
 
 IQVATween TweenVector(QQuickItem* target, Vector3 (*read)(const QQuickItem*), void (*write)(QQuickItem*, Vector3),
@@ -99,7 +90,7 @@ IQVATween QVATween::value(QQuickItem* owner, float from, float to, float time) {
 }
 
 IQVATween QVATween::value(QQuickItem* owner, const QColor& from, const QColor& to, float time) {
-    return Tween::Start({.target = owner, .time = time, .to = Channels(to), .from = Channels(from)});
+    return Tween::Start({.target = owner, .time = time, .to = ChannelsOf(to), .from = ChannelsOf(from)});
 }
 
 IQVATween QVATween::value(QQuickItem* owner, Vector3 from, Vector3 to, float time) {

@@ -1,6 +1,7 @@
 #include "online/games/SocialManager.h"
 
 #include "framework/log/Debug.h"
+#include "framework/util/FlagText.h"
 #include "platform/Services.h"
 
 using Platform::GamesScreenStatus;
@@ -10,10 +11,6 @@ namespace {
 
 Platform::GamesService& Service() {
     return *Platform::Services::Get().gamesService;
-}
-
-std::string_view Spell(bool flag) {
-    return flag ? "True" : "False";
 }
 
 [[noreturn]] void Raise(const SocialException& failure) {
@@ -32,7 +29,7 @@ void LogPlayer(const Platform::ProviderEntry& player) {
 
 bool SocialManager::IsSupported() const {
     const bool isSupported = Service().IsSupported();
-    Debug::LogVerb("[SocialManager] IsSupported : {}", Spell(isSupported));
+    Debug::LogVerb("[SocialManager] IsSupported : {}", FlagText(isSupported));
     return isSupported;
 }
 
@@ -59,7 +56,7 @@ bool SocialManager::Init() {
 }
 
 Host::Task<SocialError> SocialManager::ReqLogin() {
-    Debug::LogVerb("[SocialManager] ReqLogin :: {}", Spell(IsAuthenticated()));
+    Debug::LogVerb("[SocialManager] ReqLogin :: {}", FlagText(IsAuthenticated()));
     if (!IsInitialized()) {
         Debug::LogError("[SocialManager] Need init");
         Raise(SocialException(SocialError::NeedInit));
@@ -133,7 +130,7 @@ Host::Task<bool> SocialManager::ShowLeaderboardUI(const std::string& leaderboard
 
 Host::Task<bool> SocialManager::AwaitScreen(std::string_view operation, Host::Task<GamesScreenStatus> screen) {
     const GamesScreenStatus status = co_await screen;
-    Debug::LogDebug("[SocialManager] {} : {} isAuth:{}", operation, status, Spell(IsAuthenticated()));
+    Debug::LogDebug("[SocialManager] {} : {} isAuth:{}", operation, status, FlagText(IsAuthenticated()));
     if (status == GamesScreenStatus::NotAuthorized || !IsAuthenticated())
         Raise(SocialException(SocialError::NotAuthenticated));
     co_return status == GamesScreenStatus::Valid || status == GamesScreenStatus::UserClosedUI;

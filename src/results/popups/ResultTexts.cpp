@@ -5,8 +5,6 @@
 
 #include <QRegularExpression>
 
-#include <array>
-
 using Gostop::Score;
 using enum Gostop::GAME_RESULT_TYPE;
 
@@ -20,12 +18,6 @@ struct ScoreItem {
     int value;
 };
 
-std::string_view NameOfBrights(int score) {
-    constexpr std::array<ScoreItem, 4> kBrights{{{"비삼광", 2}, {"삼광", 3}, {"사광", 4}, {"오광", 15}}};
-    const auto found = std::ranges::find(kBrights, score, &ScoreItem::value);
-    return found != kBrights.end() ? found->name : "X광";
-}
-
 std::vector<ScoreItem> Points(const GameResult& result) {
     const Score& score = result.winnerScore;
     const auto totalIf = [&](auto mine, auto others) {
@@ -33,7 +25,7 @@ std::vector<ScoreItem> Points(const GameResult& result) {
     };
     return {{"총통", totalIf(MY_WIN_FOURCARD, OTHER_WIN_FOURCARD)},
             {"세번뻑", totalIf(MY_WIN_THREE_BBUCK, OTHER_WIN_THREE_BBUCK)},
-            {NameOfBrights(score.CapScore), score.CapScore},
+            {BrightsName(score.CapScore).value_or("X광"), score.CapScore},
             {"고도리", score.GodoriScore},
             {"홍단", score.HongDanScore},
             {"청단", score.ChungDanScore},
@@ -51,6 +43,16 @@ std::vector<ScoreItem> Multipliers(const Score& score) {
 }
 
 } // namespace
+
+std::optional<std::string_view> BrightsName(int capScore) {
+    switch (capScore) {
+    case 2: return "비삼광";
+    case 3: return "삼광";
+    case 4: return "사광";
+    case 15: return "오광";
+    default: return std::nullopt;
+    }
+}
 
 std::string_view WinTitle(const GameResult& result, const RecordUserInfo& record) {
     const int score = result.winnerScore.TotalScore;

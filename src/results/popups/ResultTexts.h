@@ -4,6 +4,7 @@
 #include "Game/Data/player/RecordUserInfo.h"
 #include "Game/Data/table/GameResult.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ std::string_view LoseTitle(const GameResult& result);
 
 // Sets the sign and the unit words of an amount a little smaller than its digits.
 std::string PlusMoney(std::string_view amount);
+
+// The set of brights that is worth these points.
+std::optional<std::string_view> BrightsName(int capScore);
 
 // "7점 x 4배 = 총 28점"
 std::string SimpleScore(const Gostop::Score& score);

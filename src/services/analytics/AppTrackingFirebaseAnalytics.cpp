@@ -2,6 +2,7 @@
 
 #include "Game/Data/GameData.h"
 #include "framework/log/Debug.h"
+#include "framework/util/FlagText.h"
 #include "host/PlatformLog.h"
 #include "online/FirebaseManager.h"
 #include "platform/Analytics.h"
@@ -21,7 +22,7 @@ Platform::Analytics& Service() {
 }
 
 std::string ToText(bool flag) {
-    return flag ? "True" : "False";
+    return FlagText(flag);
 }
 
 std::string ToText(const std::vector<std::int64_t>& numbers) {

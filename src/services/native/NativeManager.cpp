@@ -1,6 +1,7 @@
 #include "services/native/NativeManager.h"
 
 #include "framework/environment/ZPH_Environment.h"
+#include "framework/util/FlagText.h"
 #include "online/FirebaseManager.h"
 #include "platform/Reachability.h"
 #include "platform/Services.h"
@@ -16,7 +17,7 @@ void NativeManager::Initialize() {
 }
 
 bool NativeManager::isNetworkConnected(bool firebaseConnect) {
-    Debug::LogDebug("isNetworkConnected : firebaseConnect={}", firebaseConnect ? "True" : "False");
+    Debug::LogDebug("isNetworkConnected : firebaseConnect={}", FlagText(firebaseConnect));
     if (firebaseConnect && !FirebaseManager::Instance()->isConnected())
         return false;
     const Platform::NetworkReachability reachability = Platform::Services::Get().reachability->Current();

@@ -1,8 +1,7 @@
 #include "Game/InGame/cards/CardAnimation.h"
 
+#include "framework/tween/ColorChannels.h"
 #include "host/Clock.h"
-
-#include <QVector4D>
 
 #include <cmath>
 
@@ -47,16 +46,6 @@ Task<> AnimateChange(QQuickItem* owner, Value from, Value to, const CardAnimatio
 Task<> PostDelay(const CardAnimationConst& timing) {
     const double seconds = CardConst::WholeMilliseconds(timing.PostDelay());
     return seconds > 0 ? Host::Delay(seconds) : Host::Ready();
-}
-
-QVector4D Channels(const QColor& color) {
-    return {color.redF(), color.greenF(), color.blueF(), color.alphaF()};
-}
-
-// An ease that overshoots must not take a channel out of its range.
-QColor ColorOf(QVector4D channels) {
-    const auto channel = [&](int i) { return std::clamp(channels[i], 0.0F, 1.0F); };
-    return QColor::fromRgbF(channel(0), channel(1), channel(2), channel(3));
 }
 
 } // namespace
@@ -110,7 +99,7 @@ Task<> CardAnimation::ScaleTo(Vector3 scale, const CardAnimationConst& timing) {
 }
 
 Task<> CardAnimation::ColorTo(QColor color, const CardAnimationConst& timing) {
-    return AnimateChange(Body(), Channels(m_front->Color()), Channels(color), timing,
+    return AnimateChange(Body(), ChannelsOf(m_front->Color()), ChannelsOf(color), timing,
                          [this](QVector4D now) { SetColor(ColorOf(now)); });
 }
 

@@ -2,10 +2,9 @@
 
 #include "Game/Data/GameData.h"
 #include "Game/InGame/InGameScene.h"
-#include "framework/environment/ProjectSetting.h"
+#include "framework/environment/StorePage.h"
 #include "framework/store/UserDefault.h"
 #include "framework/tutorial/TutorialPopup.h"
-#include "host/App.h"
 #include "online/FirebaseManager.h"
 #include "services/native/NativeManager.h"
 
@@ -26,7 +25,7 @@ void InGamePopupList::OpenMinorPatchPopup() {
     Open(m_minorPatchPopup, [](POPUP_BUTTON_TYPE button, Popup*) {
         Debug::LogVerb("MinorPathPopup {}", button);
         if (button == POPUP_BUTTON_TYPE::OK)
-            Host::App::Instance().OpenUrl(Vosk::ProjectSetting::Instance().StoreLinks().updateURL);
+            OpenStorePage();
         return true;
     });
 }

@@ -3,6 +3,7 @@
 #include "Game/Data/GameData.h"
 #include "Game/InGame/dealer/DealerLayer.h"
 #include "host/Text.h"
+#include "results/popups/ResultTexts.h"
 
 using Gostop::USER_PHASE;
 
@@ -12,16 +13,6 @@ REGISTER_COMPONENT(EatDeckDetatilPopupCardList);
 namespace {
 
 constexpr std::size_t kDoublingAnimals = 7;
-
-std::string_view BrightsName(int capScore) {
-    switch (capScore) {
-    case 2: return "비삼광";
-    case 3: return "삼광";
-    case 4: return "사광";
-    case 15: return "오광";
-    default: return {};
-    }
-}
 
 std::string ScoreText(const std::vector<EatDeckDetatilPopupPile::Points>& points) {
     int total = 0;
@@ -66,7 +57,8 @@ void EatDeckDetatilPopupCardList::SetUI(USER_PHASE player) {
     // A penalty is recorded with the player who inflicts it, and shown on the pile that suffers it.
     const Gostop::UserRaceData& rival = player == USER_PHASE::MY ? race.UserRaceData.Other : race.UserRaceData.My;
 
-    m_capPile->Fill(CardsOf(side.capDeck()), {{BrightsName(score.CapScore), score.CapScore}}, rival.CapBak);
+    m_capPile->Fill(CardsOf(side.capDeck()), {{ResultTexts::BrightsName(score.CapScore).value_or(""), score.CapScore}},
+                    rival.CapBak);
     m_tenPile->Fill(CardsOf(side.tenDeck()), {{"열끗", score.TenScore}, {"고도리", score.GodoriScore}}, rival.TenBak);
     m_teePile->Fill(CardsOf(side.teeDeck()),
                     {{"띠", score.TeeScore},
