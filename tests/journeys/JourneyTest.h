@@ -3,6 +3,7 @@
 
 #include "Game/Data/player/RemoteUserInfo.h"
 #include "journeys/Deal.h"
+#include "platform/local/FaultInjector.h"
 #include "support/AppTest.h"
 
 #include <random>
@@ -38,6 +39,9 @@ protected:
 
     // Every card lies in the pile where the engine has it, and the scores and the money shown are the engine's.
     static void ExpectTableShowsTheEngine();
+
+    // Steers the local services, as in "offline" or "fail ads.load".
+    static void Fault(std::string_view command) { Platform::FaultInjector::Get().Run(command); }
 
     // The player's record as the cloud has it.
     RemoteUserInfo CloudRecord() const;

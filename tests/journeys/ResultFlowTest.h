@@ -4,7 +4,6 @@
 #include "Game/Data/GameData.h"
 #include "Game/InGame/bridge/FromLogic.h"
 #include "journeys/JourneyTest.h"
-#include "platform/local/FaultInjector.h"
 
 class ResultFlowTest : public JourneyTest {
 protected:
@@ -17,7 +16,6 @@ protected:
                                              .pile = {M8_PEE1, M1_CAP, M9_PEE1, M2_TEE_HONG, M10_PEE1, M3_CAP}};
 
     static RemoteUserInfo& User() { return GameData::UserInfo(); }
-    static void Fault(std::string_view command) { Platform::FaultInjector::Get().Run(command); }
 
     void Open(
         const Deal& deal, std::function<void()> prepare = [] {}) {

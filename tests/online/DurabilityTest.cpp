@@ -1,6 +1,7 @@
 // Whatever fails, and whenever the app dies, no finished game is lost.
 #include "online/CloudTest.h"
 #include "platform/local/FaultInjector.h"
+#include "support/Files.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -181,10 +182,7 @@ protected:
         healthy = Bytes();
     }
 
-    std::string Bytes() const {
-        std::ifstream file(options.cloudFile, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
+    std::string Bytes() const { return ContentsOf(options.cloudFile); }
 
     void Overwrite(const std::string& bytes) const { std::ofstream(options.cloudFile, std::ios::binary) << bytes; }
 

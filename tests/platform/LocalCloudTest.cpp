@@ -1,10 +1,9 @@
 #include "platform/local/cloud/LocalCloud.h"
 
 #include "support/AppTest.h"
+#include "support/Files.h"
 
 #include <boost/json.hpp>
-
-#include <fstream>
 
 namespace {
 
@@ -56,10 +55,7 @@ protected:
         }
     }
 
-    std::string CloudBytes() const {
-        std::ifstream file(CloudPath(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
+    std::string CloudBytes() const { return ContentsOf(CloudPath()); }
 };
 
 TEST_F(LocalCloudTest, AUserReachesOnlyTheirOwnNodeAndReadsTheServices) {

@@ -2,8 +2,7 @@
 #include "services/ServicesTest.h"
 #include "services/native/AndroidNativeModule.h"
 #include "services/native/NativeManager.h"
-
-#include <fstream>
+#include "support/Files.h"
 
 using namespace testing;
 
@@ -13,10 +12,7 @@ class NativeTest : public ServicesTest {
 protected:
     static NativeManager& Native() { return NativeManager::Instance(); }
 
-    std::string Read(const std::string& name) const {
-        std::ifstream file(options.dataDir / name);
-        return {std::istreambuf_iterator(file), {}};
-    }
+    std::string Read(const std::string& name) const { return ContentsOf(options.dataDir / name); }
 
     bool Write(const std::string& name, const char* bytes) const {
         return Await(Native().WriteFile(options.dataDir / name, bytes));

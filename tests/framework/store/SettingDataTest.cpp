@@ -4,15 +4,13 @@
 #include "framework/store/SV_Alarm.h"
 #include "host/audio/AudioSource.h"
 #include "support/AppTest.h"
+#include "support/Files.h"
 
 namespace {
 
 class SettingDataTest : public AppTest {
 protected:
-    std::string Saved() const {
-        QFile file(folder.filePath("settings.json"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "";
-    }
+    std::string Saved() const { return ContentsOf(options.dataDir / "settings.json"); }
 
     SettingData settings;
 };

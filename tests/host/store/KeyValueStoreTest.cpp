@@ -1,6 +1,7 @@
 #include "host/store/KeyValueStore.h"
 
 #include "support/AppTest.h"
+#include "support/Files.h"
 
 using Host::KeyValueStore;
 
@@ -8,10 +9,7 @@ namespace {
 
 class KeyValueStoreTest : public AppTest {
 protected:
-    static QByteArray Contents(const QString& name) {
-        QFile file(name);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    static std::string Contents(const QString& name) { return ContentsOf(name.toStdString()); }
 
     void Overwrite(const QByteArray& contents) const {
         QFile file(path);

@@ -6,14 +6,12 @@
 #include "host/scene/Scenes.h"
 #include "journeys/JourneyTest.h"
 #include "online/FirebaseManager.h"
-#include "platform/local/FaultInjector.h"
 #include "platform/local/cloud/CloudServer.h"
 
 class BootTest : public JourneyTest {
 protected:
     BootTest() { options.cloudFile = options.dataDir / "cloud.sqlite"; }
 
-    static void Fault(std::string_view command) { Platform::FaultInjector::Get().Run(command); }
     static STATE_INTRO State() { return IntroScene::Instance()->State(); }
     static std::string UserId() { return FirebaseManager::Instance()->user.value().UserId; }
 

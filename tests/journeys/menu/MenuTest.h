@@ -7,7 +7,6 @@
 #include "engine/HouseData.h"
 #include "journeys/JourneyTest.h"
 #include "online/FirebaseManager.h"
-#include "platform/local/FaultInjector.h"
 
 class MenuTest : public JourneyTest {
 protected:
@@ -44,7 +43,6 @@ protected:
 
     static bool IsMenuOpen() { return SettingLayer::Instance()->CheckActiveLayerBG(); }
     static RemoteUserInfo& Player() { return GameData::UserInfo(); }
-    static void Fault(std::string_view command) { Platform::FaultInjector::Get().Run(command); }
 
     int abandonedGames = 0;
 

@@ -7,7 +7,6 @@
 #include "host/scene/Scenes.h"
 #include "journeys/tools/TableToolsTest.h"
 #include "online/FirebaseManager.h"
-#include "platform/local/FaultInjector.h"
 #include "support/PictureServer.h"
 #include "support/Reports.h"
 
@@ -19,7 +18,6 @@ namespace {
 
 class BootToolsTest : public TableToolsTest {
 protected:
-    static void Fault(std::string_view command) { Platform::FaultInjector::Get().Run(command); }
     static const auto& User() { return FirebaseManager::Instance()->user; }
 
     void OpenLoginPanel() {

@@ -9,7 +9,6 @@
 #include "framework/environment/ZPH_Environment.h"
 #include "host/scene/Scenes.h"
 #include "journeys/tools/TableToolsTest.h"
-#include "platform/local/FaultInjector.h"
 
 #include <QDir>
 
@@ -122,7 +121,7 @@ TEST_F(TableButtonsTest, SwitchesFlipBothWays) {
 
 TEST_F(TableButtonsTest, AFailedReviewRequestLaunchesNothing) {
     Open(Deal{});
-    Platform::FaultInjector::Get().Run("fail any");
+    Fault("fail any");
     PressButton("Ingame/리뷰 테스트-1");
     driver.Wait(2000);
     EXPECT_EQ(Logged("리뷰 팝업 테스트 -1"), 1);

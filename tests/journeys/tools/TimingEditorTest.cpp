@@ -6,6 +6,7 @@
 #include "host/Clock.h"
 #include "host/scene/Window.h"
 #include "journeys/tools/TableToolsTest.h"
+#include "support/Files.h"
 
 #include <sys/resource.h>
 
@@ -25,10 +26,7 @@ protected:
     static CardAnimationConst& Stacking() { return *Table().mainDeck().Timings().front().record; }
 
     static void WriteFile(std::string_view text) { std::ofstream(TimingFile::Path()) << text; }
-    static std::string ReadFile() {
-        std::ifstream file(TimingFile::Path());
-        return {std::istreambuf_iterator(file), {}};
-    }
+    static std::string ReadFile() { return ContentsOf(TimingFile::Path()); }
 
     double SecondsToDeal() const {
         PressButton("Ingame/패 초기화");
