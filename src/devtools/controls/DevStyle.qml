@@ -29,7 +29,6 @@ QtObject {
     readonly property int barHeight: controlHeight + 2 * gap
 
     // The z of what lies above the scenes.
-    readonly property int panelLayer: 800
     readonly property int menuLayer: 900
     readonly property int consoleLayer: 1000
 }

@@ -35,7 +35,6 @@ QtObject {
 
     readonly property string bodyFont: "NanumSquareRound"
     readonly property string displayFont: "NanumSquare"
-    readonly property string serifFont: "NanumMyeongjo"
 
     // No text is smaller than the caption size.
     readonly property int captionSize: 28

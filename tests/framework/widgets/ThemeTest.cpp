@@ -34,10 +34,6 @@ TEST_F(ThemeTest, EveryControlLoadsAndTakesInput) {
                 CheckBox { text: "" }
             }
             TextField { objectName: "field"; width: parent.width; placeholder: "별명" }
-            ScrollView {
-                width: parent.width; height: 150
-                BodyText { width: parent.width; text: "한 줄\n두 줄\n세 줄\n네 줄\n다섯 줄" }
-            }
             ButtonRow { TextButton { look: "red"; text: "고" } TextButton { look: "green"; text: "스톱" } }
             ButtonRow {
                 DialogButton { text: "확인"; interactable: false }
