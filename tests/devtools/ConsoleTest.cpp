@@ -167,6 +167,7 @@ TEST_F(ConsoleTest, BothLogsCaptureSeveralThreadsWhileTheyAreRead) {
     Tap({"Log", "clearLog"});
     std::atomic running = kThreads;
     std::vector<std::jthread> threads;
+    threads.reserve(kThreads);
     for (int i = 0; i < kThreads; ++i)
         threads.emplace_back([&running] {
             for (int line = 0; line < kLines; ++line) {

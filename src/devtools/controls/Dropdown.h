@@ -23,6 +23,7 @@ public:
     template <Gostop::DescribedEnum E>
     void AddOptionsOf() {
         std::vector<std::string> names;
+        names.reserve(Gostop::kEnumMembers<E>.size());
         for (const auto& member : Gostop::kEnumMembers<E>)
             names.emplace_back(member.name);
         AddOptions(names);
