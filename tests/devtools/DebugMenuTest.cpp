@@ -29,9 +29,10 @@ protected:
     }
 
     void Hold(int fingers) const {
-        static const QPointingDevice screen("screen", 1, QInputDevice::DeviceType::TouchScreen,
-                                            QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position,
-                                            10, 0);
+        // Never destroyed: at exit, Qt's list of devices would be gone before it.
+        static const auto& screen =
+            *new QPointingDevice("screen", 1, QInputDevice::DeviceType::TouchScreen,
+                                 QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 10, 0);
         if (!QInputDevice::devices().contains(&screen))
             QWindowSystemInterface::registerInputDevice(&screen);
         const auto send = [&](QEventPoint::State state) {
