@@ -9,13 +9,29 @@
 #include "host/ui/Sprite.h"
 #include "platform/local/LocalServices.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QJsonDocument>
+
+#include <fmt/format.h>
 
 namespace GameApp {
 namespace {
 
 constexpr QSize kIconPixels{128, 128};
+
+// Each edition has a cloud database of its own, in which another edition's player would look like a deleted one.
+void ClaimDataDir(const Host::Options& options) {
+    const QDir folder(options.dataDir);
+    const QString ownMark = QString::fromStdString(options.edition) + ".edition";
+    const QStringList marks = folder.entryList({"*.edition"}, QDir::Files);
+    if (marks.isEmpty())
+        QFile(folder.filePath(ownMark)).open(QFile::WriteOnly);
+    else if (!marks.contains(ownMark))
+        throw std::runtime_error(fmt::format("{} holds a record of the edition {}; give {} a data folder of its own",
+                                             options.dataDir.string(), marks.front().section('.', 0, 0).toStdString(),
+                                             options.edition));
+}
 
 void DressWindow(const Host::App& app) {
     const std::string brand = Host::Assets::ReadText(app.GetOptions().edition + "/Brand.json").value();
@@ -29,6 +45,7 @@ void Start() {
     const Host::App& app = Host::App::Instance();
     if (const auto seed = app.GetOptions().seed)
         Gostop::GostopRandom::Instance().SetSeed(*seed);
+    ClaimDataDir(app.GetOptions());
     DressWindow(app);
     Platform::InstallLocalServices(app.GetOptions());
     SettingLayer::Install();

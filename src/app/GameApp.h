@@ -3,7 +3,7 @@
 
 namespace GameApp {
 
-// Wires up the running Host::App and loads the first scene.
+// Wires up the running Host::App and loads the first scene. Throws if the data folder is another edition's.
 void Start();
 
 } // namespace GameApp

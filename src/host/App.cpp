@@ -16,6 +16,8 @@
 #include <QLockFile>
 #include <QQmlEngine>
 
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace Host {
@@ -30,6 +32,17 @@ bool HasGpu() {
 bool HasDisplay() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// Qt would abort on a display that does not answer, with advice to reinstall the program.
+void HearQtStarting(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fputs("gostop: cannot open a window on this display\n", stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    // The folder that Qt takes instead serves just as well.
+    if (!text.contains("XDG_RUNTIME_DIR not set"))
+        std::fputs(qUtf8Printable(text + '\n'), stderr);
 }
 
 // Qt cannot start twice in one process, so it outlives every run of the app.
@@ -49,9 +62,10 @@ void StartQt(bool offscreen) {
     static int argc = 1;
     static char name[] = "gostop";
     static char* argv[] = {name, nullptr};
+    qInstallMessageHandler(HearQtStarting);
     new QGuiApplication(argc, argv);
-    QGuiApplication::setFont(QFont("NanumSquareRound"));
     PlatformLog::CaptureQtMessages();
+    QGuiApplication::setFont(QFont("NanumSquareRound"));
 }
 
 // Two runs on one folder would overwrite each other's saves. The lock of a run that has died is taken over.

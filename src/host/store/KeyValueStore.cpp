@@ -4,6 +4,7 @@
 #include "host/App.h"
 #include "host/PerApp.h"
 #include "host/Text.h"
+#include "host/store/DamagedFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,7 +34,7 @@ KeyValueStore& KeyValueStore::Instance() {
 
 KeyValueStore::KeyValueStore(QString path) : m_path(std::move(path)) {
     if (QFile::exists(m_path) && !Read())
-        m_blocked = !SetAside();
+        m_blocked = !SetDamagedFileAside(m_path);
 }
 
 KeyValueStore::~KeyValueStore() {
@@ -73,7 +74,7 @@ void KeyValueStore::DeleteAll() {
 bool KeyValueStore::Save() {
     if (!m_changed)
         return true;
-    m_blocked = m_blocked && QFile::exists(m_path) && !SetAside();
+    m_blocked = m_blocked && QFile::exists(m_path) && !SetDamagedFileAside(m_path);
     m_changed = m_blocked || !Write();
     return !m_changed;
 }
@@ -90,16 +91,6 @@ bool KeyValueStore::Read() {
     if (parsed.is_object())
         m_values = std::move(parsed.get_object());
     return parsed.is_object();
-}
-
-bool KeyValueStore::SetAside() const {
-    QString aside = m_path + ".damaged";
-    for (int number = 2; QFile::exists(aside); ++number)
-        aside = m_path + ".damaged" + QString::number(number);
-    const bool moved = QDir().rename(m_path, aside);
-    GostopLog::Log(moved ? LOGLEVEL::WARN : LOGLEVEL::ERROR, "The settings file is unreadable and {} be kept as {}",
-                   moved ? "will" : "cannot", aside.toStdString());
-    return moved;
 }
 
 bool KeyValueStore::Write() const {

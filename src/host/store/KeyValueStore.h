@@ -34,7 +34,6 @@ public:
 
 private:
     bool Read();
-    bool SetAside() const;
     bool Write() const;
     void Set(std::string_view key, boost::json::value value);
 

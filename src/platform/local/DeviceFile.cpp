@@ -1,5 +1,7 @@
 #include "platform/local/DeviceFile.h"
 
+#include "host/store/DamagedFile.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -18,7 +20,7 @@ DeviceFile::DeviceFile(std::filesystem::path path) : m_path(std::move(path)) {
     if (contents.is_object())
         m_entries = std::move(contents.get_object());
     else
-        file.rename(file.fileName() + ".damaged");
+        Host::SetDamagedFileAside(file.fileName());
 }
 
 void DeviceFile::Set(std::string_view key, const boost::json::value& value) {
