@@ -29,7 +29,7 @@ const QRegularExpression kOnward[] = {
 // What is logged when the player backs out of a sign-in, picks another account for the games service, or leaves it.
 const QRegularExpression kPlayersErrors("The sign-in was cancelled|SE005|SE008|SE009");
 // The complaints that an injected fault accounts for: of the call itself, and of the callers that report it.
-const QRegularExpression kNetworkErrors(R"(\w\.\w+ failed$|The device is offline|Cannot call \w+$|is not created$)"
+const QRegularExpression kNetworkErrors(R"(\w\.\w+ failed\b|The device is offline|Cannot call \w+$|is not created$)"
                                         R"(|SE00[34]|FE003|GE00[78]|error: ServiceError$|^Exception: Assert$)");
 
 bool Matches(const QRegularExpression& pattern, std::string_view text) {
@@ -243,7 +243,7 @@ void Monkey::Pass(int milliseconds) {
 void Monkey::CheckErrors() {
     for (const std::string& error : driver.TakeErrors())
         if (!Matches(kPlayersErrors, error) && !(m_hasInjectedFaults && Matches(kNetworkErrors, error)))
-            fmt::print("SURVEY {} {}\n", m_hasInjectedFaults, error);
+            ADD_FAILURE() << "unexplained: " << error;
 }
 
 void Monkey::CheckRecord() {
