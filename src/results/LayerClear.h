@@ -4,13 +4,19 @@
 #include "Game/InGame/InGameLayer.h"
 #include "framework/log/Debug.h"
 
-// A failure that nobody waits for would be logged as an error, so such a task just ends.
+// A failure that nobody reads would be logged as an error, and a clear is none. So a task that nobody waits for just
+// ends, and the failure is read here in case its waiter is ended first, as when the app quits.
 template <class T>
 void FailAsCleared(const Host::TaskSource<T>& source) {
-    if (source.IsWanted())
-        source.Fail(InGameLayerClearException());
-    else
-        source.End();
+    if (!source.IsPending() || !source.IsWanted())
+        return source.End();
+    const Host::Task<T> task = source.GetTask();
+    source.Fail(InGameLayerClearException());
+    try {
+        task.Result();
+    } catch (const InGameLayerClearException&) {
+        return;
+    }
 }
 
 // Turns out as the sequence does. When a clear ends or fails the sequence, that is logged under its name and the

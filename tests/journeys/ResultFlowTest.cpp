@@ -230,6 +230,12 @@ TEST_F(ResultFlowTest, NothingOfAGameThatIsAbandonedInItsAllInPauseOrItsLevelUpA
     EXPECT_EQ(answers, 0);
 }
 
+TEST_F(ResultFlowTest, QuittingDuringALevelUpLogsNoError) {
+    Open(kFourCardWin, [] { User().SetOtherMoney(0); });
+    ASSERT_TRUE(ComesToSee("새로운 상대"));
+    Stop();
+}
+
 // The engine would log an error for an answer that comes too late.
 TEST_F(ResultFlowTest, AGameThatIsAbandonedInItsCommitOrItsInterstitialIsNeverAnswered) {
     OpenOnAPhoneWithAds(kFourCardWin, MakeEveryInterstitialDue);

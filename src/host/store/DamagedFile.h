@@ -5,7 +5,8 @@
 
 namespace Host {
 
-// Renames it to the first free name of "….damaged", "….damaged2", … and says so in the log; false if it cannot be moved.
+// Renames it to the first free name of "….damaged", "….damaged2", … and says so in the log; false if it cannot be
+// moved.
 bool SetDamagedFileAside(const QString& path);
 
 } // namespace Host

@@ -64,10 +64,11 @@ void Monkey::TearDown() {
 
 void Monkey::HaveAFit() {
     static constexpr Mischief kMischief[] = {
-        {45, &Monkey::TapControl},  {12, &Monkey::TapAnywhere},  {6, &Monkey::TapTwice},    {5, &Monkey::Drag},
-        {8, &Monkey::PressBack},    {2, &Monkey::TypeText},      {0.5, &Monkey::Draw},      {1, &Monkey::LeaveAndReturn},
-        {3, &Monkey::SpoilNetwork}, {2, &Monkey::MendNetwork},   {0.3, &Monkey::PlayElsewhere},
-        {0.3, &Monkey::Restart},    {0.3, &Monkey::Crash}};
+        {45, &Monkey::TapControl}, {12, &Monkey::TapAnywhere},    {6, &Monkey::TapTwice},
+        {5, &Monkey::Drag},        {8, &Monkey::PressBack},       {2, &Monkey::TypeText},
+        {0.5, &Monkey::Draw},      {1, &Monkey::LeaveAndReturn},  {3, &Monkey::SpoilNetwork},
+        {2, &Monkey::MendNetwork}, {0.3, &Monkey::PlayElsewhere}, {0.3, &Monkey::Restart},
+        {0.3, &Monkey::Crash}};
     std::vector<double> weights;
     std::ranges::transform(kMischief, std::back_inserter(weights), &Mischief::weight);
     std::discrete_distribution<> pick(weights.begin(), weights.end());
