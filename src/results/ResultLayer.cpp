@@ -214,7 +214,6 @@ void ResultLayer::ClearResultPopup() {
 
 void ResultLayer::Clear() {
     Tasks().End();
-    m_capture.End();
     m_pendingCommit = Host::Ready(RecordResult{});
     // Left on, it would keep the next game from starting.
     isTest = false;
@@ -227,6 +226,7 @@ void ResultLayer::Clear() {
 
 // Hides all but the popups, and gives the back key up.
 void ResultLayer::LeaveScreen() {
+    m_capture.End();
     const QList ornaments{m_buttonExit,
                           m_buttonShare,
                           m_commonWinEffect,

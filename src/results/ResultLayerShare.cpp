@@ -62,9 +62,10 @@ Host::Task<> ResultLayer::SharingScreenshot(Host::TaskScope&) {
 }
 
 Host::Task<> ResultLayer::SharingImage(std::string path, QByteArray png) {
-    if (!co_await NativeManager::Instance().WriteFile(path, png))
-        co_return;
+    // The player may have left the result by the time the file is written.
     const auto [message, link] = ShareInfoOf(m_currentGameResult);
-    if (!message.empty() && !link.empty())
-        NativeManager::Instance().Sharing("", "", fmt::format("{0}({1})", FillIn(message), link), path);
+    const std::string text = fmt::format("{0}({1})", FillIn(message), link);
+    const bool isWritten = co_await NativeManager::Instance().WriteFile(path, png);
+    if (isWritten && !message.empty() && !link.empty())
+        NativeManager::Instance().Sharing("", "", text, path);
 }

@@ -230,6 +230,12 @@ TEST_F(ResultFlowTest, NothingOfAGameThatIsAbandonedInItsAllInPauseOrItsLevelUpA
     EXPECT_EQ(answers, 0);
 }
 
+TEST_F(ResultFlowTest, LeavingTheResultRightAfterSharingItLogsNoError) {
+    OpenOnAPhoneWithAds(kFourCardWin, [] {});
+    ASSERT_TRUE(Win() && ComesToOffer("resultNext") && driver.Tap("resultShare") && driver.Tap("resultNext"));
+    driver.Wait(3000);
+}
+
 TEST_F(ResultFlowTest, QuittingDuringALevelUpLogsNoError) {
     Open(kFourCardWin, [] { User().SetOtherMoney(0); });
     ASSERT_TRUE(ComesToSee("새로운 상대"));
