@@ -22,7 +22,7 @@ struct Trial {
 // By BALANCE_TAN_TYPE.
 constexpr Trial kTrials[] = {
     {.games = 24, .allowedSetbacks = 1, .highestMeanScore = 180, .opponentLevels = {50, 12, 30}},
-    {.games = 36, .allowedSetbacks = 0, .highestMeanScore = 80, .opponentLevels = {12, 3, 1}},
+    {.games = 27, .allowedSetbacks = 0, .highestMeanScore = 85, .opponentLevels = {12, 3, 1}},
 };
 
 // A junk point is worth this much of another kind's when a win is classed, since nearly every win has some.

@@ -158,7 +158,7 @@ TEST_F(BalanceTanManagerTest, TheShippedListsHoldSoundDealsForBothLeaders) {
     ASSERT_THAT(Manager().balanceTanList, SizeIs(2));
     for (const BalanceTan& list : Manager().balanceTanList) {
         for (const char* playerLeads : {"0", "1"})
-            EXPECT_GE(std::ranges::count(list.TAN, playerLeads, &BalanceTanData::IS_PLAYER_SUN), 10);
+            EXPECT_GE(std::ranges::count(list.TAN, playerLeads, &BalanceTanData::IS_PLAYER_SUN), 500);
         std::ranges::for_each(list.TAN, ExpectSoundDeal);
     }
 }
