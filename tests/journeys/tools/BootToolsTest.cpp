@@ -124,8 +124,10 @@ TEST_F(BootToolsTest, TheGameIsStillPlayableAfterEveryButton) {
 
     PressButton("IntroHelper/iOS Version");
     PictureServer::ServeUntil([this] { return Logged("Error Url") > 0; });
-    EXPECT_THAT(driver.TakeErrors(),
-                ElementsAre(HasSubstr("::https://store.gostop.example/lookup?bundleId=example.gostop.birch<")));
+    // Qt 6.4 sometimes reports the refused proxy twice over, and complains of that itself.
+    std::vector<std::string> errors = driver.TakeErrors();
+    std::erase_if(errors, [](const std::string& line) { return line.starts_with("[QT]QNetworkReplyImplPrivate"); });
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("::https://store.gostop.example/lookup?bundleId=example.gostop.birch<")));
 
     UserDefault::SetBool(UserDefault::eKEY_BOOL::SHOW_TUTORIAL, true);
     ASSERT_TRUE(PassBoot());
