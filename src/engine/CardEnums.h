@@ -90,23 +90,9 @@ BOOST_DESCRIBE_PP_FOR_EACH(BOOST_DESCRIBE_ENUM_ENTRY, CARD_INDEX,
     B_T_PEE, B_D_PEE, BOMB, BOMB_1, BOMB_2, BOMB_3, BOMB_4, BOMB_5, BOMB_6, BOMB_7, BOMB_8, BOMB_9, BOMB_10, BOMB_11,
     NONE)
 BOOST_DESCRIBE_ENUM_END(CARD_INDEX)
-    // clang-format on
+// clang-format on
 
-    enum class CARD_MONTH {
-        M1,
-        M2,
-        M3,
-        M4,
-        M5,
-        M6,
-        M7,
-        M8,
-        M9,
-        M10,
-        M11,
-        M12,
-        NONE
-    };
+enum class CARD_MONTH { M1, M2, M3, M4, M5, M6, M7, M8, M9, M10, M11, M12, NONE };
 BOOST_DESCRIBE_ENUM(CARD_MONTH, M1, M2, M3, M4, M5, M6, M7, M8, M9, M10, M11, M12, NONE)
 
 // Bright, animal, ribbon, junk.
