@@ -20,6 +20,9 @@ void TutorialPopup::LoadFinish(QQuickItem* pageSet) {
     m_tutorialPageList = page->GetPageList();
     m_pageCount = static_cast<int>(m_tutorialPageList.size());
     page->SetAction([this] { GameStart(); });
+    // A player quick enough to open the pages before they had arrived is shown the first of them now.
+    if (m_tutorialPages->isVisible())
+        SetIndex(m_pageIndex);
 }
 
 void TutorialPopup::OnCreate() {

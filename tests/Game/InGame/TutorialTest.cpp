@@ -9,22 +9,29 @@ class TutorialTest : public DialogFixture {
 protected:
     void SetUp() override {
         DialogFixture::SetUp();
-        auto* tutorial = GlobalPopup::globalPopupList().OpenPopup<TutorialPopup>("TutorialPopup", BackKeyType::Wait);
+        tutorial = GlobalPopup::globalPopupList().OpenPopup<TutorialPopup>("TutorialPopup", BackKeyType::Wait);
         tutorial->Show({.publishEnter = [this](const std::string& what) { events.push_back(what); },
                         .publishClear = [this] { events.emplace_back("clear"); },
                         .gameInit = [this] { events.emplace_back("game"); }});
         Settle();
-        tutorial->LoadFinish(Make(R"(TutorialPage {
-            pageList: [one, two]
-            Text { id: one; text: "page one"; visible: false }
-            Text { id: two; text: "page two"; visible: false }
-        })"));
     }
 
+    // The page set is made apart from the dialog, and may arrive after the player has asked for it.
+    void LoadPages() {
+        tutorial->LoadFinish(Make(R"(TutorialPage {
+            pageList: [one, two]
+            Text { id: one; text: "page one" }
+            Text { id: two; text: "page two" }
+        })"));
+        Settle();
+    }
+
+    TutorialPopup* tutorial = nullptr;
     std::vector<std::string> events;
 };
 
 TEST_F(TutorialTest, ADoubleTapOnSkipStartsOneGame) {
+    LoadPages();
     Snap("tutorial-offer");
     const QPoint skip = driver.FindControl("tutorialSkip")->point;
     driver.Tap(skip);
@@ -35,6 +42,7 @@ TEST_F(TutorialTest, ADoubleTapOnSkipStartsOneGame) {
 }
 
 TEST_F(TutorialTest, PagesTurnBothWaysAndTheLastOneStartsTheGame) {
+    LoadPages();
     driver.Tap("tutorialStart");
     EXPECT_TRUE(driver.Sees("page one") && !driver.Sees("page two"));
     EXPECT_FALSE(Reaches("tutorialPrevious") || Reaches("tutorialComplete"));
@@ -49,6 +57,15 @@ TEST_F(TutorialTest, PagesTurnBothWaysAndTheLastOneStartsTheGame) {
     driver.Tap("tutorialPage");
     driver.Tap("tutorialComplete");
     EXPECT_THAT(events, ElementsAre("progress", "clear", "game"));
+}
+
+TEST_F(TutorialTest, PagesThatArriveAfterTheStartOpenAtTheFirst) {
+    driver.Tap("tutorialStart");
+    LoadPages();
+    EXPECT_TRUE(driver.Sees("page one") && !driver.Sees("page two"));
+    EXPECT_TRUE(Reaches("tutorialNext"));
+    driver.Tap("tutorialNext");
+    EXPECT_TRUE(driver.Sees("page two") && !driver.Sees("page one"));
 }
 
 } // namespace
