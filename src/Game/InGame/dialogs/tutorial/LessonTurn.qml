@@ -1,5 +1,6 @@
 // A whole turn, played over and over: a card from the hand, one from the pile, and both pairs are taken.
 import QtQuick
+import QtQuick.Shapes
 import Theme
 import "../../notices"
 
@@ -53,4 +54,26 @@ Item {
     Piece { cardIndex: 10; path: [[540, 130], [540, 130], [540, 130], [582, 644]] }
     Piece { cardIndex: 28; path: [[288, 620], [172, 376], [172, 376], [520, 644]] }
     Piece { cardIndex: turn.step < 2 ? 62 : 9; path: [[340, 250], [340, 250], [582, 146], [638, 644]] }
+
+    // The arrow that the table puts over a hand card that can capture, as the words below the picture promise.
+    Shape {
+        x: 288 + 60
+        visible: turn.step === 0
+
+        ShapePath {
+            fillColor: "#ffd75e"
+            strokeColor: Theme.ink
+            strokeWidth: 4
+            joinStyle: ShapePath.RoundJoin
+
+            PathSvg { path: "M 0 -23 L 31 13 L 13 13 L 13 30 L -13 30 L -13 13 L -31 13 Z" }
+        }
+        SequentialAnimation on y {
+            running: turn.visible
+            loops: Animation.Infinite
+
+            NumberAnimation { from: 620; to: 608; duration: 240; easing.type: Easing.OutQuad }
+            NumberAnimation { to: 620; duration: 240; easing.type: Easing.InQuad }
+        }
+    }
 }
