@@ -47,7 +47,7 @@ private:
 #define BINDING_LIST(Type, name) \
     Q_PROPERTY(QQmlListProperty<Type> name READ name##List CONSTANT) \
     QQmlListProperty<Type> name##List() { return {this, &m_##name}; } \
-    QList<Type*> m_##name;
+    QList<Type*> m_##name; // NOLINT(bugprone-macro-parentheses): a type cannot stand in parentheses
 
 // A text item that the template must bind; the member is a Host::Label.
 #define LABEL(name) \

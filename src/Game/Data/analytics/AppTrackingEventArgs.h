@@ -10,6 +10,8 @@
 #include <utility>
 
 // The services receive these names: what stands before "__" is the event's name, what follows is its "which".
+// Such names are reserved to the compiler, but these live inside the enumeration's scope and are sent as they stand.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 enum class AppTrackingEventType {
     nav,
     set_user_id,
@@ -38,6 +40,7 @@ enum class AppTrackingEventType {
     popup__notice_banner,
     force_migration_fail = 29,
 };
+// NOLINTEND(bugprone-reserved-identifier)
 BOOST_DESCRIBE_ENUM(AppTrackingEventType, nav, set_user_id, intro__first_action, intro__terms_agree, intro__guest_login,
                     intro__register, intro__loading_start, intro__tutorial_enter, intro__tutorial_clear, ingame__enter,
                     ingame__mission, ingame__result, ingame__refill, ingame__level_up, goblin_score__get,
