@@ -33,12 +33,6 @@ Task<> Load(std::string name, LoadSceneMode mode) {
     Stretch(content);
 }
 
-void Unload(const std::string& name) {
-    for (QQuickItem* scene : Loaded())
-        if (scene->objectName() == ToQString(name))
-            Destroy(scene);
-}
-
 std::vector<QQuickItem*> Loaded() {
     std::vector<QQuickItem*> scenes;
     for (QQuickItem* child : SceneRoot()->childItems())

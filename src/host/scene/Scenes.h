@@ -16,7 +16,6 @@ namespace Scenes {
 
 // Loads in the next frame, so that the caller's own scene is not torn down under it. Fails if the template does.
 Task<> Load(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
-void Unload(const std::string& name);
 
 // The roots of the loaded scenes, oldest first; each one's object name is its scene's name.
 std::vector<QQuickItem*> Loaded();

@@ -12,7 +12,6 @@ class InGameSkinManager : public Vosk::SingletonMonoDestroy<InGameSkinManager> {
 
 public:
     const ::InGameSkinSetting& InGameSkinSetting() const { return m_inGameSkinSetting; }
-    const InGameSkinInfo& SkinInfo() const { return m_skinInfo; }
     const InGameSkin& GetSkin() const { return m_skinInfo.InGameSkin; }
     std::string GetSkinType() const { return m_skinInfo.GetInGameType(); }
 
