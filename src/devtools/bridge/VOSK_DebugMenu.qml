@@ -8,6 +8,16 @@ DebugMenuView {
     DebugMenuSummoner {
         button: dot
 
-        DevButton { id: dot; objectName: "summonDebugMenu"; visible: false; opacity: 0.8; text: "." }
+        // It lies over the opponent's name, so the name must show through it.
+        DevButton {
+            id: dot
+            objectName: "summonDebugMenu"
+            visible: false
+            color: "#4d333b4b"
+            text: "."
+            label.font.pixelSize: height / 2
+            label.font.bold: true
+            label.color: DevStyle.accentText
+        }
     }
 }

@@ -1,4 +1,4 @@
-// A readout for developers, hidden until it is asked for.
+// A readout for developers, hidden until it is asked for. It sits on a dark tag, so it reads wherever it lands on the table.
 import QtQuick
 import Gostop
 import Theme
@@ -6,6 +6,11 @@ import Theme
 Label {
     visible: false
     color: Theme.blueLight
-    style: Text.Outline
     font.pixelSize: 22
+    leftPadding: 10
+    rightPadding: 10
+    topPadding: 1
+    bottomPadding: 1
+
+    Rectangle { z: -1; anchors.fill: parent; radius: 8; color: Theme.dim; visible: parent.text.length > 0 }
 }

@@ -57,8 +57,15 @@ PlayerMoneyScore {
         HudLabel { anchors.centerIn: parent; visible: !scoreLabel.visible; text: "점수"; size: 34; opacity: 0.4 }
         HudLabel { id: scoreLabel; anchors.centerIn: parent; tags: true; size: 34 }
     }
-    DebugLabel { id: debugScoreLabel; x: 24; y: -12 }
-    DebugLabel { id: debugRaceLabel; x: 24; y: panel.height - 16 }
+    // The developer readouts straddle the lower edge, clear of the name and the money; the top bar would hide the upper one.
+    Row {
+        x: 24
+        y: panel.height - 8
+        spacing: 8
+
+        DebugLabel { id: debugScoreLabel }
+        DebugLabel { id: debugRaceLabel }
+    }
 
     Animator {
         id: gains
