@@ -1,6 +1,7 @@
 #include "host/Assets.h"
 
 #include <QFile>
+#include <QUrl>
 
 namespace Host::Assets {
 
@@ -12,6 +13,10 @@ const std::filesystem::path& ShareDir() {
 
 std::filesystem::path Path(std::string_view relative) {
     return ShareDir() / "assets" / relative;
+}
+
+std::string FileUrl(std::string_view relative) {
+    return QUrl::fromLocalFile(QString::fromStdString(Path(relative).native())).toEncoded().toStdString();
 }
 
 std::optional<std::string> ReadText(std::string_view relative) {

@@ -14,6 +14,9 @@ const std::filesystem::path& ShareDir();
 // The file or folder at a path below assets/, such as "Cards/card_0.svg".
 std::filesystem::path Path(std::string_view relative);
 
+// The address of that file, for a browser.
+std::string FileUrl(std::string_view relative);
+
 // The contents of that file; nothing when it cannot be read.
 std::optional<std::string> ReadText(std::string_view relative);
 

@@ -21,8 +21,7 @@ bool IsTrue(const std::string& text) {
 void OpenLegalPage(std::string_view page, std::string_view query = {}) {
     GlobalSoundList::PlayButtonSound();
     const std::string& host = ZPH_Environment::Instance().LegalHost;
-    const QUrl shipped = QUrl::fromLocalFile(Host::ToQString((Host::Assets::Path("Legal") / page).native()));
-    Host::App::Instance().OpenUrl(host.empty() ? shipped.toEncoded().toStdString()
+    Host::App::Instance().OpenUrl(host.empty() ? Host::Assets::FileUrl(fmt::format("Legal/{}", page))
                                                : fmt::format("{}/jxo/legal/{}{}", host, page, query));
 }
 

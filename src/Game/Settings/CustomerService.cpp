@@ -1,6 +1,7 @@
 #include "Game/Settings/CustomerService.h"
 
 #include "framework/environment/ProjectSetting.h"
+#include "host/Assets.h"
 #include "host/Text.h"
 #include "online/FirebaseManager.h"
 #include "services/native/NativeManager.h"
@@ -22,6 +23,12 @@ const std::string& HostName() {
                                                                 : environment.CustomerServiceHostQA;
 }
 
+// Without a help desk of its own, the game opens the help page that ships with it, which reads the same query.
+std::string PageAddress() {
+    const std::string& host = HostName();
+    return host.empty() ? Host::Assets::FileUrl("Legal/help.html") : fmt::format("https://{}/mobile/help/jxo", host);
+}
+
 } // namespace
 
 Visitor ThisDevice() {
@@ -31,11 +38,11 @@ Visitor ThisDevice() {
 }
 
 std::string Address(const Visitor& visitor) {
-    return fmt::format("https://{}/mobile/help/jxo?app_id={}&jailbreak_yn=Y&login_yn=N&local_cd=KOR&store_cd=GOOGLEPLAY"
+    return fmt::format("{}?app_id={}&jailbreak_yn=Y&login_yn=N&local_cd=KOR&store_cd=GOOGLEPLAY"
                        R"(&os_ver="{}"&app_ver={}&device_name="{}"&user_name={}&popup=Y)",
-                       HostName(), Vosk::ProjectSetting::Instance().extraSetting.wuvID, QueryValue(visitor.osVersion),
-                       ZPH_Environment::Version.VersionNameRelease(), QueryValue(visitor.deviceName),
-                       QueryValue(visitor.userId));
+                       PageAddress(), Vosk::ProjectSetting::Instance().extraSetting.wuvID,
+                       QueryValue(visitor.osVersion), ZPH_Environment::Version.VersionNameRelease(),
+                       QueryValue(visitor.deviceName), QueryValue(visitor.userId));
 }
 
 } // namespace CustomerService
