@@ -1,6 +1,7 @@
 // What the outside services hear of real games: the result flow's ads, the achievements and the review.
 #include "framework/store/UserDefault.h"
 #include "journeys/ResultFlowTest.h"
+#include "results/ResultLayer.h"
 #include "support/Reports.h"
 
 using namespace testing;
@@ -112,6 +113,20 @@ TEST_F(AdJourneyTest, FailingSinksKeepNoRewardFromThePlayer) {
     ASSERT_TRUE(Win() && WatchAd("resultAd"));
     EXPECT_EQ(StepsOfNextWin(), std::pair(1, 0));
     EXPECT_THAT(driver.TakeErrors(), Each(HasSubstr(".send failed")));
+}
+
+// The game is swept away while its video plays, and a new result is up when the video ends: that one stays unanswered.
+TEST_F(AdJourneyTest, AVideoThatOutlivesItsGamePaysIntoNoLaterResult) {
+    OpenOnAPhoneWithAds(kFourCardWin);
+    ASSERT_TRUE(Win() && driver.Tap("resultAd") && ComesToSee("보상형 광고"));
+    ResultLayer::Instance()->Clear();
+    ResultLayer::Instance()->OpenResultPopup();
+    ASSERT_TRUE(ComesToSee("완료") && driver.Tap("localClose"));
+    driver.Wait(1500);
+    EXPECT_TRUE(Offers("resultNext"));
+    EXPECT_EQ(answers, 0);
+    ASSERT_TRUE(driver.Tap("resultNext"));
+    EXPECT_EQ(StepsOfNextWin(), std::pair(0, 0));
 }
 
 TEST_F(ResultFlowTest, AReleaseOnTheDesktopGoesPastADueInterstitial) {
