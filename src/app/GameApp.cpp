@@ -5,6 +5,7 @@
 #include "host/App.h"
 #include "host/Assets.h"
 #include "host/scene/Scenes.h"
+#include "host/scene/Templates.h"
 #include "host/scene/Window.h"
 #include "host/ui/Sprite.h"
 #include "platform/local/LocalServices.h"
@@ -49,6 +50,8 @@ void Start() {
     DressWindow(app);
     Platform::InstallLocalServices(app.GetOptions());
     SettingLayer::Install();
+    // Compiled on Qt's loading thread while the window opens.
+    Host::Preload("Intro");
     Host::Scenes::Load("Intro");
 }
 

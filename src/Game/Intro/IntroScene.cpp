@@ -14,6 +14,7 @@
 #include "framework/sound/GlobalSoundList.h"
 #include "framework/store/UserDefault.h"
 #include "framework/toast/Toast.h"
+#include "host/scene/Templates.h"
 #include "online/FirebaseManager.h"
 #include "online/LoggedTask.h"
 #include "online/VoskFirebaseException.h"
@@ -149,6 +150,9 @@ void IntroScene::PrepareProcess() {
     for (const auto& attach : Host::PerApp<Attachments>())
         attach(m_overlay);
     SpriteAtlasLoader::Instance()->Preload();
+    // The table is compiled on another thread while the boot waits.
+    for (const char* table : {"InGameUI", "Settings/SettingLayerView", "CardView"})
+        Host::Preload(table);
     if (!HasRunBefore())
         GlobalSoundList::PlayIntroBGM();
     Debug::LogVerb("인트로 Start INTRO_STATE: {0}/ Intro Start", m_state);

@@ -58,6 +58,14 @@ void LogErrors(const QQmlComponent& source) {
     PlatformLog::Write(LogType::Error, source.errorString().trimmed().toStdString());
 }
 
+// A template that is still being compiled on Qt's loading thread is finished on this one, where it stands.
+QQmlComponent& Compile(const fs::path& file, QQmlComponent::CompilationMode mode) {
+    auto& source = PerApp<Compiled>().byFile[file];
+    if (!source || (mode == QQmlComponent::PreferSynchronous && source->isLoading()))
+        source = std::make_unique<QQmlComponent>(&App::Instance().Qml(), UrlOf(file), mode);
+    return *source;
+}
+
 void RegisterTypes() {
     for (const auto& [registration, name] : PendingRegistrations())
         registration(name);
@@ -77,10 +85,12 @@ QQuickItem* Instantiate(std::string_view resourcePath, QQuickItem* parent, const
         PlatformLog::Write(LogType::Error, fmt::format("{} templates are named {}", count, resourcePath));
         return nullptr;
     }
-    auto& source = PerApp<Compiled>().byFile[file->second];
-    if (!source)
-        source = std::make_unique<QQmlComponent>(&App::Instance().Qml(), UrlOf(file->second));
-    return Instantiate(*source, parent, properties);
+    return Instantiate(Compile(file->second, QQmlComponent::PreferSynchronous), parent, properties);
+}
+
+void Preload(std::string_view resourcePath) {
+    if (const auto [file, count] = FilesNamedBy(resourcePath); count == 1)
+        Compile(file->second, QQmlComponent::Asynchronous);
 }
 
 QQuickItem* Instantiate(QQmlComponent& source, QQuickItem* parent, const QVariantMap& properties) {

@@ -23,6 +23,9 @@ T* Instantiate(std::string_view resourcePath, QQuickItem* parent, const QVariant
     return dynamic_cast<T*>(Instantiate(resourcePath, parent, properties));
 }
 
+// Compiles the template on Qt's loading thread, so that it is ready when it is first instantiated.
+void Preload(std::string_view resourcePath);
+
 // As above, for a template declared inside another.
 QQuickItem* Instantiate(QQmlComponent& source, QQuickItem* parent, const QVariantMap& properties = {});
 
