@@ -32,29 +32,47 @@ double Lettering::LeftShare() const {
     return m_horizontalAlignment == Qt::AlignLeft ? 0 : m_horizontalAlignment == Qt::AlignRight ? 1 : 0.5;
 }
 
+void Lettering::componentComplete() {
+    Picture::componentComplete();
+    LayOut();
+}
+
+double Lettering::Margin() const {
+    return m_outlineWidth * (1 + kShadowDrop) + m_font.pixelSize() * kExtraWeight;
+}
+
+// A template sets several properties at once, so the size is worked out once, when it has set them all.
 void Lettering::LayOut() {
+    if (!isComponentComplete())
+        return;
     const QFontMetricsF metrics(m_font);
     const QStringList lines = m_text.split('\n');
     double widest = 0;
     for (const QString& line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(line));
+    setImplicitSize(widest + 2 * Margin(), static_cast<double>(lines.size()) * metrics.height() + 2 * Margin());
+    Q_EMIT lookChanged();
+}
 
-    const double margin = m_outlineWidth * (1 + kShadowDrop) + m_font.pixelSize() * kExtraWeight;
-    double top = margin;
-    m_glyphs.clear();
-    m_glyphs.setFillRule(Qt::WindingFill);
-    for (const QString& line : lines) {
-        const double left = margin + (widest - metrics.horizontalAdvance(line)) * LeftShare();
-        m_glyphs.addText(left, top + metrics.ascent(), m_font, line);
+// Many a lettering is laid out long before it is seen, or never seen, so its outlines wait for its first drawing.
+QPainterPath Lettering::Glyphs() const {
+    const QFontMetricsF metrics(m_font);
+    const double widest = implicitWidth() - 2 * Margin();
+    QPainterPath glyphs;
+    glyphs.setFillRule(Qt::WindingFill);
+    double top = Margin();
+    for (const QString& line : m_text.split('\n')) {
+        const double left = Margin() + (widest - metrics.horizontalAdvance(line)) * LeftShare();
+        glyphs.addText(left, top + metrics.ascent(), m_font, line);
         top += metrics.height();
     }
-    setImplicitSize(widest + 2 * margin, top + margin);
-    Q_EMIT lookChanged();
+    return glyphs;
 }
 
 QImage Lettering::Paint() const {
     const QSize pixels = (size() * Density()).toSize();
-    if (m_glyphs.isEmpty() || pixels.isEmpty())
+    const QPainterPath glyphs = pixels.isEmpty() ? QPainterPath() : Glyphs();
+    if (glyphs.isEmpty())
         return {};
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -67,16 +85,16 @@ QImage Lettering::Paint() const {
     painter.scale(fit, fit);
 
     const auto draw = [&](const QBrush& brush, double reach, double drop = 0) {
-        const QPainterPath glyphs = m_glyphs.translated(0, drop);
-        painter.strokePath(glyphs, QPen(brush, 2 * reach, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.strokePath(glyphs.translated(0, drop),
+                           QPen(brush, 2 * reach, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     };
     const double weight = m_font.pixelSize() * kExtraWeight;
     draw(kShadowColor, weight + m_outlineWidth, m_outlineWidth * kShadowDrop);
     draw(m_outlineColor, weight + m_outlineWidth);
 
-    QLinearGradient face(m_glyphs.boundingRect().topLeft(), m_glyphs.boundingRect().bottomLeft());
+    QLinearGradient face(glyphs.boundingRect().topLeft(), glyphs.boundingRect().bottomLeft());
     face.setStops({{0.15, Tinted(m_topColor, Color())}, {0.9, Tinted(m_bottomColor, Color())}});
     draw(face, weight);
-    painter.fillPath(m_glyphs, face);
+    painter.fillPath(glyphs, face);
     return Host::Finished(painter, image);
 }

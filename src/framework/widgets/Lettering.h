@@ -22,12 +22,14 @@ public:
     Lettering();
 
 protected:
+    void componentComplete() override;
     QImage Paint() const override;
 
 private:
     void LayOut();
+    QPainterPath Glyphs() const;
+    // Room for the outline and the shadow around the letters.
+    double Margin() const;
     // The share of the spare width that lies to the left of the text.
     double LeftShare() const;
-
-    QPainterPath m_glyphs;
 };
