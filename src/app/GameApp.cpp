@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QJsonDocument>
+#include <QStandardPaths>
 
 #include <fmt/format.h>
 
@@ -34,6 +35,14 @@ void ClaimDataDir(const Host::Options& options) {
                                              options.edition));
 }
 
+// The richest pictures are drawn once for each size of window, not at each launch.
+void KeepPictures(const Host::Options& options) {
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    Host::Sprite::KeepRastersIn(options.offscreen || cache.isEmpty()
+                                    ? std::filesystem::path()
+                                    : std::filesystem::path(cache.toStdString()) / "pictures");
+}
+
 void DressWindow(const Host::App& app) {
     const std::string brand = Host::Assets::ReadText(app.GetOptions().edition + "/Brand.json").value();
     app.GetWindow().setTitle(QJsonDocument::fromJson(QByteArray::fromStdString(brand))["name"].toString());
@@ -47,6 +56,7 @@ void Start() {
     if (const auto seed = app.GetOptions().seed)
         Gostop::GostopRandom::Instance().SetSeed(*seed);
     ClaimDataDir(app.GetOptions());
+    KeepPictures(app.GetOptions());
     DressWindow(app);
     Platform::InstallLocalServices(app.GetOptions());
     SettingLayer::Install();

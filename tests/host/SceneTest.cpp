@@ -4,6 +4,7 @@
 #include "host/ui/Animator.h"
 #include "host/ui/Button.h"
 #include "host/ui/Picture.h"
+#include "host/ui/Sprite.h"
 #include "support/AppTest.h"
 
 using namespace Host;
@@ -148,6 +149,36 @@ TEST_F(Scene, APictureIsTintedAndLayered) {
     const QColor frame = driver.Shot().pixelColor(4, 160);
     EXPECT_GT(frame.red(), 100);
     EXPECT_EQ(frame.green() + frame.blue(), 0);
+}
+
+// The next run reads the kept pixels as they stand, unless they are damaged.
+TEST_F(Scene, ARichPictureIsKeptBetweenRunsAndDrawnAnewWhenDamaged) {
+    const QTemporaryDir folder;
+    const QSize pixels(61, 29);
+    const Sprite bough = Sprite::Load("Birch/Atlas/title_bough");
+    Sprite::KeepRastersIn(folder.path().toStdString());
+    const QImage drawn = bough.Render(pixels);
+    const QStringList kept = QDir(folder.path()).entryList({"*.raster"});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_FALSE(Sprite::Load("Cards/card_0").Render(pixels).isNull());
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.raster"}).size(), 1) << "a plain picture is drawn each time";
+
+    QFile file(folder.filePath(kept[0]));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const qint64 header = file.size() - drawn.sizeInBytes();
+    file.seek(header);
+    QImage red(pixels, QImage::Format_ARGB32_Premultiplied);
+    red.fill(Qt::red);
+    file.write(reinterpret_cast<const char*>(red.constBits()), red.sizeInBytes());
+    file.close();
+    Sprite::KeepRastersIn(folder.path().toStdString());
+    EXPECT_EQ(bough.Render(pixels), red);
+
+    ASSERT_TRUE(file.resize(header + 100));
+    Sprite::KeepRastersIn(folder.path().toStdString());
+    EXPECT_EQ(bough.Render(pixels), drawn);
+    EXPECT_EQ(file.size(), header + drawn.sizeInBytes());
+    Sprite::KeepRastersIn({});
 }
 
 } // namespace

@@ -4,22 +4,39 @@
 #include "host/Text.h"
 
 #include <QCache>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
+
+#include <array>
 
 namespace Host {
 namespace {
 
 constexpr qsizetype kRasterCacheBytes = 4 << 20;
 constexpr qsizetype kParsedFilesKept = 6;
+// Only the richest pictures take long enough to draw to be worth keeping between runs; the oldest go first.
+constexpr qint64 kKeptSvgBytes = 64 << 10;
+constexpr qint64 kKeptRasterBytes = 64 << 20;
+constexpr std::array<char, 4> kRasterMark{'G', 'S', 'R', '1'};
+
+struct RasterHeader {
+    std::array<char, 4> mark = kRasterMark;
+    qint32 width = 0;
+    qint32 height = 0;
+};
 
 // Shipped files never change, so these may outlive one run of the app.
 struct Caches {
     QCache<QString, QImage> rasters{kRasterCacheBytes};
     QCache<QString, QSvgRenderer> parsed{kParsedFilesKept};
     QHash<QString, QSizeF> sizes;
+    QString keptFolder;
 };
 
 Caches& TheCaches() {
@@ -42,6 +59,59 @@ QSizeF ViewBoxSize(const QString& path) {
     xml.readNextStartElement();
     const QStringList box = xml.attributes().value("viewBox").toString().split(' ');
     return box.size() == 4 ? QSizeF(box[2].toDouble(), box[3].toDouble()) : Parsed(path).viewBoxF().size();
+}
+
+// Names a raster by what it is drawn from, so that a changed file is drawn anew.
+QString KeptRasterPath(const QStringList& files, QSize pixels) {
+    const QString& folder = TheCaches().keptFolder;
+    qint64 bytes = 0;
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QString("%1x%2").arg(pixels.width()).arg(pixels.height()).toUtf8());
+    for (const QString& file : files) {
+        const QFileInfo info(file);
+        bytes += info.size();
+        hash.addData(
+            QString(" %1 %2 %3").arg(file).arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch()).toUtf8());
+    }
+    if (folder.isEmpty() || bytes < kKeptSvgBytes)
+        return {};
+    return folder + '/' + hash.result().toHex() + ".raster";
+}
+
+// Null unless the file holds a whole raster of that size.
+QImage ReadRaster(const QString& path, QSize pixels) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    RasterHeader header;
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    const qint64 bytes = image.sizeInBytes();
+    if (file.size() != qint64(sizeof header) + bytes ||
+        file.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header || header.mark != kRasterMark ||
+        QSize(header.width, header.height) != pixels ||
+        file.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes)
+        return {};
+    return image;
+}
+
+void PruneKeptRasters(const QString& folder) {
+    qint64 total = 0;
+    for (const QFileInfo& file : QDir(folder).entryInfoList({"*.raster"}, QDir::Files, QDir::Time))
+        if ((total += file.size()) > kKeptRasterBytes)
+            QFile::remove(file.filePath());
+}
+
+// A folder that cannot be written to only means drawing again next time.
+void KeepRaster(const QString& path, const QImage& image) {
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    const RasterHeader header{.width = image.width(), .height = image.height()};
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(reinterpret_cast<const char*>(&header), sizeof header);
+    file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    if (file.commit())
+        PruneKeptRasters(QFileInfo(path).path());
 }
 
 QImage Rasterise(const QStringList& files, QSize pixels) {
@@ -73,6 +143,11 @@ Sprite Sprite::Under(const Sprite& top) const {
     return both;
 }
 
+void Sprite::KeepRastersIn(const std::filesystem::path& folder) {
+    TheCaches().keptFolder = folder.empty() ? QString() : ToQString(folder.native());
+    TheCaches().rasters.clear();
+}
+
 std::string Sprite::Name() const {
     return QFileInfo(m_files.value(0)).completeBaseName().toStdString();
 }
@@ -96,7 +171,13 @@ QImage Sprite::Render(QSize pixels) const {
     auto& rasters = TheCaches().rasters;
     if (const QImage* cached = rasters.object(key))
         return *cached;
-    QImage image = Rasterise(m_files, pixels);
+    const QString keptPath = KeptRasterPath(m_files, pixels);
+    QImage image = keptPath.isEmpty() ? QImage() : ReadRaster(keptPath, pixels);
+    if (image.isNull()) {
+        image = Rasterise(m_files, pixels);
+        if (!keptPath.isEmpty())
+            KeepRaster(keptPath, image);
+    }
     rasters.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }

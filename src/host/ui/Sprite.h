@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QStringList>
 
+#include <filesystem>
 #include <string_view>
 
 namespace Host {
@@ -32,6 +33,9 @@ public:
 
     // Each picture is rasterised once per pixel size and then comes from a cache.
     QImage Render(QSize pixels) const;
+    // The richest pictures are also kept in this folder for the next run; none are with an empty path. Forgets the
+    // rasters held in memory.
+    static void KeepRastersIn(const std::filesystem::path& folder);
 
 private:
     QStringList m_files;
