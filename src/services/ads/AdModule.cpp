@@ -13,8 +13,11 @@ void AdModule::PreLoad() {
         return;
     Debug::LogInfo("{}  -2", step);
     for (const std::string& unitName : m_unitNameList) {
-        Debug::LogInfo("{}  -3 {}", step, unitName);
+        if (!m_voice.logsPreloadAfterUnit)
+            Debug::LogInfo("{}  -3 {}", step, unitName);
         LoadUnit(unitName);
+        if (m_voice.logsPreloadAfterUnit)
+            Debug::LogInfo("{}  -3 {}", step, unitName);
     }
 }
 

@@ -30,6 +30,8 @@ protected:
         std::string_view name;
         std::string_view preloadName;
         Gostop::LOGLEVEL eventLevel;
+        // The video names each preloaded unit once it has asked for it, the interstitial before.
+        bool logsPreloadAfterUnit;
     };
 
     AdModule(Voice voice, AdUnitNames unitNameList) : m_voice(voice), m_unitNameList(std::move(unitNameList)) {}

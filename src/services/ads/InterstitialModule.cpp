@@ -1,7 +1,7 @@
 #include "services/ads/InterstitialModule.h"
 
 InterstitialModule::InterstitialModule(const AdVendorList& vendors)
-    : AdModule({"Interstitial", "Interstitial", Gostop::LOGLEVEL::WARN}, {INTERSTITIAL_UNIT}),
+    : AdModule({"Interstitial", "Interstitial", Gostop::LOGLEVEL::WARN, false}, {INTERSTITIAL_UNIT}),
       m_vendor(GetTargetVendor<iInterstitialVendor>(vendors, &iADVendor::GET_ABLE_INTERSTITIAL)) {
     if (m_vendor)
         m_vendor->InitializeInterstitial(UnitNameList(), Handlers());
