@@ -151,14 +151,19 @@ TEST_F(RecordUserInfoTest, VoidedLossLeavesNoMarkOnMoneyOrWins) {
     Finish(OTHER_WIN, 0, 1000);
 
     int shownLosses = -1;
+    int shownStreak = -1;
     QObject table;
-    GameData::UserInfo().OnValueChanged(&table, [&] { shownLosses = Record().TotalLose(); });
+    GameData::UserInfo().OnValueChanged(&table, [&] {
+        shownLosses = Record().TotalLose();
+        shownStreak = Record().WinningStreak;
+    });
     Record().NextGameNone(1000);
     Record().UpdateTodayDeltaMoney(0);
 
     EXPECT_EQ(GameData::UserInfo().Money(), 5000);
     EXPECT_EQ(Today(), std::tuple(2, 0, 700));
     EXPECT_EQ(shownLosses, 0);
+    EXPECT_EQ(shownStreak, 2);
     EXPECT_EQ(Record().WinningStreak, 2);
     EXPECT_EQ(Record().LosingStreak, 1);
 }

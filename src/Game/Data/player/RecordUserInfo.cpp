@@ -192,14 +192,15 @@ void RecordUserInfo::UpdateTodayDeltaMoney(std::int64_t deltaMoney) {
         TodayDeltaMoney = SaturatingSub(TodayDeltaMoney, deltaMoney);
 }
 
-// Today's money stays as it is, because a voided loss is never booked there.
+// Today's money stays as it is, because a voided loss is never booked there. The streak comes back first, so that
+// the table, told of the money and the losses, shows it too.
 void RecordUserInfo::NextGameNone(std::int64_t deltaMoney) {
     RollOverToToday();
+    WinningStreak = Host::PerApp<WinningStreakBackup>().streak;
     RemoteUserInfo& user = GameData::UserInfo();
     user.SetMoney(SaturatingAdd(user.Money(), deltaMoney));
     TodayLose = OneFewer(TodayLose);
     SetTotalLose(OneFewer(m_totalLose));
-    WinningStreak = Host::PerApp<WinningStreakBackup>().streak;
 }
 
 void RecordUserInfo::ForEachSavedCounter(auto& record, auto action) {
