@@ -2,13 +2,11 @@
 #include "online/CloudTest.h"
 #include "platform/local/FaultInjector.h"
 #include "support/Files.h"
+#include "support/FullDisk.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -220,14 +218,8 @@ TEST_F(UnusableCloudFileTest, ReadOnly) {
 
 TEST_F(UnusableCloudFileTest, Full) {
     // The device's small files fit below the limit, but no page of the cloud file can be journalled.
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{4096, usual.rlim_max};
-    const auto onExcess = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
+    const FullDisk full(4096);
     ExpectOfflinePlay();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, onExcess);
 }
 
 TEST_F(UnusableCloudFileTest, Emptied) {

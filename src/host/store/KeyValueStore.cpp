@@ -5,10 +5,10 @@
 #include "host/PerApp.h"
 #include "host/Text.h"
 #include "host/store/DamagedFile.h"
+#include "host/store/WholeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <boost/json.hpp>
 
@@ -96,11 +96,10 @@ bool KeyValueStore::Read() {
 bool KeyValueStore::Write() const {
     QDir().mkpath(QFileInfo(m_path).path());
     const std::string text = boost::json::serialize(m_values);
-    QSaveFile file(m_path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text.data(), std::ssize(text)) >= 0 && file.commit())
-        return true;
-    GostopLog::Log(LOGLEVEL::ERROR, "Cannot save {}: {}", m_path.toStdString(), file.errorString().toStdString());
-    return false;
+    const std::optional<QString> failure = ReplaceFile(m_path, text);
+    if (failure)
+        GostopLog::Log(LOGLEVEL::ERROR, "Cannot save {}: {}", m_path.toStdString(), failure->toStdString());
+    return !failure;
 }
 
 } // namespace Host

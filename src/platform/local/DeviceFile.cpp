@@ -1,9 +1,9 @@
 #include "platform/local/DeviceFile.h"
 
 #include "host/store/DamagedFile.h"
+#include "host/store/WholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <boost/json.hpp>
 
@@ -43,16 +43,13 @@ bool DeviceFile::Save() const {
     std::error_code reportedByOpening;
     std::filesystem::create_directories(m_path.parent_path(), reportedByOpening);
 
-    QSaveFile file(QString::fromStdString(m_path.string()));
-    if (file.open(QIODevice::WriteOnly)) {
-        // It may hold the token of the player's sign-in.
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        file.write(QByteArray::fromStdString(boost::json::serialize(m_entries)));
-        if (file.commit())
-            return true;
-    }
-    qWarning("Cannot save %s: %s", m_path.c_str(), qUtf8Printable(file.errorString()));
-    return false;
+    // It may hold the token of the player's sign-in.
+    const std::optional<QString> failure =
+        Host::ReplaceFile(QString::fromStdString(m_path.string()), boost::json::serialize(m_entries),
+                          QFile::ReadOwner | QFile::WriteOwner);
+    if (failure)
+        qWarning("Cannot save %s: %s", m_path.c_str(), qUtf8Printable(*failure));
+    return !failure;
 }
 
 } // namespace Platform

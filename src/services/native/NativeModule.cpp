@@ -1,13 +1,11 @@
 #include "services/native/NativeModule.h"
 
 #include "host/Text.h"
-
-#include <QSaveFile>
+#include "host/store/WholeFile.h"
 
 #include <stdexcept>
 
 void iNativeModule::WriteAllBytes(const std::filesystem::path& path, const QByteArray& bytes) {
-    QSaveFile file(Host::ToQString(path.string()));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(path.string() + ": " + file.errorString().toStdString());
+    if (const std::optional<QString> failure = Host::ReplaceFile(Host::ToQString(path.string()), bytes))
+        throw std::runtime_error(path.string() + ": " + failure->toStdString());
 }

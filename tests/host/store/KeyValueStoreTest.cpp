@@ -2,6 +2,7 @@
 
 #include "support/AppTest.h"
 #include "support/Files.h"
+#include "support/FullDisk.h"
 
 using Host::KeyValueStore;
 
@@ -73,6 +74,21 @@ TEST_F(KeyValueStoreTest, ReportsAFailedSaveAndTriesAgain) {
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(OnDisk("key"), 1);
     driver.TakeErrors();
+}
+
+TEST_F(KeyValueStoreTest, AFullDiskKeepsTheLastSavedFile) {
+    KeyValueStore store(path);
+    store.SetString("record", std::string(1000, 'a'));
+    ASSERT_TRUE(store.Save());
+    const std::string saved = Contents(path);
+    // Room for a part of the new file, as on a disk that fills up while it is written.
+    for (const rlim_t room : {0, 10, 500}) {
+        store.SetString("record", std::string(2000, 'b'));
+        const FullDisk full(room);
+        EXPECT_FALSE(store.Save()) << room;
+        EXPECT_EQ(Contents(path), saved) << room;
+    }
+    EXPECT_THAT(driver.TakeErrors(), testing::Each(testing::HasSubstr("Cannot save")));
 }
 
 } // namespace

@@ -7,10 +7,8 @@
 #include "host/scene/Window.h"
 #include "journeys/tools/TableToolsTest.h"
 #include "support/Files.h"
+#include "support/FullDisk.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <fstream>
 
 using namespace testing;
@@ -93,15 +91,11 @@ TEST_F(TimingEditorTest, ABadValueFailsTheWholeLoadButAMissingRecordDoesNot) {
 TEST_F(TimingEditorTest, AFullDiskKeepsTheOldFile) {
     Open(Deal{});
     WriteFile("old");
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit full{100, roomy.rlim_max};
     Debug::SetLogLevel(Gostop::LOGLEVEL::CRITICAL);
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    EXPECT_ANY_THROW(TimingFile::Save(Table()));
-    setrlimit(RLIMIT_FSIZE, &roomy);
-    std::signal(SIGXFSZ, handler);
+    {
+        const FullDisk full(100);
+        EXPECT_ANY_THROW(TimingFile::Save(Table()));
+    }
     EXPECT_EQ(ReadFile(), "old");
 }
 

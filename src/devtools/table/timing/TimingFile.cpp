@@ -3,10 +3,10 @@
 #include "Game/InGame/dealer/CardAnimationConstList.h"
 #include "framework/log/Debug.h"
 #include "host/App.h"
+#include "host/store/WholeFile.h"
 
 #include <QDir>
 #include <QProcess>
-#include <QSaveFile>
 #include <QScopeGuard>
 
 using Gostop::JsonDictionary;
@@ -57,10 +57,8 @@ void Save(const DealerAnimationController& table) {
     Debug::LogVerb("Save");
     const std::string text = MakeCardAnimationConstListJsonString(table).ToString();
     Debug::LogVerb("Save Json = {}", text);
-    QSaveFile file(QString::fromStdString(Path().string()));
-    const bool isSaved = file.open(QIODevice::WriteOnly) && file.write(text.c_str()) == std::ssize(text) &&
-                         file.flush() && file.commit();
-    Debug::Assert(isSaved, fmt::format("Cannot write {}: {}", Path().string(), file.errorString().toStdString()));
+    const std::optional<QString> failure = Host::ReplaceFile(QString::fromStdString(Path().string()), text);
+    Debug::Assert(!failure, fmt::format("Cannot write {}: {}", Path().string(), failure.value_or("").toStdString()));
     if (QSysInfo::productType() == "windows")
         OpenInWinFileBrowser(Path().parent_path());
     else
