@@ -27,6 +27,9 @@ public:
     virtual bool IsBlock() const { return m_isBlock; }
     virtual void SetIsBlock(bool isBlock) { m_isBlock = isBlock; }
     void SetManager(PopupManager* manager);
+    // Stays above the dialogs that open after it, as a notice that must be read first.
+    bool StaysOnTop() const { return m_staysOnTop; }
+    void SetStaysOnTop(bool staysOnTop) { m_staysOnTop = staysOnTop; }
 
     // Replaces the receivers by this one, or by none. Dialogs that have texts to show take them from the parameters.
     virtual void SetPopup(OnPopupButtonClick receiver, const Params& params = {});
@@ -68,4 +71,5 @@ private:
 
     QPointer<PopupManager> m_popupManager;
     bool m_isClosing = false;
+    bool m_staysOnTop = false;
 };

@@ -3,8 +3,10 @@
 #include "framework/log/Debug.h"
 #include "framework/popup/forms/BasePopup.h"
 #include "framework/popup/global/GlobalPopup.h"
+#include "framework/popup/global/TroubleNotices.h"
 #include "host/scene/Templates.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace {
@@ -44,6 +46,7 @@ void PopupManager::OnCreate() {
     Host::PerApp<SceneManager>().instance = this;
     GlobalPopup::SetPopupManager(this);
     ReorderPopup();
+    TroubleNotices::ShowSoon();
 }
 
 void PopupManager::OnDestroy() {
@@ -135,6 +138,10 @@ void PopupManager::ReorderPopup() {
     if (IsDestroyed())
         return;
     std::erase_if(m_popupList, [](const PopupGameObject& entry) { return !entry.popupObj; });
+    std::ranges::stable_partition(m_popupList, [](const PopupGameObject& entry) {
+        const Popup* popup = entry.GetPopup();
+        return !popup || !popup->StaysOnTop();
+    });
     for (const PopupGameObject& entry : std::vector(m_popupList)) {
         entry.popupObj->setVisible(true);
         Host::SetAsLastSibling(entry.popupObj);

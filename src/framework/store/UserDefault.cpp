@@ -130,8 +130,8 @@ void UserDefault::SetString(eKEY_ENCRYPTED_STRING key, std::string_view value) {
     }
 }
 
-void UserDefault::Save() {
-    Store().Save();
+bool UserDefault::Save() {
+    return Store().Save();
 }
 
 void UserDefault::DeleteAll() {

@@ -80,7 +80,8 @@ public:
     static std::string GetString(eKEY_ENCRYPTED_STRING key);
     static void SetString(eKEY_ENCRYPTED_STRING key, std::string_view value);
 
-    static void Save();
+    // False if the disk refuses the changes; they still hold for this run.
+    static bool Save();
     // Forgets the values of every user and of the device.
     static void DeleteAll();
 };

@@ -4,6 +4,7 @@
 #include "framework/log/Debug.h"
 #include "framework/store/UserDefault.h"
 #include "host/store/KeyValueStore.h"
+#include "platform/Troubles.h"
 
 namespace LocalRecord {
 namespace {
@@ -30,7 +31,8 @@ void Save() {
     const std::string text = live.IsEmpty() ? "" : live.ToJson();
     Debug::LogVerb("Save LocalCache : {}", text);
     UserDefault::SetString(kCacheKey, text);
-    UserDefault::Save();
+    if (!UserDefault::Save())
+        Platform::Troubles::Get().Tell(Platform::Trouble::CannotSave);
 }
 
 void Load() {

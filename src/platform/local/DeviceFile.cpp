@@ -17,10 +17,11 @@ DeviceFile::DeviceFile(std::filesystem::path path) : m_path(std::move(path)) {
     }
     boost::json::error_code parseError;
     boost::json::value contents = boost::json::parse(file.readAll().toStdString(), parseError);
-    if (contents.is_object())
-        m_entries = std::move(contents.get_object());
-    else
+    m_isDamaged = !contents.is_object();
+    if (m_isDamaged)
         Host::SetDamagedFileAside(file.fileName());
+    else
+        m_entries = std::move(contents.get_object());
 }
 
 void DeviceFile::Set(std::string_view key, const boost::json::value& value) {

@@ -21,6 +21,8 @@ public:
     void Remove(std::string_view key);
     // Whether the disk has every change.
     bool IsSaved() const { return m_isSaved; }
+    // Whether the file held something that this run cannot read.
+    bool IsUnreadable() const { return m_isUnread || m_isDamaged; }
 
 private:
     bool Save() const;
@@ -29,6 +31,7 @@ private:
     boost::json::object m_entries;
     bool m_isSaved = true;
     bool m_isUnread = false;
+    bool m_isDamaged = false;
 };
 
 } // namespace Platform

@@ -70,6 +70,13 @@ void GlobalPopup::MessageBox(const std::string& message) {
     Open(GLOBAL_POPUP::MESSAGE_BOX, {message});
 }
 
+Popup* GlobalPopup::MessageBox(const std::string& message, Receiver receiver) {
+    Popup* popup = Open(GLOBAL_POPUP::MESSAGE_BOX);
+    if (popup)
+        popup->SetPopup(std::move(receiver), {message});
+    return popup;
+}
+
 Host::Task<bool> GlobalPopup::AsyncMessageBox(std::string message) {
     return AsyncOpenGlobalPopup(GLOBAL_POPUP::MESSAGE_BOX, std::move(message));
 }

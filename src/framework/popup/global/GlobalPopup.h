@@ -26,6 +26,8 @@ public:
     static Host::Task<bool> AsyncTemporary_Error(std::string errorCode, std::string errorMsg = {});
 
     static void MessageBox(const std::string& message);
+    // Null when it cannot open.
+    static Popup* MessageBox(const std::string& message, Receiver receiver);
     static Host::Task<bool> AsyncMessageBox(std::string message);
     static void ConfirmBox(const std::string& message, Receiver receiver);
     // One or two lines that go away by themselves.

@@ -109,8 +109,11 @@ void AccountServer::DeleteUser(std::string_view sessionToken) {
 std::string AccountServer::UserIdOf(std::string_view sessionToken) {
     const auto rows =
         m_file.Sql().Run("SELECT uid FROM sessions WHERE token_hash = ?", {Secrets::HashToken(sessionToken)});
+    if (rows.empty() && sessionToken.empty())
+        throw CloudError(CloudErrorCode::PermissionDenied, "Nobody is signed in");
+    // The file was replaced or laid out anew, or another device deleted the user.
     if (rows.empty())
-        throw CloudError(CloudErrorCode::PermissionDenied, "The cloud does not know this sign-in");
+        throw UnreadableCloudFile(CloudErrorCode::PermissionDenied, "The cloud does not know this sign-in");
     return rows[0][0];
 }
 

@@ -59,7 +59,7 @@ Sqlite CloudFile::Open() const {
     if (IsBlank(sql))
         LayOut(sql);
     if (sql.Run("PRAGMA application_id").at(0).at(0) != kApplicationId)
-        throw CloudError(CloudErrorCode::Unavailable, "The cloud file belongs to another program");
+        throw UnreadableCloudFile(CloudErrorCode::Unavailable, "The cloud file belongs to another program");
     return sql;
 }
 

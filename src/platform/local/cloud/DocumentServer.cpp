@@ -46,7 +46,7 @@ DataSnapshot DocumentServer::Load(std::string_view address, const NodePath& path
     boost::json::error_code error;
     DataSnapshot document(boost::json::parse(rows[0][0], error));
     if (error)
-        throw CloudError(CloudErrorCode::Unavailable, "The cloud file is damaged at " + path.Document());
+        throw UnreadableCloudFile(CloudErrorCode::Unavailable, "The cloud file is damaged at " + path.Document());
     return document;
 }
 

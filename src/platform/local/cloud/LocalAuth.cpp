@@ -1,5 +1,7 @@
 #include "platform/local/cloud/LocalAuth.h"
 
+#include "platform/Troubles.h"
+
 #include <boost/json.hpp>
 
 namespace Platform {
@@ -16,7 +18,10 @@ std::optional<Session> ReadSession(const DeviceFile& file) {
 } // namespace
 
 LocalAuth::LocalAuth(CloudLink link, std::filesystem::path sessionFile)
-    : m_link(std::move(link)), m_file(std::move(sessionFile)), m_session(ReadSession(m_file)) {}
+    : m_link(std::move(link)), m_file(std::move(sessionFile)), m_session(ReadSession(m_file)) {
+    if (m_file.IsUnreadable())
+        Troubles::Get().Tell(Trouble::SignInUnreadable);
+}
 
 void LocalAuth::AdoptSession(std::filesystem::path sessionFile) {
     DeviceFile file(std::move(sessionFile));

@@ -2,6 +2,7 @@
 
 #include "host/Clock.h"
 #include "host/PlatformLog.h"
+#include "platform/Troubles.h"
 
 namespace Platform {
 namespace {
@@ -68,8 +69,10 @@ DataSnapshot LocalDatabase::ReadDocument(const Session& session, const NodePath&
         DataSnapshot document = m_link.Server().documents.Read({m_address, session.token}, node);
         KeepCopy(node, document);
         return document;
-    } catch (const CloudError&) {
+    } catch (const CloudError& error) {
         // Also when the cloud file has been replaced and no longer knows the user: the player can still play on.
+        if (dynamic_cast<const UnreadableCloudFile*>(&error))
+            Troubles::Get().Tell(Trouble::CloudUnreadable);
         const boost::json::value* copy = m_copies.Find(CopyKey(node));
         const bool mayRead = !node.Owner() || node.Owner() == session.user.UserId;
         if (!copy || !mayRead)

@@ -1,7 +1,5 @@
 #include "platform/local/cloud/Sqlite.h"
 
-#include "platform/CloudError.h"
-
 #include <QScopeGuard>
 
 #include <fmt/format.h>
@@ -63,9 +61,13 @@ void Sqlite::Transact(const std::function<void()>& work) {
 }
 
 void Sqlite::Check(int result) const {
-    if (result != SQLITE_OK && result != SQLITE_DONE)
-        throw CloudError(CloudErrorCode::Unavailable,
-                         fmt::format("The cloud file cannot be used: {}", sqlite3_errstr(result)));
+    if (result == SQLITE_OK || result == SQLITE_DONE)
+        return;
+    const std::string message = fmt::format("The cloud file cannot be used: {}", sqlite3_errstr(result));
+    const int kind = result & 0xff; // The primary code, without the extended detail.
+    if (kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB || kind == SQLITE_CANTOPEN)
+        throw UnreadableCloudFile(CloudErrorCode::Unavailable, message);
+    throw CloudError(CloudErrorCode::Unavailable, message);
 }
 
 } // namespace Platform

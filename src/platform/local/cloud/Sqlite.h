@@ -1,6 +1,8 @@
 // A connection to an SQLite file. Values only ever reach SQL as bound parameters.
 #pragma once
 
+#include "platform/CloudError.h"
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -14,7 +16,15 @@ struct sqlite3;
 
 namespace Platform {
 
-// Whatever SQLite refuses is thrown as a CloudError with the code Unavailable.
+// What the cloud's file holds cannot be read as the game's cloud: it is damaged, another program's, or so new that it
+// does not know the device's sign-in. The player must hear of it, unlike of a file that is only busy or full.
+class UnreadableCloudFile : public CloudError {
+public:
+    UnreadableCloudFile(CloudErrorCode code, const std::string& message) : CloudError(code, message) {}
+};
+
+// Whatever SQLite refuses is thrown as a CloudError with the code Unavailable; an UnreadableCloudFile if the file
+// cannot be read at all.
 class Sqlite {
 public:
     using Row = std::vector<std::string>;

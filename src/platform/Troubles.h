@@ -1,0 +1,38 @@
+// The device's troubles that the game plays on through, but that put the player's record at risk, so that the player
+// hears of each: a service tells them, and the game shows each until the player has seen it.
+#pragma once
+
+#include <QObject>
+
+#include <optional>
+#include <vector>
+
+namespace Platform {
+
+enum class Trouble {
+    SignInUnreadable, // The device's sign-in is damaged: a guest's record is out of reach.
+    CloudUnreadable,  // The cloud's copy is damaged or gone, and the game plays on from the device's.
+    CannotSave,       // The device refuses to keep the record.
+};
+
+class Troubles : public QObject {
+    Q_OBJECT
+
+public:
+    static Troubles& Get();
+
+    // Each trouble is told once a run.
+    void Tell(Trouble trouble);
+    // The oldest that the player has not yet seen.
+    std::optional<Trouble> Unseen() const;
+    void MarkSeen(Trouble trouble);
+
+Q_SIGNALS:
+    void told();
+
+private:
+    std::vector<Trouble> m_told;
+    std::vector<Trouble> m_unseen;
+};
+
+} // namespace Platform
