@@ -7,6 +7,7 @@
 #include "Game/InGame/decks/MyHandDeck.h"
 #include "Game/InGame/notices/NotiLayer.h"
 #include "framework/log/Debug.h"
+#include "framework/util/FlagText.h"
 
 using Gostop::JsonDictionary;
 using Gostop::LOGIC_MSG;
@@ -108,7 +109,7 @@ void DebugGameAutoPlay::AnswerFourCard() {
     if (!Notices().FourCardQuestion().isVisible())
         return;
     const bool go = m_botInfo->GetFourCard();
-    Debug::LogVerb("{0} 총통 판단 {1}", LOG, go);
+    Debug::LogVerb("{0} 총통 판단 {1}", LOG, FlagText(go));
     Notices().FourCardQuestion().OnChoiceFourCard(go);
 }
 
@@ -117,7 +118,7 @@ void DebugGameAutoPlay::AnswerGostop() {
         return;
     const Gostop::UserRaceData& other = GameData::RoomData().RaceData.UserRaceData.Other;
     const bool go = m_botInfo->GetFlagGoStop(other.GoCount, other.Score.TotalScore);
-    Debug::LogVerb("{0} 고스톱 판단 {1}", LOG, go);
+    Debug::LogVerb("{0} 고스톱 판단 {1}", LOG, FlagText(go));
     Notices().GostopQuestion().OnGostopPopup(go);
 }
 
@@ -126,5 +127,5 @@ void DebugGameAutoPlay::AnswerGukjin() {
         return;
     const bool move = m_botInfo->GetFlagGukjin();
     Notices().GukjinQuestion().OnGukjinMove(move);
-    Debug::LogVerb("{0} 국진판단 {1}", LOG, move);
+    Debug::LogVerb("{0} 국진판단 {1}", LOG, FlagText(move));
 }

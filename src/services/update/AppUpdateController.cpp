@@ -4,6 +4,7 @@
 #include "framework/popup/global/GlobalPopup.h"
 #include "framework/store/UserDefault.h"
 #include "framework/toast/Toast.h"
+#include "framework/util/FlagText.h"
 #include "host/App.h"
 #include "platform/Services.h"
 
@@ -38,7 +39,8 @@ Host::Task<> AppUpdateController::ImmediateUpdate() {
 }
 
 Host::Task<> AppUpdateController::FlexibleUpdate(bool openMarket) {
-    Debug::LogVerb(" FlexibleUpdate  GoogleInAppUpdateUse :{} openMarket :{}", GoogleInAppUpdateUse, openMarket);
+    Debug::LogVerb(" FlexibleUpdate  GoogleInAppUpdateUse :{} openMarket :{}", FlagText(GoogleInAppUpdateUse),
+                   FlagText(openMarket));
     if (UsesStore()) {
         if (co_await CheckForUpdate())
             StartFlexibleUpdate();
