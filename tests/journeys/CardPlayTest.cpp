@@ -227,4 +227,42 @@ TEST_P(CrowdedTableTest, NoPileOverlapsAnotherOrLeavesTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(WindowHeightAndMission, CrowdedTableTest, Combine(Values(960, 1260), Bool()));
 
+// Every card on the table at once, by where it is seen.
+std::map<Gostop::CARD_INDEX, QRectF> CardsOnScreen() {
+    std::map<Gostop::CARD_INDEX, QRectF> cards;
+    for (const Card* card : Table().CardList())
+        if (card->isVisible())
+            cards[card->CardInfo().Index] = OnScreen(card);
+    return cards;
+}
+
+// A window reshaped in mid-game shows the table as one opened in that shape would.
+TEST_F(CardPlayTest, CardsPilesAndSlotsFollowAResizeAtOnce) {
+    const auto tableIn = [this](std::optional<QSize> reshaped) {
+        OpenWithPlainDeal();
+        EXPECT_TRUE(PlayCard(M1_CAP));
+        EXPECT_TRUE(WaitForMyTurn());
+        if (reshaped) {
+            driver.Resize(*reshaped);
+            driver.Wait(Host::Clock::kVirtualFrame.count());
+        }
+        return CardsOnScreen();
+    };
+    const QSize shapes[] = {{540, 1260}, {900, 600}, {200, 150}};
+    for (const QSize& shape : shapes) {
+        options.windowSize = QSize(540, 960);
+        const auto reshaped = tableIn(shape);
+        options.windowSize = shape;
+        const auto opened = tableIn(std::nullopt);
+        ASSERT_EQ(reshaped.size(), opened.size());
+        EXPECT_GE(opened.size(), 20U);
+        for (const auto& [card, place] : opened) {
+            const QRectF seen = reshaped.at(card);
+            EXPECT_LT(QLineF(seen.center(), place.center()).length(), 0.5)
+                << fmt::format("{}", card) << " at " << shape.width() << "x" << shape.height();
+            EXPECT_NEAR(seen.width(), place.width(), 0.5) << fmt::format("{}", card);
+        }
+    }
+}
+
 } // namespace

@@ -68,6 +68,12 @@ const std::map<std::string, Command> kCommands = {
     {"back", [](Driver& driver, Arguments&) { driver.Back(); }},
     {"key", [](Driver& driver, Arguments& in) { Require(driver.Key(ReadRest(in)), "no such key"); }},
     {"type", [](Driver& driver, Arguments& in) { driver.Type(ReadRest(in)); }},
+    {"resize",
+     [](Driver& driver, Arguments& in) {
+         const QPoint size = ReadPoint(in);
+         Require(size.x() > 0 && size.y() > 0, "the size must be positive");
+         driver.Resize(QSize(size.x(), size.y()));
+     }},
     {"fault", [](Driver&, Arguments& in) { Platform::FaultInjector::Get().Run(ReadRest(in)); }},
     {"shot",
      [](Driver& driver, Arguments& in) {

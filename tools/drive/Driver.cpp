@@ -210,6 +210,13 @@ void Driver::CloseWindow() const {
     QCoreApplication::sendEvent(&TheWindow(), &event);
 }
 
+// An offscreen window that has been drawn keeps a new size to itself until it is shown, so it lets go of what it was
+// drawn on first.
+void Driver::Resize(QSize size) const {
+    TheWindow().destroy();
+    TheWindow().resize(size);
+}
+
 QImage Driver::Shot() const {
     return TheWindow().grabWindow();
 }

@@ -49,6 +49,8 @@ public:
     bool Key(std::string_view name) const;
     void Type(std::string_view text) const;
     void CloseWindow() const;
+    // As a player dragging the window's corner would.
+    void Resize(QSize size) const;
 
     QImage Shot() const;
 

@@ -9,6 +9,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <vector>
 
 namespace Host {
 namespace {
@@ -53,6 +54,44 @@ private:
     Pose m_pose;
 };
 
+// Qt keeps an item's top left where it was when its parent changes size; game code placed it from the parent's centre,
+// and there it stays.
+class CentreKeeper : public QObject {
+public:
+    explicit CentreKeeper(QQuickItem* item) : QObject(item), m_item(item) {
+        connect(item, &QQuickItem::parentChanged, this, &CentreKeeper::Follow);
+        Follow(item->parentItem());
+    }
+
+    static void Keep(QQuickItem* item) {
+        const QObjectList& children = item->children();
+        if (std::ranges::none_of(children,
+                                 [](const QObject* child) { return dynamic_cast<const CentreKeeper*>(child); }))
+            new CentreKeeper(item);
+    }
+
+private:
+    void Follow(QQuickItem* parent) {
+        for (const QMetaObject::Connection& connection : m_parentSize)
+            disconnect(connection);
+        m_parentSize.clear();
+        m_size = parent ? parent->size() : QSizeF();
+        if (!parent)
+            return;
+        for (const auto changed : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
+            m_parentSize.push_back(connect(parent, changed, this, [this, parent] { Recentre(parent->size()); }));
+    }
+
+    void Recentre(QSizeF size) {
+        const QSizeF grown = size - std::exchange(m_size, size);
+        m_item->setPosition(m_item->position() + QPointF(grown.width(), grown.height()) / 2);
+    }
+
+    QQuickItem* m_item;
+    QSizeF m_size;
+    std::vector<QMetaObject::Connection> m_parentSize;
+};
+
 PoseTransform* FindTransform(const QQuickItem* item) {
     auto list = const_cast<QQuickItem*>(item)->transform();
     for (qsizetype i = list.count(&list); i-- > 0;)
@@ -95,6 +134,7 @@ Vector3 LocalPosition(const QQuickItem* item) {
 }
 
 void SetLocalPosition(QQuickItem* item, Vector3 position) {
+    CentreKeeper::Keep(item);
     item->setPosition(ToQt(item->parentItem(), position) - PivotPoint(item, Pivot(item)));
 }
 

@@ -1,7 +1,9 @@
 #include "Game/InGame/cards/CardAnimation.h"
 
 #include "framework/tween/ColorChannels.h"
+#include "host/App.h"
 #include "host/Clock.h"
+#include "host/scene/Window.h"
 
 #include <cmath>
 
@@ -50,6 +52,25 @@ Task<> PostDelay(const CardAnimationConst& timing) {
 
 } // namespace
 
+void CardAnimation::OnCreate() {
+    connect(&Host::App::Instance().GetWindow(), &Host::Window::pixelsPerUnitChanged, this,
+            &CardAnimation::FollowWindowShape);
+}
+
+void CardAnimation::FollowWindowShape() {
+    if (!m_rest)
+        return;
+    auto& [timing, scale] = *m_rest;
+    const Vector3 now = timing.CardScale();
+    if (now == scale || scale.x() == 0 || scale.y() == 0)
+        return;
+    // The parent's own scale is in the card's, so the change is applied as a ratio.
+    Host::SetLocalScale(Body(), Host::LocalScale(Body()) * Vector3(now.x() / scale.x(), now.y() / scale.y(), 1));
+    SetDetail(now.x());
+    SetCardShadow(now);
+    scale = now;
+}
+
 Task<> CardAnimation::ToAsync(QQuickItem* target, Vector3 localPosition, Vector3 rotation,
                               const CardAnimationConst& timing) {
     StopAnimation();
@@ -83,6 +104,7 @@ Task<> CardAnimation::Slide(Vector3 localPosition, CardAnimationConst timing) {
     co_await Host::WhenAll(ScaleTo(scale, timing), ColorTo(timing.m_Color, timing), AlphaTo(timing.m_Alpha, timing),
                            MoveLocalTo(localPosition, timing));
     SetDetail(scale.x());
+    m_rest.emplace(timing, scale);
     co_await PostDelay(timing);
 }
 
@@ -114,6 +136,7 @@ Task<> CardAnimation::AlphaTo(float alpha, const CardAnimationConst& timing) {
 
 void CardAnimation::StopAnimation() {
     Tasks().End();
+    m_rest.reset();
     QVATween::cancel(Body(), false);
 }
 

@@ -6,6 +6,9 @@
 #include "Game/InGame/cards/CardHints.h"
 #include "host/ui/Picture.h"
 
+#include <optional>
+#include <utility>
+
 // What a card's moves need to know of the table.
 struct CardTable {
     // The parent of a card in flight, above all the piles.
@@ -52,6 +55,10 @@ public:
     static float GetLinearResult(float x, float a, float b, float c, float d);
 
 private:
+    void OnCreate() override;
+    // The scale of a move may depend on the window's shape, and a card at rest takes the new one at once.
+    void FollowWindowShape();
+
     Host::Task<> Fly(QQuickItem* target, Host::Vector3 localPosition, Host::Vector3 rotation,
                      CardAnimationConst timing);
     Host::Task<> Slide(Host::Vector3 localPosition, CardAnimationConst timing);
@@ -69,4 +76,6 @@ private:
 
     const CardTable* m_table = nullptr;
     Host::Vector3 m_rotation;
+    // The timing of the move that brought the card to rest, and the scale that it gave.
+    std::optional<std::pair<CardAnimationConst, Host::Vector3>> m_rest;
 };
