@@ -96,9 +96,11 @@ QImage ReadRaster(const QString& path, QSize pixels) {
 
 void PruneKeptRasters(const QString& folder) {
     qint64 total = 0;
-    for (const QFileInfo& file : QDir(folder).entryInfoList({"*.raster"}, QDir::Files, QDir::Time))
-        if ((total += file.size()) > kKeptRasterBytes)
+    for (const QFileInfo& file : QDir(folder).entryInfoList({"*.raster"}, QDir::Files, QDir::Time)) {
+        total += file.size();
+        if (total > kKeptRasterBytes)
             QFile::remove(file.filePath());
+    }
 }
 
 // A folder that cannot be written to only means drawing again next time.
