@@ -1,5 +1,6 @@
 // Whatever fails, and whenever the app dies, no finished game is lost.
 #include "online/CloudTest.h"
+#include "platform/Troubles.h"
 #include "platform/local/FaultInjector.h"
 #include "support/Files.h"
 #include "support/FullDisk.h"
@@ -17,6 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 using enum FirebaseError;
 using Platform::FaultInjector;
+using Platform::Trouble;
+using Platform::Troubles;
 
 class DurabilityTest : public CloudTest {
 protected:
@@ -184,11 +187,13 @@ protected:
 
     void Overwrite(const std::string& bytes) const { std::ofstream(options.cloudFile, std::ios::binary) << bytes; }
 
-    void ExpectOfflinePlay() {
+    // The player hears of a file that the cloud cannot read, not of one that is only busy or full.
+    void ExpectOfflinePlay(bool isToldOf = false) {
         const std::string before = Bytes();
         Start();
         ASSERT_EQ(Boot(), NoError);
         EXPECT_EQ(Play(), kNotWritten);
+        EXPECT_EQ(Troubles::Get().Unseen(), isToldOf ? std::optional(Trouble::CloudUnreadable) : std::nullopt);
         Stop();
         EXPECT_TRUE(Bytes() == before);
     }
@@ -225,17 +230,18 @@ TEST_F(UnusableCloudFileTest, Full) {
 TEST_F(UnusableCloudFileTest, Emptied) {
     Overwrite("");
     Platform::CloudFile(options.cloudFile).Sql();
-    ExpectOfflinePlay();
+    ExpectOfflinePlay(true);
     Overwrite(healthy);
 }
 
 TEST_F(UnusableCloudFileTest, Corrupt) {
     Overwrite(healthy.substr(0, 100) + std::string(healthy.size() - 100, 'x'));
-    ExpectOfflinePlay();
+    ExpectOfflinePlay(true);
 
     // A device without a copy of its own has nothing to play from, and the boot reports that.
     StartDevice("tablet");
     EXPECT_THROW(Boot(), Platform::CloudError);
+    EXPECT_EQ(Troubles::Get().Unseen(), std::nullopt);
     Overwrite(healthy);
     StartDevice("phone");
 }

@@ -71,12 +71,13 @@ DataSnapshot LocalDatabase::ReadDocument(const Session& session, const NodePath&
         return document;
     } catch (const CloudError& error) {
         // Also when the cloud file has been replaced and no longer knows the user: the player can still play on.
-        if (dynamic_cast<const UnreadableCloudFile*>(&error))
-            Troubles::Get().Tell(Trouble::CloudUnreadable);
         const boost::json::value* copy = m_copies.Find(CopyKey(node));
         const bool mayRead = !node.Owner() || node.Owner() == session.user.UserId;
         if (!copy || !mayRead)
             throw;
+        // Without a copy the caller reports the failure itself.
+        if (dynamic_cast<const UnreadableCloudFile*>(&error))
+            Troubles::Get().Tell(Trouble::CloudUnreadable);
         return DataSnapshot(*copy);
     }
 }
