@@ -184,7 +184,7 @@ FirebaseManager::UserTask FirebaseManager::SwitchToOwnerOf(std::string idToken) 
     LocalRecord::SetLeavingUser(CurrentUser().value().UserId);
     const UserTask signIn = ReqSignInWithGoogle(std::move(idToken));
     if (co_await Host::Settled(signIn) == Host::TaskStatus::Done)
-        Record().RememberMerge();
+        Record().TakeOverLeavingUsersRecord();
     LocalRecord::SetLeavingUser("");
     co_return co_await signIn;
 }
@@ -198,7 +198,7 @@ void FirebaseManager::FinishInterruptedSwitch() {
         user = FirebaseUser{.UserId = guestId};
         LocalRecord::Load();
         Bind(*owner);
-        Record().RememberMerge();
+        Record().TakeOverLeavingUsersRecord();
     }
     LocalRecord::SetLeavingUser("");
 }

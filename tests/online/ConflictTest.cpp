@@ -104,4 +104,44 @@ TEST_F(ConflictTest, LinkingAnAccountThatHasARecordAsksWhichToKeep) {
     EXPECT_EQ(Live().Level(), 27);
 }
 
+// This device's cache of an account holds a game that its cloud copy lacks when a guest links to it here.
+using LinkOverCacheTest = CloudTest;
+
+TEST_F(LinkOverCacheTest, TheAccountsGamesOnlyThisDeviceHadAreKeptWhenThePlayerChoosesTheAccount) {
+    for (const bool isKilledBeforeTheMerge : {false, true}) {
+        SCOPED_TRACE(isKilledBeforeTheMerge ? "killed before the merge" : "merged at once");
+        UseFolder(folder.path().toStdString() + (isKilledBeforeTheMerge ? "/killed" : "/merged"));
+        Start();
+        ASSERT_EQ(Boot("hana"), NoError);
+        ASSERT_EQ(Play(), kWritten);
+        Fault("offline");
+        ASSERT_EQ(Play(), kNotWritten);
+        Fault("online");
+        Manager().SignOut();
+        Await(Manager().ReqLoginWithAnonymous());
+        ASSERT_EQ(Await(Manager().FetchUserInfo("login")), NoError);
+        ASSERT_EQ(Live().playCount, 0);
+
+        const FirebaseUser owner = Await(Manager().ReqLinkWithGoogle(TokenOf("hana"))).value();
+        if (isKilledBeforeTheMerge) {
+            Crash();
+            ASSERT_EQ(Connect(), NoError);
+            const auto fetch = Manager().FetchUserInfo("login");
+            Choose(UseRemote);
+            EXPECT_EQ(Await(fetch), NoError);
+        } else {
+            const auto merge = Manager().MergeUserInfo(owner, "menu_link");
+            Choose(UseRemote);
+            EXPECT_EQ(Await(merge), kTakenFromCloud);
+        }
+        EXPECT_EQ(Live().playCount, 2);
+        EXPECT_EQ(CloudRecord().playCount, 2);
+
+        Crash();
+        Fault("offline");
+        ASSERT_EQ(Boot(), NoError);
+        EXPECT_EQ(Live().playCount, 2);
+    }
+}
+
 } // namespace

@@ -10,11 +10,12 @@ namespace LocalRecord {
 namespace {
 
 constexpr auto kCacheKey = UserDefault::eKEY_ENCRYPTED_STRING::USER_LOCAL_CACHE;
+constexpr auto kEarlierKey = UserDefault::eKEY_ENCRYPTED_STRING::USER_LOCAL_CACHE_BEFORE_MERGE;
 constexpr auto kMergeKey = UserDefault::eKEY_BOOL::MERGE_PENDING;
 constexpr std::string_view kLeavingUserKey = "LEAVING_USER";
 
-void ReadInto(RemoteUserInfo& record) {
-    const std::string text = UserDefault::GetString(kCacheKey);
+void ReadInto(RemoteUserInfo& record, UserDefault::eKEY_ENCRYPTED_STRING key = kCacheKey) {
+    const std::string text = UserDefault::GetString(key);
     Debug::LogVerb("Load LocalCache : {}", text);
     try {
         record.FromJson(text, true);
@@ -54,6 +55,29 @@ void SetMergePending(bool isPending) {
     if (isPending == IsMergePending())
         return;
     UserDefault::SetBool(kMergeKey, isPending);
+    UserDefault::Save();
+}
+
+void KeepEarlier() {
+    const std::string cached = UserDefault::GetString(kCacheKey);
+    if (cached.empty() || IsMergePending() || !UserDefault::GetString(kEarlierKey).empty())
+        return;
+    UserDefault::SetString(kEarlierKey, cached);
+    if (!UserDefault::Save())
+        Platform::Troubles::Get().Tell(Platform::Trouble::CannotSave);
+}
+
+RemoteUserInfo ReadEarlier() {
+    RemoteUserInfo earlier;
+    if (!UserDefault::GetString(kEarlierKey).empty())
+        ReadInto(earlier, kEarlierKey);
+    return earlier;
+}
+
+void DropEarlier() {
+    if (UserDefault::GetString(kEarlierKey).empty())
+        return;
+    UserDefault::SetString(kEarlierKey, "");
     UserDefault::Save();
 }
 

@@ -3,6 +3,8 @@
 
 #include <string>
 
+class RemoteUserInfo;
+
 namespace LocalRecord {
 
 // The encrypted cache of the live record. A damaged cache counts as empty.
@@ -13,6 +15,13 @@ bool Exists();
 // Whether the live record came from another user and has yet to be reconciled with this one's cloud copy.
 bool IsMergePending();
 void SetMergePending(bool isPending);
+
+// What the cache held for this user when a link brought another user's record over it, until the merge is done. A
+// record of their own only: nothing is kept while a merge is pending already.
+void KeepEarlier();
+// Empty if nothing is kept.
+RemoteUserInfo ReadEarlier();
+void DropEarlier();
 
 // The user whom a link is leaving for another, until their record has followed; else empty. This one is the device's.
 std::string LeavingUser();

@@ -104,6 +104,11 @@ void RecordSync::RememberMerge() {
         LocalRecord::Save();
 }
 
+void RecordSync::TakeOverLeavingUsersRecord() {
+    LocalRecord::KeepEarlier();
+    RememberMerge();
+}
+
 Host::Task<> RecordSync::Remove() {
     const Turn turn;
     co_await WaitFor(turn);
@@ -111,6 +116,7 @@ Host::Task<> RecordSync::Remove() {
     co_await m_database.Write(Path(), nullptr);
     Adopt(RemoteUserInfo());
     LocalRecord::SetMergePending(false);
+    LocalRecord::DropEarlier();
 }
 
 Host::Task<RecordResult> RecordSync::Reconcile(Purpose purpose, std::string location) {
@@ -124,8 +130,10 @@ Host::Task<RecordResult> RecordSync::Reconcile(Purpose purpose, std::string loca
 
     if (result.error == kStartAgain)
         result.error = FirebaseError::ServiceError;
-    if (result.error == FirebaseError::NoError)
+    if (result.error == FirebaseError::NoError) {
         LocalRecord::SetMergePending(false);
+        LocalRecord::DropEarlier();
+    }
     co_return result;
 }
 
@@ -141,8 +149,13 @@ Host::Task<RecordResult> RecordSync::ReconcileOnce(Purpose purpose, std::string 
         m_owedMigration.reset();
     if (remote.IsEmpty() && (purpose == Purpose::Fetch || !Live().IsEmpty()))
         co_return co_await ReconcileWithoutRemote(RecordVersion::Of(remote));
+    // Games that this user played here before a link brought another record must not give way to an older copy.
+    const RemoteUserInfo earlier = LocalRecord::IsMergePending() ? LocalRecord::ReadEarlier() : RemoteUserInfo();
+    const bool isEarlierAhead = !earlier.IsEmpty() && earlier.CompareTo(remote) == RemoteUserInfoCompare::Changed;
+    if (isEarlierAhead)
+        remote.CopyFrom(earlier);
     Debug::LogDebug("#_fetchUserInfo #6 before ResolveConflictProcess");
-    co_return co_await ResolveConflictProcess(&remote, location);
+    co_return co_await ResolveConflictProcess(&remote, location, isEarlierAhead);
 }
 
 Host::Task<RecordResult> RecordSync::ReconcileWithoutRemote(RecordVersion read) {
@@ -166,7 +179,9 @@ Host::Task<RecordResult> RecordSync::ReconcileWithoutRemote(RecordVersion read) 
     co_return error == FirebaseError::ServiceError ? failure : RecordResult{error};
 }
 
-Host::Task<RecordResult> RecordSync::ResolveConflictProcess(RemoteUserInfo* remote, std::string location) {
+// A remote side that comes from the device has yet to reach the cloud, whose version it shares.
+Host::Task<RecordResult> RecordSync::ResolveConflictProcess(RemoteUserInfo* remote, std::string location,
+                                                            bool isFromDevice) {
     RecordResult result{.resolve = co_await DetermineResolveConflict(remote, location)};
     if (result.resolve == ResolveConflict::UseLocal) {
         Live().registerDate = KeptRegisterDate(Live(), *remote);
@@ -174,6 +189,10 @@ Host::Task<RecordResult> RecordSync::ResolveConflictProcess(RemoteUserInfo* remo
     } else if (result.resolve == ResolveConflict::UseRemote) {
         remote->registerDate = KeptRegisterDate(*remote, Live());
         Adopt(*remote);
+        if (isFromDevice) {
+            LocalRecord::DropEarlier();
+            result.error = co_await CommitUserInfoToRemote(RecordVersion::Of(*remote));
+        }
     }
     co_return result;
 }

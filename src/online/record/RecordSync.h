@@ -26,6 +26,9 @@ public:
     // Claims the live record for this user. Until a commit or fetch has succeeded, restarts included, it may be
     // written even where the cloud has no record.
     void RememberMerge();
+    // The same for the record of the user whom a link leaves. What the device held for this user is kept aside, and
+    // stands for this user in the choice while it is ahead of their cloud copy.
+    void TakeOverLeavingUsersRecord();
 
     Host::Task<bool> TryMigration(std::string location, bool commitOnlyServer);
 
@@ -42,7 +45,7 @@ private:
     Host::Task<RecordResult> Reconcile(Purpose purpose, std::string location);
     Host::Task<RecordResult> ReconcileOnce(Purpose purpose, std::string location);
     Host::Task<RecordResult> ReconcileWithoutRemote(RecordVersion read);
-    Host::Task<RecordResult> ResolveConflictProcess(RemoteUserInfo* remote, std::string location);
+    Host::Task<RecordResult> ResolveConflictProcess(RemoteUserInfo* remote, std::string location, bool isFromDevice);
     Host::Task<ResolveConflict> DetermineResolveConflict(const RemoteUserInfo* remote, std::string location);
     Host::Task<ResolveConflict> AskPlayer(const RemoteUserInfo* remote);
     Host::Task<FirebaseError> CommitUserInfoToRemote(RecordVersion read);
