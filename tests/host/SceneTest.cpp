@@ -151,6 +151,49 @@ TEST_F(Scene, APictureIsTintedAndLayered) {
     EXPECT_EQ(frame.green() + frame.blue(), 0);
 }
 
+// Counts how often its pixels are drawn.
+class CountedPicture : public Picture {
+public:
+    mutable int paints = 0;
+
+protected:
+    QImage Paint() const override {
+        ++paints;
+        return Picture::Paint();
+    }
+};
+
+TEST_F(Scene, ALargePictureKeptWhileHiddenIsDrawnAgainOnlyWhenItsLookChanged) {
+    QQuickItem* root = Make("Item {}");
+    const auto make = [&](bool isKept) {
+        auto* picture = Create<CountedPicture>(root);
+        picture->setProperty("keptWhileHidden", isKept);
+        picture->SetSource("Effect/Sprites/rays");
+        picture->setSize({400, 400});
+        return picture;
+    };
+    CountedPicture* kept = make(true);
+    CountedPicture* plain = make(false);
+    const auto hideAndShow = [&] {
+        root->setVisible(false);
+        driver.Shot();
+        root->setVisible(true);
+        driver.Shot();
+    };
+    driver.Shot();
+    hideAndShow();
+    EXPECT_EQ(kept->paints, 1);
+    EXPECT_EQ(plain->paints, 2) << "a large hidden picture lets go of its pixels";
+
+    root->setVisible(false);
+    kept->SetColor(Qt::red);
+    driver.Shot();
+    EXPECT_EQ(kept->paints, 1) << "nothing is drawn while hidden";
+    root->setVisible(true);
+    driver.Shot();
+    EXPECT_EQ(kept->paints, 2) << "the new colour is drawn when shown";
+}
+
 // The next run reads the kept pixels as they stand, unless they are damaged.
 TEST_F(Scene, ARichPictureIsKeptBetweenRunsAndDrawnAnewWhenDamaged) {
     const QTemporaryDir folder;

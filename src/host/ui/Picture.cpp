@@ -101,7 +101,7 @@ void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
     Component::itemChange(change, data);
     if (change != ItemVisibleHasChanged)
         return;
-    if (!isVisible() && m_image.sizeInBytes() > kBytesKeptWhileHidden)
+    if (!isVisible() && !m_isKeptWhileHidden && m_image.sizeInBytes() > kBytesKeptWhileHidden)
         m_image = {};
     if (m_stale || m_image.isNull())
         Invalidate();

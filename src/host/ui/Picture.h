@@ -16,6 +16,8 @@ class Picture : public Component {
     Q_PROPERTY(double border MEMBER m_border NOTIFY lookChanged)
     // The scale at which the item is mostly seen, when it or a parent is scaled.
     Q_PROPERTY(double detail MEMBER m_detail NOTIFY lookChanged)
+    // Keeps its pixels while hidden, for a large picture that returns often and would be drawn again each time.
+    Q_PROPERTY(bool keptWhileHidden MEMBER m_isKeptWhileHidden)
 
 public:
     enum FillMode { Stretch, Fit, Crop };
@@ -59,6 +61,7 @@ private:
     FillMode m_fillMode = Stretch;
     double m_border = 0;
     double m_detail = 1;
+    bool m_isKeptWhileHidden = false;
     QImage m_image;
     bool m_stale = true;
 };

@@ -18,6 +18,7 @@ Item {
         color: burst.color
         opacity: 0.8
         detail: 0.6
+        keptWhileHidden: true
 
         NumberAnimation on rotation { running: burst.visible; from: 0; to: 60; duration: 3500; easing.type: Easing.OutSine }
         NumberAnimation on scale { running: burst.visible; from: 0.2; to: 1; duration: 600; easing.type: Easing.OutCubic }

@@ -49,6 +49,7 @@ Item {
             y: -76
             width: 1040
             height: 220
+            keptWhileHidden: true
 
             DisplayText { id: titleText; anchors.horizontalCenter: parent.horizontalCenter; y: 14; width: 800; height: 148 }
         },
