@@ -9,12 +9,14 @@
 #include "host/scene/Templates.h"
 #include "host/scene/Window.h"
 
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QQmlEngine>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +47,28 @@ void HearQtStarting(QtMsgType type, const QMessageLogContext&, const QString& te
         std::fputs(qUtf8Printable(text + '\n'), stderr);
 }
 
+// Qt checks its compiled templates only against their files, yet they remember the properties of our classes: a new
+// build with an unchanged template would load a stale one and fail. So each build of the program keeps its own, and the
+// folders of builds unused for a day go.
+void KeepCompiledTemplatesPerBuild() {
+    if (qEnvironmentVariableIsSet("QML_DISK_CACHE_PATH"))
+        return;
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    const QByteArray build = QCryptographicHash::hash(QString("%1 %2 %3")
+                                                          .arg(program.filePath())
+                                                          .arg(program.size())
+                                                          .arg(program.lastModified().toMSecsSinceEpoch())
+                                                          .toUtf8(),
+                                                      QCryptographicHash::Sha1);
+    const QDir root(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/qmlcache");
+    const QString mine = QString::fromLatin1(build.toHex().left(16));
+    const QDateTime dayAgo = Clock::Now().addDays(-1);
+    for (const QFileInfo& entry : root.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot))
+        if (entry.fileName() != mine && (entry.isFile() || entry.lastModified() < dayAgo))
+            entry.isFile() ? QFile::remove(entry.filePath()) : QDir(entry.filePath()).removeRecursively();
+    qputenv("QML_DISK_CACHE_PATH", root.filePath(mine).toUtf8());
+}
+
 // Qt cannot start twice in one process, so it outlives every run of the app.
 void StartQt(bool offscreen) {
     if (qGuiApp)
@@ -64,6 +88,7 @@ void StartQt(bool offscreen) {
     static char* argv[] = {name, nullptr};
     qInstallMessageHandler(HearQtStarting);
     new QGuiApplication(argc, argv);
+    KeepCompiledTemplatesPerBuild();
     PlatformLog::CaptureQtMessages();
     QGuiApplication::setFont(QFont("NanumSquareRound"));
 }

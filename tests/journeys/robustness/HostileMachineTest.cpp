@@ -5,6 +5,10 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
 using namespace testing;
 
 namespace {
@@ -78,6 +82,41 @@ TEST_F(HostileMachineTest, WithoutAnAudioDeviceTheBootGoesOn) {
     game.waitForFinished();
     EXPECT_TRUE(exists(options.cloudFile));
     EXPECT_THAT(game.readAll().toStdString(), HasSubstr("the game plays without sound"));
+}
+
+// Another build's compiled templates may describe our classes as they were, so this build neither loads nor keeps them.
+TEST_F(HostileMachineTest, CompiledTemplatesOfOtherBuildsAreNeitherLoadedNorKeptLong) {
+    const std::filesystem::path cache = std::filesystem::path(folder.path().toStdString()) / "cache";
+    const std::filesystem::path templates = cache / "gostop/qmlcache";
+    for (const char* build : {"lastweek", "yesterday"})
+        std::filesystem::create_directories(templates / build);
+    std::ofstream(templates / "unsorted.qmlc") << "stale";
+    std::filesystem::last_write_time(templates / "lastweek",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::days(7));
+    environment.insert("XDG_CACHE_HOME", QString::fromStdString(cache.string()));
+    environment.remove("QML_DISK_CACHE_PATH"); // this process's own
+    StartGame(folder.path());
+    const auto builds = [&templates] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(templates))
+            names.push_back(entry.path().filename().string());
+        return names;
+    };
+    const auto mine = [&builds] {
+        const std::vector<std::string> names = builds();
+        const auto found = std::ranges::find_if(names, [](const std::string& name) {
+            return name != "lastweek" && name != "yesterday" && name != "unsorted.qmlc";
+        });
+        return found == names.end() ? std::string() : *found;
+    };
+    // The title's templates are compiled first of all.
+    const QDeadlineTimer deadline(kPatienceMilliseconds);
+    while ((mine().empty() || std::filesystem::is_empty(templates / mine())) && !deadline.hasExpired())
+        ASSERT_FALSE(game.waitForFinished(50));
+    game.kill();
+    game.waitForFinished();
+
+    EXPECT_THAT(builds(), UnorderedElementsAre("yesterday", mine()));
 }
 
 } // namespace
