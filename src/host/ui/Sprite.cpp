@@ -2,6 +2,7 @@
 
 #include "host/Assets.h"
 #include "host/Text.h"
+#include "host/store/WholeFile.h"
 
 #include <QCache>
 #include <QCryptographicHash>
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
@@ -106,13 +106,10 @@ void PruneKeptRasters(const QString& folder) {
 // A folder that cannot be written to only means drawing again next time.
 void KeepRaster(const QString& path, const QImage& image) {
     QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
     const RasterHeader header{.width = image.width(), .height = image.height()};
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(reinterpret_cast<const char*>(&header), sizeof header);
-    file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-    if (file.commit())
+    QByteArray bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    bytes.append(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    if (!ReplaceFile(path, bytes))
         PruneKeptRasters(QFileInfo(path).path());
 }
 
