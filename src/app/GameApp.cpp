@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QIcon>
 #include <QJsonDocument>
-#include <QStandardPaths>
 
 #include <fmt/format.h>
 
@@ -37,10 +36,8 @@ void ClaimDataDir(const Host::Options& options) {
 
 // The richest pictures are drawn once for each size of window, not at each launch.
 void KeepPictures(const Host::Options& options) {
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    Host::Sprite::KeepRastersIn(options.offscreen || cache.isEmpty()
-                                    ? std::filesystem::path()
-                                    : std::filesystem::path(cache.toStdString()) / "pictures");
+    const std::filesystem::path cache = Host::App::CacheDir();
+    Host::Sprite::KeepRastersIn(options.offscreen || cache.empty() ? std::filesystem::path() : cache / "pictures");
 }
 
 void DressWindow(const Host::App& app) {

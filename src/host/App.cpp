@@ -60,7 +60,10 @@ void KeepCompiledTemplatesPerBuild() {
                                                           .arg(program.lastModified().toMSecsSinceEpoch())
                                                           .toUtf8(),
                                                       QCryptographicHash::Sha1);
-    const QDir root(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/qmlcache");
+    const std::filesystem::path cache = App::CacheDir();
+    if (cache.empty())
+        return;
+    const QDir root(ToQString((cache / "qmlcache").native()));
     const QString mine = QString::fromLatin1(build.toHex().left(16));
     const QDateTime dayAgo = Clock::Now().addDays(-1);
     for (const QFileInfo& entry : root.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot))
@@ -151,6 +154,11 @@ App& App::Instance() {
 
 bool App::Exists() {
     return instance != nullptr;
+}
+
+std::filesystem::path App::CacheDir() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return folder.isEmpty() ? std::filesystem::path() : std::filesystem::path(folder.toStdString());
 }
 
 int App::Run() {
