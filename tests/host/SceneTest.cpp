@@ -155,6 +155,7 @@ TEST_F(Scene, APictureIsTintedAndLayered) {
 class CountedPicture : public Picture {
 public:
     mutable int paints = 0;
+    using Picture::Pixels;
 
 protected:
     QImage Paint() const override {
@@ -192,6 +193,16 @@ TEST_F(Scene, ALargePictureKeptWhileHiddenIsDrawnAgainOnlyWhenItsLookChanged) {
     root->setVisible(true);
     driver.Shot();
     EXPECT_EQ(kept->paints, 2) << "the new colour is drawn when shown";
+
+    CountedPicture* twin = make(true);
+    twin->SetColor(Qt::red);
+    CountedPicture* other = make(true);
+    other->SetColor(Qt::blue);
+    driver.Shot();
+    EXPECT_EQ(twin->paints + kept->paints, 2) << "kept pictures that look alike share their pixels";
+    EXPECT_EQ(other->paints, 1);
+    EXPECT_EQ(twin->Pixels().cacheKey(), kept->Pixels().cacheKey());
+    EXPECT_NE(other->Pixels().cacheKey(), kept->Pixels().cacheKey());
 }
 
 // The next run reads the kept pixels as they stand, unless they are damaged.

@@ -4,6 +4,7 @@
 #include "host/PlatformLog.h"
 #include "host/scene/Window.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QSGImageNode>
 
@@ -17,6 +18,17 @@ namespace {
 constexpr QMargins kClearRim{1, 1, 1, 1};
 
 constexpr qsizetype kBytesKeptWhileHidden = 32 << 10;
+
+// The pixels of kept pictures, by look. The light behind each result is one picture drawn alike in several places.
+QHash<QString, QImage>& KeptLooks() {
+    static auto* looks = new QHash<QString, QImage>;
+    return *looks;
+}
+
+// Only the table holds those pixels.
+void ForgetUnusedLooks() {
+    KeptLooks().removeIf([](const auto& look) { return look.value().isNull() || look.value().isDetached(); });
+}
 
 QImage Tinted(QImage image, const QColor& color) {
     const QRgb tint = qPremultiply(color.rgba());
@@ -143,12 +155,40 @@ QImage Picture::Paint() const {
     return m_color == Qt::white ? image : Tinted(image, m_color);
 }
 
+QImage Picture::Painted() const {
+    const QImage image = Paint();
+    if (!antialiasing() || image.isNull())
+        return image;
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(image.rect() + kClearRim);
+}
+
+QString Picture::LookKey() const {
+    if (!m_isKeptWhileHidden || m_source.isEmpty())
+        return {};
+    const QSize pixels = (PaintedRect().size() * Density()).toSize();
+    return QString("%1 %2x%3 %4 %5 %6 %7")
+        .arg(m_source)
+        .arg(pixels.width())
+        .arg(pixels.height())
+        .arg(m_fillMode)
+        .arg(m_border * Density())
+        .arg(m_color.name(QColor::HexArgb))
+        .arg(antialiasing());
+}
+
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // Nothing is rasterised until it is really drawn. The main thread stands still meanwhile, so the caches are safe.
     if (m_stale && isVisible()) {
-        m_image = Paint();
-        if (antialiasing() && !m_image.isNull())
-            m_image = m_image.convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(m_image.rect() + kClearRim);
+        if (const QString look = LookKey(); look.isEmpty()) {
+            m_image = Painted();
+        } else {
+            m_image = {};
+            ForgetUnusedLooks();
+            QImage& shared = KeptLooks()[look];
+            if (shared.isNull())
+                shared = Painted();
+            m_image = shared;
+        }
         m_stale = false;
     }
     delete old;

@@ -16,7 +16,8 @@ class Picture : public Component {
     Q_PROPERTY(double border MEMBER m_border NOTIFY lookChanged)
     // The scale at which the item is mostly seen, when it or a parent is scaled.
     Q_PROPERTY(double detail MEMBER m_detail NOTIFY lookChanged)
-    // Keeps its pixels while hidden, for a large picture that returns often and would be drawn again each time.
+    // Keeps its pixels while hidden, for a large picture that returns often and would be drawn again each time. Kept
+    // pictures of one source, size and look share their pixels.
     Q_PROPERTY(bool keptWhileHidden MEMBER m_isKeptWhileHidden)
 
 public:
@@ -50,10 +51,16 @@ protected:
     virtual QImage Paint() const;
     // Pixels to one unit.
     double Density() const;
+    // What was drawn last; null until the item is first drawn and while a large picture is hidden.
+    const QImage& Pixels() const { return m_image; }
 
 private:
     void Invalidate();
     QRectF PaintedRect() const;
+    // Paints with a clear rim when the edges are smoothed.
+    QImage Painted() const;
+    // What tells this picture's pixels from another's, for a kept picture drawn from a source; otherwise empty.
+    QString LookKey() const;
 
     Sprite m_sprite;
     QString m_source;
