@@ -116,4 +116,16 @@ TEST_F(DamagedDataTest, APlayerWhoseDiskRefusesEveryWriteIsToldAndPlaysOn) {
     EXPECT_EQ(GameData::UserInfo().playCount, 2);
 }
 
+TEST_F(DamagedDataTest, TwoTroublesAreToldOneAfterTheOtherInOneScene) {
+    OpenTable();
+    Platform::Troubles::Get().Tell(Platform::Trouble::CloudUnreadable);
+    Platform::Troubles::Get().Tell(Platform::Trouble::CannotSave);
+    driver.Wait(100);
+    EXPECT_FALSE(driver.Sees(kCannotSave)) << "one at a time";
+    ASSERT_TRUE(driver.Tap("ok"));
+    driver.Wait(1000);
+    EXPECT_FALSE(driver.Sees(kCloudLost));
+    ASSERT_NO_FATAL_FAILURE(ExpectToldOnce(kCannotSave));
+}
+
 } // namespace

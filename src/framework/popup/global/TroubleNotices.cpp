@@ -30,7 +30,7 @@ void TroubleNotices::ShowSoon() {
 
 void TroubleNotices::Show() {
     const std::optional<Platform::Trouble> trouble = Platform::Troubles::Get().Unseen();
-    if (m_shown || !trouble || !GlobalPopup::currentPopupManager())
+    if ((m_shown && !m_shown->IsClosing()) || !trouble || !GlobalPopup::currentPopupManager())
         return;
     m_shown = GlobalPopup::MessageBox(TextOf(*trouble), [trouble](POPUP_BUTTON_TYPE, Popup*) {
         Platform::Troubles::Get().MarkSeen(*trouble);
