@@ -76,7 +76,7 @@ TEST_F(DamagedDataTest, TheRecordOutlivesTheLossOfAnyOneOfItsCopies) {
     ASSERT_NO_FATAL_FAILURE(PlayOneGame());
     OpenTable();
     EXPECT_EQ(GameData::UserInfo().playCount, 2);
-    driver.Tap("ok");
+    ASSERT_NO_FATAL_FAILURE(ExpectToldOnce(kCloudLost));
 }
 
 TEST_F(DamagedDataTest, AGuestWhoseSignInIsRepairedHasTheirRecordAgain) {
