@@ -1,5 +1,6 @@
 #include "host/store/KeyValueStore.h"
 
+#include "engine/LogCapture.h"
 #include "support/AppTest.h"
 #include "support/Files.h"
 #include "support/FullDisk.h"
@@ -77,6 +78,7 @@ TEST_F(KeyValueStoreTest, ReportsAFailedSaveAndTriesAgain) {
 }
 
 TEST_F(KeyValueStoreTest, AFullDiskKeepsTheLastSavedFile) {
+    Gostop::Testing::LogCapture log;
     KeyValueStore store(path);
     store.SetString("record", std::string(1000, 'a'));
     ASSERT_TRUE(store.Save());
@@ -88,7 +90,7 @@ TEST_F(KeyValueStoreTest, AFullDiskKeepsTheLastSavedFile) {
         EXPECT_FALSE(store.Save()) << room;
         EXPECT_EQ(Contents(path), saved) << room;
     }
-    EXPECT_THAT(driver.TakeErrors(), testing::Each(testing::HasSubstr("Cannot save")));
+    EXPECT_THAT(log.Take(), testing::AllOf(testing::SizeIs(3), testing::Each(testing::HasSubstr("Cannot save"))));
 }
 
 } // namespace
