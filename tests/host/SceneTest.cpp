@@ -210,7 +210,12 @@ TEST_F(Scene, ARichPictureIsKeptBetweenRunsAndDrawnAnewWhenDamaged) {
     const QTemporaryDir folder;
     const QSize pixels(61, 29);
     const Sprite bough = Sprite::Load("Birch/Atlas/title_bough");
-    Sprite::KeepRastersIn(folder.path().toStdString());
+    // As the next run does, with nothing drawn in memory.
+    const auto nextRun = [&] {
+        Sprite::KeepRastersIn({});
+        Sprite::KeepRastersIn(folder.path().toStdString());
+    };
+    nextRun();
     const QImage drawn = bough.Render(pixels);
     const QStringList kept = QDir(folder.path()).entryList({"*.raster"});
     ASSERT_EQ(kept.size(), 1);
@@ -225,11 +230,11 @@ TEST_F(Scene, ARichPictureIsKeptBetweenRunsAndDrawnAnewWhenDamaged) {
     red.fill(Qt::red);
     file.write(reinterpret_cast<const char*>(red.constBits()), red.sizeInBytes());
     file.close();
-    Sprite::KeepRastersIn(folder.path().toStdString());
+    nextRun();
     EXPECT_EQ(bough.Render(pixels), red);
 
     ASSERT_TRUE(file.resize(header + 100));
-    Sprite::KeepRastersIn(folder.path().toStdString());
+    nextRun();
     EXPECT_EQ(bough.Render(pixels), drawn);
     EXPECT_EQ(file.size(), header + drawn.sizeInBytes());
     Sprite::KeepRastersIn({});

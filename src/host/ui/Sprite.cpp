@@ -64,6 +64,8 @@ QSizeF ViewBoxSize(const QString& path) {
 // Names a raster by what it is drawn from, so that a changed file is drawn anew.
 QString KeptRasterPath(const QStringList& files, QSize pixels) {
     const QString& folder = TheCaches().keptFolder;
+    if (folder.isEmpty())
+        return {};
     qint64 bytes = 0;
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(QString("%1x%2").arg(pixels.width()).arg(pixels.height()).toUtf8());
@@ -73,7 +75,7 @@ QString KeptRasterPath(const QStringList& files, QSize pixels) {
         hash.addData(
             QString(" %1 %2 %3").arg(file).arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch()).toUtf8());
     }
-    if (folder.isEmpty() || bytes < kKeptSvgBytes)
+    if (bytes < kKeptSvgBytes)
         return {};
     return folder + '/' + hash.result().toHex() + ".raster";
 }
@@ -143,8 +145,9 @@ Sprite Sprite::Under(const Sprite& top) const {
 }
 
 void Sprite::KeepRastersIn(const std::filesystem::path& folder) {
-    TheCaches().keptFolder = folder.empty() ? QString() : ToQString(folder.native());
-    TheCaches().rasters.clear();
+    const QString kept = folder.empty() ? QString() : ToQString(folder.native());
+    if (std::exchange(TheCaches().keptFolder, kept) != kept)
+        TheCaches().rasters.clear();
 }
 
 std::string Sprite::Name() const {

@@ -33,8 +33,8 @@ public:
 
     // Each picture is rasterised once per pixel size and then comes from a cache.
     QImage Render(QSize pixels) const;
-    // The richest pictures are also kept in this folder for the next run; none are with an empty path. Forgets the
-    // rasters held in memory.
+    // The richest pictures are also kept in this folder for the next run; none are with an empty path. A new folder
+    // forgets the rasters held in memory.
     static void KeepRastersIn(const std::filesystem::path& folder);
 
 private:
