@@ -51,7 +51,8 @@ void HearQtStarting(QtMsgType type, const QMessageLogContext&, const QString& te
 // build with an unchanged template would load a stale one and fail. So each build of the program keeps its own, and the
 // folders of builds unused for a day go.
 void KeepCompiledTemplatesPerBuild() {
-    if (qEnvironmentVariableIsSet("QML_DISK_CACHE_PATH"))
+    const std::filesystem::path cache = App::CacheDir();
+    if (qEnvironmentVariableIsSet("QML_DISK_CACHE_PATH") || cache.empty())
         return;
     const QFileInfo program(QCoreApplication::applicationFilePath());
     const QByteArray build = QCryptographicHash::hash(QString("%1 %2 %3")
@@ -60,16 +61,18 @@ void KeepCompiledTemplatesPerBuild() {
                                                           .arg(program.lastModified().toMSecsSinceEpoch())
                                                           .toUtf8(),
                                                       QCryptographicHash::Sha1);
-    const std::filesystem::path cache = App::CacheDir();
-    if (cache.empty())
-        return;
     const QDir root(ToQString((cache / "qmlcache").native()));
     const QString mine = QString::fromLatin1(build.toHex().left(16));
-    const QDateTime dayAgo = Clock::Now().addDays(-1);
+    // Qt writes to the folder only what it compiles, so a build that finds all its templates there says it is in use.
+    const std::filesystem::path own = cache / "qmlcache" / mine.toStdString();
+    std::error_code ignored;
+    std::filesystem::create_directories(own, ignored);
+    std::filesystem::last_write_time(own, std::filesystem::file_time_type::clock::now(), ignored);
+    const QDateTime dayAgo = QDateTime::currentDateTime().addDays(-1);
     for (const QFileInfo& entry : root.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot))
         if (entry.fileName() != mine && (entry.isFile() || entry.lastModified() < dayAgo))
             entry.isFile() ? QFile::remove(entry.filePath()) : QDir(entry.filePath()).removeRecursively();
-    qputenv("QML_DISK_CACHE_PATH", root.filePath(mine).toUtf8());
+    qputenv("QML_DISK_CACHE_PATH", ToQString(own.native()).toUtf8());
 }
 
 // Qt cannot start twice in one process, so it outlives every run of the app.
