@@ -6,6 +6,7 @@
 #include "framework/util/CommonUtill.h"
 #include "host/PerApp.h"
 #include "host/store/KeyValueStore.h"
+#include "platform/Troubles.h"
 
 #include <algorithm>
 #include <charconv>
@@ -130,8 +131,12 @@ void UserDefault::SetString(eKEY_ENCRYPTED_STRING key, std::string_view value) {
     }
 }
 
+// The record lies in the same file as the settings, so a refused save of either leaves the record unsaved.
 bool UserDefault::Save() {
-    return Store().Save();
+    if (Store().Save())
+        return true;
+    Platform::Troubles::Get().Tell(Platform::Trouble::CannotSave);
+    return false;
 }
 
 void UserDefault::DeleteAll() {

@@ -80,7 +80,7 @@ public:
     static std::string GetString(eKEY_ENCRYPTED_STRING key);
     static void SetString(eKEY_ENCRYPTED_STRING key, std::string_view value);
 
-    // False if the disk refuses the changes; they still hold for this run.
+    // False if the disk refuses the changes, which the player is then told of; they still hold for this run.
     static bool Save();
     // Forgets the values of every user and of the device.
     static void DeleteAll();

@@ -4,7 +4,6 @@
 #include "framework/log/Debug.h"
 #include "framework/store/UserDefault.h"
 #include "host/store/KeyValueStore.h"
-#include "platform/Troubles.h"
 
 namespace LocalRecord {
 namespace {
@@ -32,8 +31,7 @@ void Save() {
     const std::string text = live.IsEmpty() ? "" : live.ToJson();
     Debug::LogVerb("Save LocalCache : {}", text);
     UserDefault::SetString(kCacheKey, text);
-    if (!UserDefault::Save())
-        Platform::Troubles::Get().Tell(Platform::Trouble::CannotSave);
+    UserDefault::Save();
 }
 
 void Load() {
@@ -63,8 +61,7 @@ void KeepEarlier() {
     if (cached.empty() || IsMergePending() || !UserDefault::GetString(kEarlierKey).empty())
         return;
     UserDefault::SetString(kEarlierKey, cached);
-    if (!UserDefault::Save())
-        Platform::Troubles::Get().Tell(Platform::Trouble::CannotSave);
+    UserDefault::Save();
 }
 
 RemoteUserInfo ReadEarlier() {
