@@ -5,24 +5,35 @@
 set -euo pipefail
 cd "$1"
 
+# The layers, in the order of the libraries there: folder -> number.
+declare -A layers
+number=0
+while read -r library; do
+    folders=${library#*FOLDERS }
+    for folder in ${folders%% USES*}; do
+        layers[$folder]=$number
+    done
+    number=$((number + 1))
+done < <(grep '^gostop_library(.*FOLDERS' src/CMakeLists.txt)
+
 # layer PATH: sets REPLY to the layer of a path below src/ or tests/; empty for the tests that drive the whole app.
 layer() {
-    case $1 in
-    engine/*) REPLY=0 ;;
-    host/*) REPLY=1 ;;
-    platform/*) REPLY=2 ;;
-    framework/*) REPLY=3 ;;
-    Game/Data/*) REPLY=4 ;;
-    online/* | services/*) REPLY=5 ;;
-    Game/InGame/* | Game/Bot/* | results/*) REPLY=6 ;;
-    Game/Intro/* | Game/Settings/*) REPLY=7 ;;
-    devtools/*) REPLY=8 ;;
-    app/*) REPLY=9 ;;
-    *) REPLY= ;;
-    esac
+    local folder
+    REPLY=
+    for folder in "${!layers[@]}"; do
+        [[ $1 != "$folder"/* ]] || REPLY=${layers[$folder]}
+    done
 }
 
 breaches=0
+for folder in src/*/ src/Game/*/; do
+    folder=${folder#src/}
+    layer "$folder"
+    if [[ ! $REPLY && $folder != Game/ ]]; then
+        echo "src/$folder belongs to no library of src/CMakeLists.txt" >&2
+        breaches=$((breaches + 1))
+    fi
+done
 while IFS=: read -r file line header; do
     header=${header#*\"}
     header=${header%%\"*}
