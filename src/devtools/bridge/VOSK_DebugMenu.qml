@@ -13,7 +13,7 @@ DebugMenuView {
             id: dot
             objectName: "summonDebugMenu"
             visible: false
-            color: "#4d333b4b"
+            color: Qt.alpha(DevStyle.control, 0.3)
             text: "."
             label.font.pixelSize: height / 2
             label.font.bold: true
