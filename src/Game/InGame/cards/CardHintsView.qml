@@ -1,7 +1,6 @@
 // A card that cannot capture is dimmed; one that can has an arrow on top, or a word for anything special.
 // Each mark exists only while it shows, and comes to rest after a few hops, so that a waiting table draws nothing.
 import QtQuick
-import QtQuick.Shapes
 import Gostop
 import Theme
 
@@ -35,28 +34,12 @@ CardHints {
             readonly property color tone: hints.advice?.color ?? "transparent"
             readonly property string word: hints.advice?.word ?? ""
 
-            Item {
+            CaptureArrow {
                 x: parent.width / 2
+                color: advice.tone
+                pointing: advice.word === ""
 
                 Tag { visible: advice.word !== ""; x: -width / 2; y: -32; size: 60; text: advice.word; color: advice.tone }
-                Shape {
-                    visible: advice.word === ""
-
-                    ShapePath {
-                        fillColor: advice.tone
-                        strokeColor: Theme.ink
-                        strokeWidth: 7
-                        joinStyle: ShapePath.RoundJoin
-
-                        PathSvg { path: "M 0 -38 L 52 22 L 22 22 L 22 50 L -22 50 L -22 22 L -52 22 Z" }
-                    }
-                }
-                SequentialAnimation on y {
-                    loops: 3
-
-                    NumberAnimation { to: -20; duration: 240; easing.type: Easing.OutQuad }
-                    NumberAnimation { to: 0; duration: 240; easing.type: Easing.InQuad }
-                }
             }
         }
     }

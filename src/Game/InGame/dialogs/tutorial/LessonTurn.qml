@@ -1,7 +1,7 @@
 // A whole turn, played over and over: a card from the hand, one from the pile, and both pairs are taken.
 import QtQuick
-import QtQuick.Shapes
 import Theme
+import "../../cards"
 import "../../notices"
 
 Item {
@@ -56,24 +56,13 @@ Item {
     Piece { cardIndex: turn.step < 2 ? 62 : 9; path: [[340, 250], [340, 250], [582, 146], [638, 644]] }
 
     // The arrow that the table puts over a hand card that can capture, as the words below the picture promise.
-    Shape {
+    CaptureArrow {
         x: 288 + 60
+        y: 620
+        scale: 0.6
         visible: turn.step === 0
-
-        ShapePath {
-            fillColor: "#ffd75e"
-            strokeColor: Theme.ink
-            strokeWidth: 4
-            joinStyle: ShapePath.RoundJoin
-
-            PathSvg { path: "M 0 -23 L 31 13 L 13 13 L 13 30 L -13 30 L -13 13 L -31 13 Z" }
-        }
-        SequentialAnimation on y {
-            running: turn.visible
-            loops: Animation.Infinite
-
-            NumberAnimation { from: 620; to: 608; duration: 240; easing.type: Easing.OutQuad }
-            NumberAnimation { to: 620; duration: 240; easing.type: Easing.InQuad }
-        }
+        color: "#ffd75e"
+        hops: Animation.Infinite
+        running: turn.visible
     }
 }
