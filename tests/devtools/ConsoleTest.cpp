@@ -186,12 +186,18 @@ TEST_F(ConsoleTest, BothLogsCaptureSeveralThreadsWhileTheyAreRead) {
     EXPECT_EQ(Host::Find<VirtualList>(&Menu())->RowCount(), kThreads * kLines);
 }
 
-TEST_F(ConsoleTest, ALongLogScrollsWithAHandfulOfRows) {
+TEST_F(ConsoleTest, ALongLogKeepsItsLatestLinesAndScrollsWithAHandfulOfRows) {
+    constexpr int kKept = static_cast<int>(LogList::kCapacity);
     OpenOnAnEmptyLog();
+    Write(LogType::Warning, "early warning");
     for (int line = 0; line < 50'000; ++line)
         Host::PlatformLog::Write(LogType::Log, fmt::format("line {}", line));
     driver.Wait(16);
-    EXPECT_EQ(Lines().front(), "line 0") << "new lines must not move the reader";
+    EXPECT_EQ(Lines().front(), fmt::format("line {}", 50'000 - kKept)) << "new lines must not move the reader";
+    EXPECT_EQ(Find<ConsoleListView>()->RowCount(), kKept);
+    EXPECT_THAT(Rows("filterLogs"), ElementsAre(std::to_string(kKept)));
+    EXPECT_THAT(Rows("filterWarnings"), ElementsAre("0"));
+    EXPECT_EQ(Find<Log>()->GetLogList().Count(), kKept);
     Console::Close();
     Console::Open();
     EXPECT_EQ(Lines().back(), "line 49999");
@@ -205,7 +211,7 @@ TEST_F(ConsoleTest, ALongLogScrollsWithAHandfulOfRows) {
     driver.Wait(3000);
     EXPECT_THAT(Lines().back(), AllOf(StartsWith("line 49"), Lt("line 49990")));
     driver.Tap(QPoint(535, 600));
-    EXPECT_THAT(Lines().front(), StartsWith("line 2"));
+    EXPECT_THAT(Lines().front(), StartsWith("line 47"));
     EXPECT_LT(Find<ConsoleListView>()->findChildren<ConsoleListItemView*>().size(), 30);
     Snap("console-long-log");
 }

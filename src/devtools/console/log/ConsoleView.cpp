@@ -87,12 +87,13 @@ void ConsoleView::UpdateLog() {
 void ConsoleView::ListUnread(const QString& searchText) {
     if (!m_log)
         return;
-    for (const int count = m_log->GetLogList().Count(); m_readCount < count; ++m_readCount) {
-        LogData::Pointer entry = m_log->GetLogList().Get(m_readCount);
-        if (entry && IsView(entry->LogType) &&
+    for (LogData::Pointer& entry : m_log->GetLogList().ReadFrom(m_readCount))
+        if (IsView(entry->LogType) &&
             (searchText.isEmpty() || Host::ToQString(entry->Condition).contains(searchText, Qt::CaseInsensitive)))
             m_viewList.push_back(std::move(entry));
-    }
+    // The list shows no more than the log keeps.
+    while (m_viewList.size() > LogList::kCapacity)
+        m_viewList.pop_front();
     ResetCountOnLogFilter();
 }
 

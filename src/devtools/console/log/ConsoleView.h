@@ -42,8 +42,8 @@ private:
     void PopulateItem(QQuickItem* item, std::size_t rowIndex) const;
 
     QPointer<Log> m_log;
-    int m_readCount = 0;
-    std::vector<LogData::Pointer> m_viewList;
+    std::size_t m_readCount = 0;
+    std::deque<LogData::Pointer> m_viewList;
     PerCategory<bool> m_isShown{{true, true, true}};
     Wakeup m_wakeup{[this] { UpdateLog(); }};
     Host::PlatformLog::Subscription m_subscription;

@@ -21,13 +21,20 @@ LogData::Pointer LogList::Add(std::string condition, std::string stackTrace, Hos
                   type};
     const std::scoped_lock lock(m_mutex);
     ++m_counts[CategoryOf(type)];
-    return m_list.emplace_back(std::make_shared<LogData>(std::move(entry)));
+    LogData::Pointer added = m_list.emplace_back(std::make_shared<LogData>(std::move(entry)));
+    if (m_list.size() > kCapacity) {
+        --m_counts[CategoryOf(m_list.front()->LogType)];
+        m_list.pop_front();
+        ++m_dropped;
+    }
+    return added;
 }
 
 void LogList::Clear() {
     const std::scoped_lock lock(m_mutex);
     m_counts = {};
     m_list.clear();
+    m_dropped = 0;
 }
 
 LogData::Pointer LogList::Get(int index) const {
@@ -43,6 +50,23 @@ int LogList::Count() const {
 int LogList::Count(LogCategory category) const {
     const std::scoped_lock lock(m_mutex);
     return m_counts[category];
+}
+
+std::vector<LogData::Pointer> LogList::ReadFrom(std::size_t& mark) const {
+    const std::scoped_lock lock(m_mutex);
+    const std::size_t added = m_dropped + m_list.size();
+    // A mark beyond the end was made before a Clear.
+    const std::size_t first = mark > added ? m_dropped : std::max(mark, m_dropped);
+    mark = added;
+    return {m_list.begin() + static_cast<std::ptrdiff_t>(first - m_dropped), m_list.end()};
+}
+
+std::string LogList::Text() const {
+    std::string text;
+    const std::scoped_lock lock(m_mutex);
+    for (const LogData::Pointer& entry : m_list)
+        text += entry->Line() + '\n';
+    return text;
 }
 
 } // namespace Vosk::VoskDebug

@@ -1,9 +1,10 @@
-// The captured messages, oldest first, with a count for each category. Safe on any thread.
+// The latest captured messages, oldest first, with a count for each category. Safe on any thread.
 #pragma once
 
 #include "host/PlatformLog.h"
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -37,6 +38,9 @@ struct LogData {
 
 class LogList {
 public:
+    // A long auto-play logs without end, so the oldest messages make way; the counts are those of the list.
+    static constexpr std::size_t kCapacity = 5'000;
+
     // Stamps the entry with the local time.
     LogData::Pointer Add(std::string condition, std::string stackTrace, Host::LogType type);
     void Clear();
@@ -46,9 +50,15 @@ public:
     int Count() const;
     int Count(LogCategory category) const;
 
+    // The messages added since the mark that are still listed; the mark moves past the newest. A mark of 0 reads all.
+    std::vector<LogData::Pointer> ReadFrom(std::size_t& mark) const;
+    // Every listed message, one "[12:00:00] the message" a line.
+    std::string Text() const;
+
 private:
     mutable std::mutex m_mutex;
-    std::vector<LogData::Pointer> m_list;
+    std::deque<LogData::Pointer> m_list;
+    std::size_t m_dropped = 0; // Made way since the last Clear.
     PerCategory<int> m_counts;
 };
 
