@@ -95,6 +95,31 @@ TEST_F(DebugMenuTest, ATripleTapOpensTheMenuInTheCornerAndTheConsoleElsewhere) {
     EXPECT_FALSE(driver.Sees("Debug Menu"));
 }
 
+TEST_F(DebugMenuTest, QuickTapsOnTheMenuNeverOpenTheConsole) {
+    Menu().AddButton("Tools/Stay", count, false);
+    Menu().Show();
+    for (const char* control : {"Tools", "folderBack", "Tools", "Stay", "Stay", "closeMenu"})
+        ASSERT_TRUE(driver.Tap(control, 100)) << control;
+    EXPECT_EQ(presses, 2);
+    for (int tap = 1; tap <= 3; ++tap) {
+        EXPECT_FALSE(driver.Sees("Console")) << "a tap on the menu starts a new count";
+        driver.Tap(QPoint(300, 500));
+        driver.Wait(16);
+    }
+    EXPECT_TRUE(driver.Sees("Console"));
+}
+
+TEST_F(DebugMenuTest, TheCornerAndTheDotAreTheWindowsBesideALetterbox) {
+    app->GetWindow().resize(1000, 960);
+    driver.Wait(50);
+    ASSERT_GT(app->GetWindow().Canvas()->x(), 200);
+    DebugMenuSummoner::SetButtonShown(true);
+    EXPECT_EQ(driver.FindControl(".").value().point, QPoint(50 + 24, 50 + 24));
+    Snap("menu-dot-letterbox");
+    TapThrice({99, 99});
+    EXPECT_TRUE(driver.Sees("Debug Menu"));
+}
+
 TEST_F(DebugMenuTest, TheDotSummonsItWhileShown) {
     EXPECT_FALSE(Offers("."));
     DebugMenuSummoner::SetButtonShown(true);

@@ -83,7 +83,7 @@ std::optional<Control> Reach(QQuickItem* item) {
     for (const double y : kProbes)
         for (const double x : kProbes) {
             const QPoint point = item->mapToScene({item->width() * x, item->height() * y}).toPoint();
-            if (Receiver(TheWindow().Canvas(), point) == item)
+            if (Receiver(TheWindow().contentItem(), point) == item)
                 return Control{item->objectName().toStdString(), fmt::format("{}", fmt::join(TextsBelow(item), " ")),
                                point, item};
         }
@@ -126,7 +126,7 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, int limitMillisec
 }
 
 std::vector<std::string> Driver::Texts() const {
-    return TextsBelow(TheWindow().Canvas());
+    return TextsBelow(TheWindow().contentItem());
 }
 
 bool Driver::Sees(std::string_view partOfText) const {
@@ -136,7 +136,7 @@ bool Driver::Sees(std::string_view partOfText) const {
 std::vector<Control> Driver::Controls() const {
     LayOut();
     std::vector<Control> controls;
-    ForEachShown(TheWindow().Canvas(), [&](QQuickItem* item) {
+    ForEachShown(TheWindow().contentItem(), [&](QQuickItem* item) {
         if (item->acceptedMouseButtons() && (item->property("isControl").toBool() || IsTextInput(item)))
             if (auto control = Reach(item))
                 controls.push_back(std::move(*control));

@@ -35,14 +35,17 @@ void DebugMenuSummoner::OnCreate() {
         if (tapCount == kSummoningTap && IsInCorner(position))
             Host::Clock::OnNextFrame(this, summon);
     });
-    connect(&Host::App::Instance().GetWindow(), &Host::Window::pixelsPerUnitChanged, this,
-            &DebugMenuSummoner::PlaceButton);
+    // The button keeps to the window's corner, over the letterbox if there is one, and above all else.
+    Host::Window& window = Host::App::Instance().GetWindow();
+    m_button->setParentItem(window.contentItem());
+    m_button->setZ(1);
+    connect(this, &QObject::destroyed, m_button, &QObject::deleteLater);
+    connect(&window, &QWindow::heightChanged, this, &DebugMenuSummoner::PlaceButton);
     PlaceButton();
 }
 
 void DebugMenuSummoner::PlaceButton() {
-    const Host::Window& window = Host::App::Instance().GetWindow();
-    const int side = window.height() / kButtonsToScreenHeight;
-    m_button->setPosition(QPointF(kButtonOffset, kButtonOffset) / window.Canvas()->scale());
-    m_button->setSize(QSizeF(side, side) / window.Canvas()->scale());
+    const int side = Host::App::Instance().GetWindow().height() / kButtonsToScreenHeight;
+    m_button->setPosition(QPointF(kButtonOffset, kButtonOffset));
+    m_button->setSize(QSizeF(side, side));
 }

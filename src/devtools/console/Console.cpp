@@ -108,8 +108,13 @@ void Console::Initialize() {
 }
 
 void Console::CountTap(QPointF position) {
-    if (m_root->isVisible() || (State().isTapIgnored && State().isTapIgnored(position)))
+    if (m_root->isVisible())
         return;
+    // A tap on another tool, however quick, is that tool's, and the next one starts a new count.
+    if (TouchWatcher::IsOnDeveloperTool(position) || (State().isTapIgnored && State().isTapIgnored(position))) {
+        m_tapCount = 0;
+        return;
+    }
     const double now = Host::Clock::Time();
     m_tapCount = now - std::exchange(m_lastTapTime, now) > kQuickTapSeconds ? 1 : m_tapCount + 1;
     if (m_tapCount < kTapsToOpen)

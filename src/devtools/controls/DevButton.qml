@@ -11,6 +11,8 @@ Button {
     property color color: DevStyle.control
     // A tab, which cannot be pressed while it is the chosen one, lights up instead of fading.
     property bool isTab: false
+    // The console leaves taps on a developer tool to the tool.
+    readonly property bool isDeveloperTool: true
 
     implicitWidth: Math.max(caption.implicitWidth, implicitHeight)
     implicitHeight: DevStyle.controlHeight

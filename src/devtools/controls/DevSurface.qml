@@ -4,6 +4,8 @@ import "."
 
 Rectangle {
     color: DevStyle.background
+    // The console leaves taps on a developer tool to the tool.
+    readonly property bool isDeveloperTool: true
 
     MouseArea { anchors.fill: parent; onWheel: wheel => wheel.accepted = true }
 }

@@ -5,7 +5,10 @@
 #include "host/scene/Window.h"
 
 #include <QLineF>
+#include <QQuickItem>
 #include <QTouchEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,7 +20,21 @@ bool IsRealClick(const QMouseEvent& event) {
     return event.button() == Qt::LeftButton && event.deviceType() != QInputDevice::DeviceType::TouchScreen;
 }
 
+// The developer tools' grounds and buttons say so in their templates.
+bool HasToolAt(const QQuickItem& item, QPointF position) {
+    if (!item.isVisible())
+        return false;
+    if (item.property("isDeveloperTool").toBool() && item.contains(item.mapFromScene(position)))
+        return true;
+    const QList<QQuickItem*> children = item.childItems();
+    return std::ranges::any_of(children, [&](const QQuickItem* child) { return HasToolAt(*child, position); });
+}
+
 } // namespace
+
+bool TouchWatcher::IsOnDeveloperTool(QPointF position) {
+    return HasToolAt(*Host::App::Instance().GetWindow().contentItem(), position);
+}
 
 TouchWatcher::TouchWatcher() {
     Host::App::Instance().GetWindow().installEventFilter(this);
@@ -51,8 +68,7 @@ void TouchWatcher::OnTouch(const QTouchEvent& event) {
     SetTouchCount(static_cast<int>(std::ranges::count_if(event.points(), isDown)));
 }
 
-void TouchWatcher::OnFirstTouch(QPointF windowPosition) {
-    const QPointF position = windowPosition - Host::App::Instance().GetWindow().Canvas()->position();
+void TouchWatcher::OnFirstTouch(QPointF position) {
     const double now = Host::Clock::Time();
     const bool isQuick = now - std::exchange(m_lastTapTime, now) <= kRepeatSeconds;
     const bool isNear = QLineF(std::exchange(m_lastTapPosition, position), position).length() <= kRepeatPixels;

@@ -16,9 +16,12 @@ public:
 
     int TouchCount() const { return m_touchCount; }
 
+    // Whether a point, in pixels from the window's top-left corner, lies on a developer tool's panel or button.
+    static bool IsOnDeveloperTool(QPointF position);
+
 Q_SIGNALS:
-    // The first finger went down, so many pixels from the canvas's top-left corner. The count rises with each quick
-    // tap on the same spot.
+    // The first finger went down, so many pixels from the window's top-left corner, wherever the canvas lies in it.
+    // The count rises with each quick tap on the same spot.
     void tapped(QPointF position, int tapCount);
     void touchCountChanged();
     void keyPressed(int key);
@@ -26,7 +29,7 @@ Q_SIGNALS:
 private:
     bool eventFilter(QObject* window, QEvent* event) override;
     void OnTouch(const QTouchEvent& event);
-    void OnFirstTouch(QPointF windowPosition);
+    void OnFirstTouch(QPointF position);
     void SetTouchCount(int count);
 
     int m_touchCount = 0;

@@ -2,7 +2,6 @@
 #include "Game/Data/GameData.h"
 #include "Game/Intro/IntroScene.h"
 #include "devtools/boot/StoreLookup.h"
-#include "devtools/console/Console.h"
 #include "framework/environment/ZPH_Environment.h"
 #include "host/scene/Scenes.h"
 #include "journeys/tools/TableToolsTest.h"
@@ -23,7 +22,6 @@ protected:
     void OpenLoginPanel() {
         Launch();
         ZPH_Environment::SetLogLevel(Gostop::LOGLEVEL::VERBOSE);
-        Vosk::VoskDebug::Console::IgnoreTaps([](QPointF) { return true; });
         ASSERT_TRUE(driver.Tap("agreeAll") && driver.Tap("start") && Offers("guestLogin"));
     }
 

@@ -2,7 +2,6 @@
 
 #include "Game/Data/GameData.h"
 #include "Game/InGame/notices/NotiLayer.h"
-#include "devtools/console/Console.h"
 #include "framework/log/Debug.h"
 
 void TableToolsTest::Open(std::optional<Deal> deal) {
@@ -11,9 +10,14 @@ void TableToolsTest::Open(std::optional<Deal> deal) {
         if (deal)
             Arrange(*deal);
     });
-    Vosk::VoskDebug::Console::IgnoreTaps([](QPointF) { return true; });
     Debug::SetLogLevel(Gostop::LOGLEVEL::VERBOSE);
     ASSERT_TRUE(driver.WaitUntil([] { return IsMyTurn() || NotiLayer::Instance()->FourCardQuestion().isVisible(); }));
+}
+
+void TableToolsTest::TearDown() {
+    if (app && !app->HasQuit())
+        EXPECT_FALSE(driver.FindControl("closeConsole")) << "quick taps on a tool opened the console";
+    JourneyTest::TearDown();
 }
 
 bool TableToolsTest::Reach(std::string_view name) const {
@@ -43,6 +47,8 @@ void TableToolsTest::Enter(std::string_view field, std::string_view text) const 
     driver.Type(text);
 }
 
-std::ptrdiff_t TableToolsTest::Logged(std::string_view text) const {
-    return std::ranges::count_if(m_lines, [&](const std::string& line) { return line.find(text) != line.npos; });
+std::ptrdiff_t TableToolsTest::Logged(std::string_view text, std::string_view alongside) const {
+    return std::ranges::count_if(m_lines, [&](const std::string& line) {
+        return line.find(text) != line.npos && line.find(alongside) != line.npos;
+    });
 }

@@ -6,6 +6,8 @@
 class TableToolsTest : public JourneyTest {
 protected:
     TableToolsTest() { options.isRelease = false; }
+    // The tools take quick taps, and none of them may open the console.
+    void TearDown() override;
 
     // Opens the table, without missions and with the verbose log, and waits for the first question or turn.
     void Open(std::optional<Deal> deal = {});
@@ -19,8 +21,8 @@ protected:
     // Replaces the text of the first field of that name.
     void Enter(std::string_view field, std::string_view text) const;
 
-    // How many lines of the log hold the text.
-    std::ptrdiff_t Logged(std::string_view text) const;
+    // How many lines of the log hold the text, and the other one if it is given.
+    std::ptrdiff_t Logged(std::string_view text, std::string_view alongside = {}) const;
 
 private:
     std::vector<std::string> m_lines;
