@@ -151,10 +151,13 @@ TEST_F(DebugMenuTest, FoldersLeadToButtonsThatMayHideTheMenu) {
     Menu().AddButton("Tools\\Leave", count);
     Menu().AddButton("Tools/Fail", [] { throw std::runtime_error("broken"); });
     Menu().Show();
-    Tap({"Tools ▶", "← Back", "Tools", "Stay", "Fail"});
-    EXPECT_THAT(driver.TakeErrors(), ElementsAre(HasSubstr("broken")));
+    Tap({"Tools ▶", "← Back", "Tools", "Stay"});
     Snap("menu-actions");
-    Tap({"Leave"});
+    Tap({"Fail"});
+    EXPECT_THAT(driver.TakeErrors(), ElementsAre(HasSubstr("broken")));
+    EXPECT_THAT(driver.Texts(), IsEmpty()) << "a button that throws hides the menu all the same";
+    Menu().Show();
+    Tap({"Tools", "Leave"});
     EXPECT_EQ(presses, 2);
     EXPECT_THAT(driver.Texts(), IsEmpty());
 

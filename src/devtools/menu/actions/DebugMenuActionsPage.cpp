@@ -3,6 +3,8 @@
 #include "devtools/menu/ArgumentNullError.h"
 #include "host/Text.h"
 
+#include <QScopeGuard>
+
 namespace MIREL::DebugMenu {
 
 REGISTER_COMPONENT(DebugMenuActionsPage);
@@ -63,9 +65,12 @@ void DebugMenuActionsPage::SetupPage(const Node& node) {
 void DebugMenuActionsPage::Press(const Node& node) {
     if (node->IsFolder())
         return SetupPage(node);
+    // A button that throws, as the crash tests do, still leaves the menu hidden.
+    const auto hide = qScopeGuard([&] {
+        if (node->HideOnClick)
+            Q_EMIT hideRequested();
+    });
     node->Action();
-    if (node->HideOnClick)
-        Q_EMIT hideRequested();
 }
 
 std::vector<DebugMenuActionsPage::Node> DebugMenuActionsPage::Follow(const std::vector<std::string>& parts) const {
