@@ -53,6 +53,14 @@ void BotDebugMenu::Open() {
 void BotDebugMenu::OpenDebug(bool active) {
     setVisible(true);
     m_rootBotInfo->setVisible(active);
+    m_botInfoDetails->setVisible(active);
+    m_rootSettingInfo->setVisible(false);
+}
+
+// Each deal brings back the opponent's hand, and leaves the details as they were.
+void BotDebugMenu::ShowBotInfo() {
+    setVisible(true);
+    m_rootBotInfo->setVisible(true);
     m_rootSettingInfo->setVisible(false);
 }
 
@@ -71,11 +79,11 @@ void BotDebugMenu::Apply() {
     InGameScene::Instance()->UpdateBotLevel(level, strategy);
     ReqLogic::ReqGameStart();
     Debug::LogVerb("[Bot] Change Level :{0} / ForceStrategy : {1} /  자동 게임시작", level, strategy);
-    OpenDebug(true);
+    ShowBotInfo();
 }
 
 void BotDebugMenu::ShowOpponent() {
-    OpenDebug(true);
+    ShowBotInfo();
     const BotInfo& mind = BotPlayer::Instance()->GetBotInfo();
     m_botInfoValue.SetText(fmt::format("Level[{0}] strategy :{1}%", mind.GetAiLevel(), mind.GetStrategyPercent()));
     m_botInfoStrategy.SetText(mind.GetDebugStrategy());

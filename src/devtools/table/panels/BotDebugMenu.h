@@ -14,6 +14,8 @@ class BotDebugMenu : public Host::Component {
     BINDING(Host::Button*, applyButton)
 
     BINDING(QQuickItem*, rootBotInfo)
+    // The information view's details, below the opponent's hand.
+    BINDING(QQuickItem*, botInfoDetails)
     LABEL(tanType)
     LABEL(botInfoValue)
     LABEL(botInfoStrategy)
@@ -25,7 +27,7 @@ class BotDebugMenu : public Host::Component {
 public:
     // Opens the settings view.
     void Open();
-    // Opens the panel with or without the information view.
+    // Opens the panel with or without the information view, unfolded.
     void OpenDebug(bool active);
     Q_INVOKABLE void Close() { setVisible(false); }
 
@@ -33,6 +35,7 @@ private:
     void OnCreate() override;
 
     void Apply();
+    void ShowBotInfo();
     void ShowOpponent();
     void ShowDeal();
     void SetOtherCard();

@@ -15,6 +15,7 @@ BotDebugMenu {
     lowTanIndex: lowInput
     applyButton: apply
     rootBotInfo: information
+    botInfoDetails: details
     tanType: dealKind
     botInfoValue: summary
     botInfoStrategy: strategies
@@ -49,7 +50,7 @@ BotDebugMenu {
             height: Math.min(implicitHeight, table.myCaptures.y - y)
             visible: false
             title: "봇 디버깅정보"
-            closeButton.onClicked: { visible = false; menu.Close() }
+            closeButton.onClicked: visible = false
 
             Row {
                 spacing: 2 * DevStyle.gap
