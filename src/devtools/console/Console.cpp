@@ -91,6 +91,11 @@ void Console::AddSystemInfo(const std::string& name, std::string_view key, std::
         State().instance->m_systemView->AppendExtra(name, key, value);
 }
 
+std::string Console::LogText() {
+    const Log* log = IsActive() ? FindAnywhere<Log>() : nullptr;
+    return log ? log->GetLogList().Text() : "";
+}
+
 void Console::OnCreate() {
     m_closeButton->OnClick(this, [this] { OnClose(); });
     connect(&m_input, &TouchWatcher::tapped, this, &Console::CountTap);

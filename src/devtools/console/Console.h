@@ -40,6 +40,9 @@ public:
     static void RemoveCommand(std::string_view path, bool refresh);
     static void RefreshCommand();
 
+    // The captured log, one "[12:00:00] the message" a line; empty without a console.
+    static std::string LogText();
+
     // Adds an item to the system page's group of that name, until the next BeginOrReset.
     static void AddSystemInfo(const std::string& name, std::string_view key, std::string_view value);
 

@@ -1,5 +1,6 @@
 #include "devtools/global/DebugHelper.h"
 
+#include "devtools/console/Console.h"
 #include "devtools/global/DebugTan.h"
 #include "framework/store/UserDefault.h"
 #include "host/scene/Scenes.h"
@@ -8,7 +9,7 @@
 namespace {
 
 void LogShare() {
-    NativeManager::Instance().Sharing("ZPH console log", "", "");
+    NativeManager::Instance().Sharing("ZPH console log", "", Vosk::VoskDebug::Console::LogText());
 }
 
 void DeleteUserDefault() {
