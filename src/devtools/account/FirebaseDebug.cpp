@@ -1,9 +1,11 @@
 #include "devtools/account/FirebaseDebug.h"
 
 #include "Game/Data/GameData.h"
+#include "Game/InGame/InGameScene.h"
 #include "engine/Saturating.h"
 #include "framework/log/Debug.h"
 #include "framework/toast/Toast.h"
+#include "framework/util/CommonUtill.h"
 #include "online/FirebaseManager.h"
 
 using Gostop::SaturatingAdd;
@@ -26,6 +28,13 @@ bool CheckPlayer() {
     else
         return true;
     return false;
+}
+
+// A game under way cannot go on without its player, so signing out at the table ends play, as it does everywhere else.
+void SignOut() {
+    FirebaseManager::Instance()->SignOut();
+    if (InGameScene::Instance())
+        Vosk::Utill::CommonUtill::ApplicationQuit();
 }
 
 void UserWin() {
@@ -64,11 +73,8 @@ void ConflictUserData() {
 
 FirebaseDebug::Buttons FirebaseDebug::GetMethodEnumerator() {
     return {
-        {{"RDB/Online"}, SwitchConnection},
-        {{"RDB/Offline"}, SwitchConnection},
-        {{"RDB/SignOut"}, [] { FirebaseManager::Instance()->SignOut(); }},
-        {{"RDB/CommitWin"}, UserWin},
-        {{"RDB/MergeUser"}, MergeUser},
-        {{"RDB/유저데이터 충돌"}, ConflictUserData},
+        {{"RDB/Online"}, SwitchConnection}, {{"RDB/Offline"}, SwitchConnection},
+        {{"RDB/SignOut"}, SignOut},         {{"RDB/CommitWin"}, UserWin},
+        {{"RDB/MergeUser"}, MergeUser},     {{"RDB/유저데이터 충돌"}, ConflictUserData},
     };
 }

@@ -68,7 +68,7 @@ TEST_F(AccountToolsTest, MergeAndConflictNeedAPlayer) {
         EXPECT_THAT(driver.TakeErrors(), ElementsAre(HasSubstr(reason), HasSubstr(reason)));
         EXPECT_TRUE(Record().IsEmpty());
     };
-    Do("RDB/SignOut");
+    Cloud().SignOut();
     expectRefusals("Not logined");
     Await(Cloud().ReqLoginWithAnonymous());
     expectRefusals("To merge userinfo, UserInfo can not be empty.");
@@ -85,12 +85,19 @@ TEST_F(AccountToolsTest, TheLinkStepsCarryTheRecordToTheGamesAccount) {
     Do("Setting/LinkAccount/BackUp");
     Do("Setting/LinkAccount/SocialLogin");
     ASSERT_TRUE(driver.Tap("account1"));
-    Do("RDB/SignOut");
+    // The sign-out buttons end play at the table, so the guest leaves without them.
+    Cloud().SignOut();
     Do("Setting/LinkAccount/ReqLoginWithSocial");
     Do("Setting/LinkAccount/FetchUserInfo");
     EXPECT_TRUE(Cloud().CheckProvider(FirebaseManager::PLAYGAMES_PROVIDER_ID));
     EXPECT_EQ(MoneyInCloud(), 55'000);
     EXPECT_TRUE(PlaysOn());
+}
+
+TEST_F(AccountToolsTest, SigningOutAtTheTableEndsPlay) {
+    Do("RDB/SignOut");
+    EXPECT_FALSE(Cloud().user.has_value());
+    EXPECT_TRUE(app->HasQuit());
 }
 
 TEST_F(AccountToolsTest, AFailedLinkStepHasNoEndLineAndSigningOutQuits) {
