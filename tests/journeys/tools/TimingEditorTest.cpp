@@ -10,6 +10,7 @@
 #include "support/FullDisk.h"
 
 #include <fstream>
+#include <regex>
 
 using namespace testing;
 using enum Gostop::CARD_INDEX;
@@ -46,7 +47,11 @@ TEST_F(TimingEditorTest, AChangeShowsInTheNextFlightAndSurvivesARestart) {
     ASSERT_TRUE(driver.Tap("saveTimings") && driver.Tap("closePanel"));
     EXPECT_NEAR(SecondsToDeal() - before, longer * CardConst::Speed(), 0.1);
     const std::string tuned = AllTimings();
-    EXPECT_THAT(tuned, AllOf(HasSubstr("(0.250, "), HasSubstr("easeOutBounce"), Eq(ReadFile())));
+    EXPECT_THAT(tuned, AllOf(HasSubstr("(0.250, "), HasSubstr("easeOutBounce")));
+    // Numbers in the shortest form that reads back exactly.
+    const std::string file = ReadFile();
+    EXPECT_TRUE(file.find(R"("m_Time":5,)") != file.npos && file.find(R"("m_PostDelay":0.22,)") != file.npos);
+    EXPECT_FALSE(std::regex_search(file, std::regex("[0-9]E"))) << "no number is written as 2.2E-1";
 
     Open(Deal{});
     ASSERT_NE(AllTimings(), tuned);

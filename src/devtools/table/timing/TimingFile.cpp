@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QScopeGuard>
 
+#include <boost/json/serialize.hpp>
+
 using Gostop::JsonDictionary;
 
 namespace TimingFile {
@@ -24,6 +26,32 @@ bool IsFinite(const CardAnimationConst& record) {
     const std::array numbers{record.m_CardScale.length(), record.m_Time, record.m_Delay, record.m_PostDelay,
                              record.m_Alpha};
     return std::ranges::all_of(numbers, [](float number) { return std::isfinite(number); });
+}
+
+// The file is read and edited by people, and Boost writes 0.4 as 4E-1: numbers take their shortest exact form.
+void AppendJson(const boost::json::value& value, std::string& text) {
+    switch (value.kind()) {
+    case boost::json::kind::double_: text += fmt::to_string(value.get_double()); break;
+    case boost::json::kind::object: {
+        text += '{';
+        for (const char* separator = ""; const auto& [key, item] : value.get_object()) {
+            text += std::exchange(separator, ",") + boost::json::serialize(boost::json::string(key)) + ':';
+            AppendJson(item, text);
+        }
+        text += '}';
+        break;
+    }
+    case boost::json::kind::array: {
+        text += '[';
+        for (const char* separator = ""; const boost::json::value& item : value.get_array()) {
+            text += std::exchange(separator, ",");
+            AppendJson(item, text);
+        }
+        text += ']';
+        break;
+    }
+    default: text += boost::json::serialize(value);
+    }
 }
 
 JsonDictionary MakeCardAnimationConstListJsonString(const DealerAnimationController& table) {
@@ -55,7 +83,8 @@ std::filesystem::path Path() {
 
 void Save(const DealerAnimationController& table) {
     Debug::LogVerb("Save");
-    const std::string text = MakeCardAnimationConstListJsonString(table).ToString();
+    std::string text;
+    AppendJson(static_cast<const boost::json::object&>(MakeCardAnimationConstListJsonString(table)), text);
     Debug::LogVerb("Save Json = {}", text);
     const std::optional<QString> failure = Host::ReplaceFile(QString::fromStdString(Path().string()), text);
     Debug::Assert(!failure, fmt::format("Cannot write {}: {}", Path().string(), failure.value_or("").toStdString()));
