@@ -19,9 +19,11 @@ JsonDictionary MissionCard(CARD_INDEX card, DECK_INDEX pile) {
 }
 
 JsonDictionary MissionBody(std::string_view type, int multiplier, const JsonList& cards) {
-    const JsonDictionary mission{
-        {"mission_type", type},           {"mission_success_type", "MULTI"}, {"mission_success_value", multiplier},
-        {"mission_success_user", "NONE"}, {"mission_fail", false},           {"mission_card", cards}};
+    const JsonDictionary mission{{"mission_type", type},
+                                 {"mission_success_type", "MULTI"},
+                                 {"mission_success_value", multiplier},
+                                 {"mission_success_user", "NONE"},
+                                 {"mission_card", cards}};
     return {{"mission", mission}};
 }
 
@@ -35,9 +37,12 @@ TanData Deal() {
 
 JsonDictionary MissionOfThree() {
     const JsonDictionary inHand = MissionCard(M5_TEE_CHO, DECK_INDEX::MY_HAND);
-    return MissionBody("THREE", 2, {MissionCard(M4_TEE_CHO, DECK_INDEX::MAIN), inHand, inHand});
+    JsonDictionary body = MissionBody("THREE", 2, {MissionCard(M4_TEE_CHO, DECK_INDEX::MAIN), inHand, inHand});
+    body.at("mission").as_object()["mission_fail"] = false;
+    return body;
 }
 
+// It leaves out the failure, which reads as none.
 JsonDictionary MissionOfTwo() {
     return MissionBody("TWO", 4,
                        {MissionCard(M10_TEE_CHUNG, DECK_INDEX::MY_HAND), MissionCard(M1_TEE_HONG, DECK_INDEX::MAIN)});

@@ -6,7 +6,9 @@
 #include "Game/InGame/cards/CardConst.h"
 #include "devtools/table/InGameDebugHelper.h"
 #include "devtools/table/InGameDebugLayer.h"
+#include "devtools/table/TableSamples.h"
 #include "framework/environment/ZPH_Environment.h"
+#include "framework/log/Debug.h"
 #include "host/scene/Scenes.h"
 #include "journeys/tools/TableToolsTest.h"
 
@@ -84,6 +86,40 @@ TEST_F(TableButtonsTest, EachCrashEndsTheProcess) {
     PressButton("FirebaseTest/ForceCrash");
     EXPECT_THAT(driver.TakeErrors(), Contains(HasSubstr("test exception please ignore")));
     EXPECT_TRUE(std::filesystem::exists(app->DataDir() / "reports/crashes.jsonl"));
+    EXPECT_FALSE(driver.Sees("Debug Menu")) << "the menu hides before the button throws";
+    EXPECT_TRUE(PlayGames(1));
+}
+
+TEST_F(TableButtonsTest, TheBotsInformationOpensAtOnceAndClosesAlone) {
+    Open(Deal{});
+    PressButton("Ingame/봇 디버깅정보");
+    driver.Wait(100);
+    EXPECT_TRUE(driver.Sees("봇 디버깅정보"));
+    EXPECT_TRUE(driver.Sees("strategy :"));
+    Snap("opponent-information");
+    ASSERT_TRUE(driver.Tap("closePanel"));
+    EXPECT_FALSE(driver.Sees("봇 디버깅정보"));
+    EXPECT_TRUE(driver.FindControl("opponentDetails")) << "the opponent's hand stays on show";
+    EXPECT_TRUE(PlayGames(1));
+}
+
+TEST_F(TableButtonsTest, TheLogIsShared) {
+    Open(Deal{});
+    Debug::LogVerb("a line to share");
+    PressButton("Debug/Log Share");
+    EXPECT_EQ(Logged("Sharing ZPH console log/", "a line to share"), 1) << "the shared text holds the log";
+}
+
+TEST_F(TableButtonsTest, TheTwoCardMissionNamesNoFailure) {
+    const Gostop::JsonDictionary two = TableSamples::MissionOfTwo().RequireDictionary("mission");
+    const Gostop::JsonDictionary three = TableSamples::MissionOfThree().RequireDictionary("mission");
+    EXPECT_FALSE(two.HasKey("mission_fail"));
+    EXPECT_TRUE(three.HasKey("mission_fail") && !three.GetBool("mission_fail"));
+    Open(Deal{});
+    PressButton("Mission/ShowTest_2장");
+    driver.Wait(1500);
+    Snap("mission-two");
+    EXPECT_EQ(Logged("key = mission_fail / value is NOT bool type"), 1) << "read as none, with a warning";
 }
 
 TEST_F(TableButtonsTest, TheReleaseGameHasNoneOfIt) {
