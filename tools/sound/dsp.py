@@ -35,6 +35,10 @@ def strike(t, decay, attack=0.001):
     return (1 - np.exp(-t / attack)) * np.exp(-t / decay)
 
 
+def fade_in(signal, seconds):
+    return signal * np.sin(np.minimum(np.arange(signal.shape[-1]) / samples(seconds), 1) * np.pi / 2) ** 2
+
+
 def fade_out(signal, seconds=0.03):
     left = np.arange(signal.shape[-1])[::-1]
     return signal * np.sin(np.minimum(left / samples(seconds), 1) * np.pi / 2) ** 2
@@ -90,18 +94,51 @@ def trim(signal):
     return fade_out(signal[: audible[-1] + samples(0.01)])
 
 
-def loudness(signal):
-    """Decibels below full scale of the loudest fifth of a second, weighted as the ear hears it."""
-    window = samples(0.2)
+def _biquad_gain(f, b, a):
+    z = np.exp(-1j * TAU * f / RATE)
+    return np.abs((b[0] + b[1] * z + b[2] * z * z) / (1 + a[0] * z + a[1] * z * z))
+
+
+def _k_weighting(f):
+    """The gain of the broadcast meters' K-weighting: the head's lift of the highs, then the cut of the lows."""
+    k, q = np.tan(np.pi * 1681.974450955533 / RATE), 0.7071752369554196
+    high = 10 ** (3.999843853973347 / 20)
+    band = high**0.4996667741545416
+    a0 = 1 + k / q + k * k
+    shelf = _biquad_gain(
+        f,
+        ((high + band * k / q + k * k) / a0, 2 * (k * k - high) / a0, (high - band * k / q + k * k) / a0),
+        (2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0),
+    )
+    k, q = np.tan(np.pi * 38.13547087602444 / RATE), 0.5003270373238773
+    a0 = 1 + k / q + k * k
+    return shelf * _biquad_gain(f, (1, -2, 1), (2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0))
+
+
+def windows(signal, hop=1):
+    """The loudness in LUFS of each 400 ms, starting every `hop` samples, with silence around the sound."""
+    window = samples(0.4)
     padded = np.pad(np.atleast_2d(signal), ((0, 0), (window, window)))
-    heard = equalise(padded, lambda f: f / np.hypot(f, 120) * (1 + 0.58 * f**2 / (f**2 + 1700**2)))
-    energy = np.cumsum(np.mean(heard**2, axis=0))
-    return 10 * np.log10(np.max(energy[window:] - energy[:-window]) / window)
+    energy = np.concatenate(([0], np.cumsum(np.sum(equalise(padded, _k_weighting) ** 2, axis=0))))
+    return -0.691 + 10 * np.log10(np.maximum(energy[window::hop] - energy[:-window:hop], 1e-20) / window)
 
 
-def set_level(signal, decibels, ceiling=0.66):
-    """Brings a signal to a loudness, rounding off peaks to leave room for clips played together."""
+def loudness(signal):
+    """The loudness of the loudest 400 ms, as the meters read it."""
+    return np.max(windows(signal))
+
+
+def median_loudness(signal):
+    """The loudness of a typical 400 ms of a long sound: the median of windows every 100 ms within it."""
+    hop = samples(0.1)
+    return np.median(windows(signal, hop)[samples(0.4) // hop : -samples(0.4) // hop])
+
+
+def set_level(signal, decibels, measure=loudness, ceiling=0.45):
+    """Brings a signal to a loudness, rounding off peaks so that two clips played together stay under full scale."""
     knee = 0.7 * ceiling
-    signal = signal * 10 ** ((decibels - loudness(signal)) / 20)
-    excess = np.maximum(np.abs(signal) - knee, 0)
-    return signal - np.sign(signal) * (excess - (ceiling - knee) * np.tanh(excess / (ceiling - knee)))
+    for _ in range(3):
+        signal = signal * 10 ** ((decibels - measure(signal)) / 20)
+        excess = np.maximum(np.abs(signal) - knee, 0)
+        signal = signal - np.sign(signal) * (excess - (ceiling - knee) * np.tanh(excess / (ceiling - knee)))
+    return signal

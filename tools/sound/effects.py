@@ -2,7 +2,7 @@
 
 from functools import partial
 
-from dsp import mix, room, set_level, trim
+from dsp import equalise, fade_in, mix, room, set_level, trim
 from instruments import (
     blast,
     block,
@@ -17,6 +17,7 @@ from instruments import (
     small_gong,
     stick,
     swish,
+    tear,
     zither,
 )
 
@@ -157,52 +158,60 @@ def bankrupt():
     ] + run((7, 5, 4, 2, 1, -1), 0.08, gain=0.6)
 
 
-CALL_LEVEL = -17
+# Loudness of the loudest 400 ms, in LUFS. The table's music sits at -31 most of the time: what sounds on every turn is
+# heard over it, and the calls and jingles stand well above it.
+CALL_LEVEL = -21
 CALL_ECHO = 0.22
+JINGLE_LEVEL = -21
+CARD_LEVEL = -25.5
 
-# Clip: loudness in decibels, echo, voices. What sounds on every turn stays well below the calls.
+# Clip: loudness, echo, voices.
 SOUNDS = {
-    "button": (-27, 0.04, lambda: [(0, block(pitch(8)), 1), (0.012, block(pitch(13)), 0.3)]),
-    "card_hit": (-19, 0.07, lambda: [(0, slap(1, 1.1), 1)]),
-    "card_hit_reverse": (-19, 0.07, lambda: [(0, slap(1.2, 0.9), 1)]),
-    "card_put": (-25, 0.04, lambda: [(0, slap(0.6, 2.2), 1)]),
-    "card_move": (-31, 0.02, lambda: [(0, swish(0.13, 1500, 4200), 1)]),
-    "card_stack": (-34, 0.02, lambda: [(0, slap(1.45, 0.3), 1)]),
-    "card_eat_mission": (-22, 0.2, lambda: run((10, 13, 15), 0.05, chime)),
-    "my_turn": (-26, 0.2, lambda: run((5, 8), 0.09, chime)),
-    "notice": (-24, 0.15, lambda: [(0, swish(0.14, 900, 3000), 0.5)] + run((6, 9), 0.07, start=0.03)),
-    "blast": (-16, 0.15, lambda: [(0, blast(), 1)]),
-    "tear": (-27, 0.2, lambda: [(0, glide(0.07, 520, 1250), 1), (0.13, glide(0.09, 400, 900), 0.6)]),
+    "button": (-26, 0.04, lambda: [(0, block(pitch(8)), 1), (0.012, block(pitch(13)), 0.3)]),
+    "card_hit": (CARD_LEVEL, 0.07, lambda: [(0, slap(1, 1.1), 1)]),
+    "card_hit_reverse": (CARD_LEVEL, 0.07, lambda: [(0, slap(1.2, 0.9), 1)]),
+    "card_put": (CARD_LEVEL, 0.05, lambda: [(0, slap(1.1, 0.45), 1)]),
+    "card_move": (CARD_LEVEL - 1.5, 0.02, lambda: [(0, swish(0.13, 1500, 4200), 1)]),
+    "card_stack": (CARD_LEVEL - 1.5, 0.04, lambda: [(0, slap(1.45, 0.3), 1)]),
+    "card_eat_mission": (-24, 0.2, lambda: run((10, 13, 15), 0.05, chime)),
+    "my_turn": (-25, 0.2, lambda: run((5, 8), 0.09, chime)),
+    "notice": (-25, 0.15, lambda: [(0, swish(0.14, 900, 3000), 0.5)] + run((6, 9), 0.07, start=0.03)),
+    "blast": (CALL_LEVEL, 0.15, lambda: [(0, blast(), 1)]),
+    "tear": (CALL_LEVEL - 0.5, 0.12, lambda: [(0, tear(((0, 0.15, 1), (0.18, 0.22, 0.8))), 1)]),
     "warning": (
-        -19,
+        CALL_LEVEL - 1,
         0.15,
         lambda: [(0.12 * i, flute(9 - i % 2 * 2, 0.14), 1) for i in range(4)]
         + [(0.24 * i, drum(110, 0.07), 0.6) for i in (0, 1)],
     ),
     "mission_show": (
-        -18,
+        JINGLE_LEVEL,
         0.25,
         lambda: [(0, swish(0.35, 500, 4000), 0.8), (0.3, small_gong(0.6), 0.3), (0.3, drum(), 0.8)]
         + run((3, 3, 5, 8), 0.1, flute),
     ),
     "mission_success": (
-        -17,
+        JINGLE_LEVEL,
         0.28,
         lambda: run((3, 5, 6, 8, 10), 0.08)
         + [(0.4, flute(10, 0.6), 0.5), (0.4, small_gong(0.8), 0.35), (0.4, drum(), 0.7)],
     ),
     "mission_fail": (
-        -20,
+        JINGLE_LEVEL,
         0.2,
         lambda: [(0, zither(4, 0.25), 0.8), (0.16, zither(2, 0.25), 0.8), (0.32, zither(0, 0.8, ">"), 1)],
     ),
-    "win": (-16, 0.28, win),
-    "lose": (-19, 0.3, lose),
-    "draw": (-19, 0.25, lambda: run((3, 5, 3, 1), 0.18) + [(0.54, flute(6, 0.8), 0.4), (0.54, block(590), 0.4)]),
-    "level_up": (-16, 0.28, level_up),
-    "all_in": (-17, 0.25, bankrupt),
+    "win": (JINGLE_LEVEL, 0.28, win),
+    "lose": (JINGLE_LEVEL, 0.3, lose),
+    "draw": (
+        JINGLE_LEVEL,
+        0.25,
+        lambda: run((3, 5, 3, 1), 0.18) + [(0.54, flute(6, 0.8), 0.4), (0.54, block(590), 0.4)],
+    ),
+    "level_up": (JINGLE_LEVEL, 0.28, level_up),
+    "all_in": (JINGLE_LEVEL, 0.25, bankrupt),
     "revive": (
-        -17,
+        JINGLE_LEVEL,
         0.3,
         lambda: run((0, 3, 5, 7, 8, 10), 0.11, chime)
         + [(0.55, flute(8, 0.9, "/"), 0.6), (0.6, coins(9, 0.6), 0.3)]
@@ -216,6 +225,15 @@ SOUNDS = {
 }
 
 
+def _without_rumble(f):
+    """Cuts what a phone cannot play and headphones make boom: drums and gongs keep their stroke, not their floor."""
+    return (1 + (130 / f) ** 8) ** -0.5
+
+
 def render(name):
     level, echo, voices = SOUNDS[name]
-    return set_level(trim(room(mix(*voices()), echo)), level)
+    signal = room(mix(*voices()), echo)
+    if name.startswith(tuple(f"{side}_" for side in SIDES)):
+        # The filter rings a little ahead of the first stroke, which would otherwise sound as a click at the start.
+        signal = fade_in(equalise(signal, _without_rumble), 0.001)
+    return set_level(trim(signal), level)

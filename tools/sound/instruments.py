@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from dsp import TAU, fade_out, mix, modes, noise, phase, strike, times, uniform
+from dsp import TAU, fade_out, mix, modes, noise, phase, samples, strike, times, uniform
 
 PENTATONIC = (0, 2, 4, 7, 9)
 KEYNOTE = 293.66
@@ -110,6 +110,24 @@ def slap(snap, weight):
     card = modes(t, [(930 * snap, 0.6, 0.014), (1720 * snap, 0.7, 0.011), (2890 * snap, 0.55, 0.008)])
     thud = mix((0, drum(135, 0.028), 1), (0, noise(0.16, 250, 900) * strike(t, 0.018), 0.3))
     return fade_out(mix((0, 0.7 * crack + card, 1), (0.007, crack, 0.3), (0, thud, weight)))
+
+
+def tear(pulls):
+    """Paper giving way, in pulls of start time, length and strength: fibres snap one after another, each a tick of
+    bright noise, over the hiss of the sheet rubbing itself."""
+    voices = []
+    for start, seconds, strength in pulls:
+        t = times(seconds)
+        ticks = np.zeros_like(t)
+        for _ in range(round(420 * seconds)):
+            ticks[int(uniform(0, len(t) - 1))] += uniform(0.2, 1) ** 2
+        grain = np.exp(-np.arange(samples(0.004)) / samples(0.0012))
+        snaps = np.convolve(ticks, grain)[: len(t)]
+        # The hand takes up the slack, tears, and lets go.
+        pull = np.minimum(np.minimum(t / 0.012, (seconds - t) / 0.02), 1) * (0.6 + 0.4 * np.sin(np.pi * t / seconds))
+        sheet = noise(seconds, 1300, 7000) * (0.25 + snaps) + 0.35 * noise(seconds, 450, 1500) * snaps
+        voices.append((start, sheet * pull, strength))
+    return fade_out(mix(*voices), 0.01)
 
 
 def swish(seconds, start, end):

@@ -9,10 +9,11 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from dsp import mix, room, set_level, uniform, wrap
+from dsp import median_loudness, mix, room, set_level, uniform, wrap
 from instruments import chime, drum, flute, stick, zither
 
-LEVEL = -21
+# The loudness of a typical 400 ms, in LUFS, which leaves the sounds of a turn room above it.
+LEVEL = -31
 
 
 @dataclass
@@ -130,4 +131,5 @@ def render(name):
             left.append((start, signal, gain * np.cos(place * np.pi / 2)))
             right.append((start, signal, gain * np.sin(place * np.pi / 2)))
     seconds = len(piece.bars) * bar_seconds
-    return set_level(np.array([wrap(room(mix(*side), 0.4, 1.8), seconds) for side in (left, right)]), LEVEL)
+    sides = np.array([wrap(room(mix(*side), 0.4, 1.8), seconds) for side in (left, right)])
+    return set_level(sides, LEVEL, median_loudness)

@@ -1,0 +1,127 @@
+// The shipped clips measured as a player hears them over the table's music, each at its preset's volume.
+#include "framework/sound/SoundGroup.h"
+#include "host/audio/AudioClip.h"
+#include "support/AppTest.h"
+#include "support/Loudness.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <ranges>
+
+namespace {
+
+using Loudness::kOctaves;
+
+// What sounds on every turn, over the music.
+const std::vector<std::string> kTurnCues{"button",   "my_turn",   "notice",     "card_hit", "card_hit_reverse",
+                                         "card_put", "card_move", "card_stack", "tear"};
+const std::vector<std::string> kCards{"card_hit", "card_hit_reverse", "card_put", "card_move", "card_stack"};
+// The landing of a card, on a card or on an empty spot.
+const std::vector<std::string> kLandings{"card_hit", "card_hit_reverse", "card_put"};
+const std::vector<std::string> kJingles{"level_up",     "all_in", "revive", "mission_success", "win",
+                                        "mission_show", "lose",   "draw",   "mission_fail"};
+
+struct Figures {
+    Loudness::Sound sound;
+    Loudness::Windows windows;
+};
+
+class MixTest : public AppTest {
+protected:
+    // Each clip of the sound groups, by file name, read at the volume of its preset.
+    static const Figures& Clip(const std::string& name) {
+        static std::map<std::string, Figures> figures;
+        if (!figures.contains(name)) {
+            const auto& clip = *Clips().at(name);
+            Loudness::Sound sound = Loudness::Read(clip.Path(), clip.Gain());
+            const auto windows = Loudness::Measure(sound);
+            figures[name] = {std::move(sound), windows};
+        }
+        return figures[name];
+    }
+
+    static double Loudest(const std::string& name) { return Clip(name).windows.loudest; }
+
+    static const std::map<std::string, std::shared_ptr<Host::AudioClip>>& Clips() {
+        static const auto clips = [] {
+            std::map<std::string, std::shared_ptr<Host::AudioClip>> clips;
+            for (const char* name : {"Global", "InGameCommon", "InGameMy", "InGameOther"})
+                for (const SoundGroup group(name); const SoundPreset& preset : group.Presets())
+                    clips.emplace(preset.clip->Name(), preset.clip);
+            return clips;
+        }();
+        return clips;
+    }
+
+    // The table plays the first music of the app's group.
+    static const Loudness::Windows& TableMusic() {
+        const auto presets = SoundGroup("Global").Presets();
+        const auto music = std::ranges::find(presets, SoundType::BGM, &SoundPreset::type);
+        return Clip(music->clip->Name()).windows;
+    }
+
+    // The opponent's calls, and the player's: every clip of the players' groups that is not a jingle.
+    static std::vector<std::string> Calls() {
+        std::vector<std::string> calls;
+        for (const char* name : {"InGameMy", "InGameOther"})
+            for (const SoundGroup group(name); const SoundPreset& preset : group.Presets())
+                if (std::ranges::find(kJingles, preset.clip->Name()) == kJingles.end())
+                    calls.push_back(preset.clip->Name());
+        return calls;
+    }
+
+    static double Spread(const std::vector<std::string>& names) {
+        const auto [quietest, loudest] = std::ranges::minmax(names | std::views::transform(Loudest));
+        return loudest - quietest;
+    }
+
+    static std::string Levels(const std::vector<std::string>& names) {
+        std::string text;
+        for (const auto& name : names)
+            text += fmt::format("{} {:.1f}, ", name, Loudest(name));
+        return text;
+    }
+};
+
+TEST_F(MixTest, EveryCueOfATurnIsHeardOverTheMusicInItsOwnBand) {
+    const auto& music = TableMusic();
+    for (const auto& cue : kTurnCues) {
+        const auto& windows = Clip(cue).windows;
+        EXPECT_GE(windows.loudest - music.median, 3) << cue << " at " << windows.loudest << " LUFS";
+        const auto strongest = std::ranges::max_element(windows.loudestBands) - windows.loudestBands.begin();
+        EXPECT_GE(windows.loudestBands[strongest] - music.medianBands[strongest], 6)
+            << cue << " in the band of " << kOctaves[strongest] << " Hz";
+    }
+    for (const auto& name : Calls())
+        EXPECT_GE(Loudest(name) - music.median, 6) << name;
+    for (const auto& name : kJingles)
+        EXPECT_GE(Loudest(name) - music.median, 6) << name;
+}
+
+TEST_F(MixTest, SoundsOfOneKindMatchInLoudness) {
+    EXPECT_LE(Spread(kLandings), 2) << Levels(kLandings);
+    EXPECT_LE(Spread(kCards), 8) << Levels(kCards);
+    EXPECT_LE(Spread(kJingles), 4) << Levels(kJingles);
+
+    std::vector<double> calls;
+    std::ranges::transform(Calls(), std::back_inserter(calls), Loudest);
+    std::ranges::nth_element(calls, calls.begin() + calls.size() / 2);
+    EXPECT_NEAR(Loudest("tear"), calls[calls.size() / 2], 2);
+}
+
+TEST_F(MixTest, CallsAreNotBoomyTheCardLandsBrightAndPaperTearsAsNoise) {
+    for (const auto& name : Calls())
+        EXPECT_LT(Loudness::ShareBelow(Clip(name).sound, 100), 0.15) << name;
+    EXPECT_GE(Loudness::SpectralCentre(Clip("card_put").sound), 800);
+    EXPECT_GT(Loudness::Flatness(Clip("tear").sound), 0.15);
+}
+
+TEST_F(MixTest, TwoClipsAtOnceStayUnderFullScale) {
+    for (const auto& [name, clip] : Clips())
+        EXPECT_LE(Loudness::Peak(Clip(name).sound), -6) << name;
+}
+
+} // namespace

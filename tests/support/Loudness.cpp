@@ -1,0 +1,260 @@
+#include "support/Loudness.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <numeric>
+#include <sndfile.hh>
+#include <span>
+
+namespace Loudness {
+namespace {
+
+using Spectrum = std::vector<std::complex<double>>;
+
+constexpr double kWindowSeconds = 0.4;
+constexpr double kHopSeconds = 0.1;
+
+// In place, for a size that is a power of two.
+void Transform(Spectrum& values) {
+    const std::size_t size = values.size();
+    for (std::size_t i = 1, j = 0; i < size; ++i) {
+        std::size_t bit = size >> 1;
+        for (; j & bit; bit >>= 1)
+            j ^= bit;
+        j |= bit;
+        if (i < j)
+            std::swap(values[i], values[j]);
+    }
+    for (std::size_t length = 2; length <= size; length <<= 1) {
+        const auto turn = std::polar(1.0, -2 * std::numbers::pi / static_cast<double>(length));
+        for (std::size_t start = 0; start < size; start += length) {
+            std::complex<double> twiddle = 1;
+            for (std::size_t k = 0; k < length / 2; ++k, twiddle *= turn) {
+                const auto odd = values[start + k + length / 2] * twiddle;
+                values[start + k + length / 2] = values[start + k] - odd;
+                values[start + k] += odd;
+            }
+        }
+    }
+}
+
+// The power of each frequency from 0 to half the rate, of a stretch of samples padded to a power of two. The powers
+// add up to the stretch's energy, so that a band's share is its share of what is heard.
+std::vector<double> PowerSpectrum(std::span<const double> samples) {
+    const std::size_t size = std::bit_ceil(samples.size());
+    Spectrum values(samples.begin(), samples.end());
+    values.resize(size);
+    Transform(values);
+    std::vector<double> power(size / 2 + 1);
+    for (std::size_t k = 0; k < power.size(); ++k)
+        power[k] = std::norm(values[k]) * (k == 0 || k == size / 2 ? 1.0 : 2.0) / static_cast<double>(size);
+    return power;
+}
+
+double Frequency(std::size_t bin, std::size_t bins, int rate) {
+    return static_cast<double>(bin) * rate / (2.0 * static_cast<double>(bins - 1));
+}
+
+// The energy of each octave band of a power spectrum.
+Bands OctavesOf(const std::vector<double>& power, int rate) {
+    Bands bands{};
+    for (std::size_t k = 0; k < power.size(); ++k) {
+        const double hertz = Frequency(k, power.size(), rate);
+        const auto band = std::ranges::find_if(kOctaves, [&](double centre) { return hertz < centre * std::sqrt(2); });
+        if (band != kOctaves.end() && hertz >= *band / std::sqrt(2))
+            bands[band - kOctaves.begin()] += power[k];
+    }
+    return bands;
+}
+
+struct Biquad {
+    std::array<double, 3> b;
+    std::array<double, 2> a;
+
+    std::vector<double> Apply(std::vector<double> samples) const {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (double& sample : samples) {
+            const double y = b[0] * sample + b[1] * x1 + b[2] * x2 - a[0] * y1 - a[1] * y2;
+            x2 = std::exchange(x1, sample);
+            y2 = std::exchange(y1, y);
+            sample = y;
+        }
+        return samples;
+    }
+};
+
+// The two stages of the K-weighting at any rate: the head's lift of the highs, then the cut of the lows.
+std::vector<double> KWeighted(const std::vector<double>& samples, int rate) {
+    const double shelfK = std::tan(std::numbers::pi * 1681.974450955533 / rate);
+    const double shelfQ = 0.7071752369554196;
+    const double high = std::pow(10, 3.999843853973347 / 20);
+    const double band = std::pow(high, 0.4996667741545416);
+    const double shelfA0 = 1 + shelfK / shelfQ + shelfK * shelfK;
+    const Biquad shelf{{(high + band * shelfK / shelfQ + shelfK * shelfK) / shelfA0,
+                        2 * (shelfK * shelfK - high) / shelfA0,
+                        (high - band * shelfK / shelfQ + shelfK * shelfK) / shelfA0},
+                       {2 * (shelfK * shelfK - 1) / shelfA0, (1 - shelfK / shelfQ + shelfK * shelfK) / shelfA0}};
+    const double cutK = std::tan(std::numbers::pi * 38.13547087602444 / rate);
+    const double cutQ = 0.5003270373238773;
+    const double cutA0 = 1 + cutK / cutQ + cutK * cutK;
+    const Biquad cut{{1, -2, 1}, {2 * (cutK * cutK - 1) / cutA0, (1 - cutK / cutQ + cutK * cutK) / cutA0}};
+    return cut.Apply(shelf.Apply(samples));
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+}
+
+std::size_t Length(const Sound& sound) {
+    return sound.channels.empty() ? 0 : sound.channels.front().size();
+}
+
+} // namespace
+
+Sound Read(const std::filesystem::path& path, double gain) {
+    SndfileHandle file(path.c_str());
+    if (file.error() || file.channels() <= 0)
+        return {};
+    std::vector<float> interleaved(static_cast<std::size_t>(file.frames() * file.channels()));
+    interleaved.resize(static_cast<std::size_t>(file.readf(interleaved.data(), file.frames()) * file.channels()));
+    Sound sound{.rate = file.samplerate(), .channels = std::vector<std::vector<double>>(file.channels())};
+    for (std::size_t i = 0; i < interleaved.size(); ++i)
+        sound.channels[i % sound.channels.size()].push_back(gain * interleaved[i]);
+    return sound;
+}
+
+double Lufs(double meanSquare) {
+    return -0.691 + 10 * std::log10(std::max(meanSquare, 1e-20));
+}
+
+Windows Measure(const Sound& sound) {
+    const auto window = static_cast<std::size_t>(std::lround(kWindowSeconds * sound.rate));
+    const auto hop = static_cast<std::size_t>(std::lround(kHopSeconds * sound.rate));
+    std::vector<std::vector<double>> heard;
+    for (const auto& channel : sound.channels) {
+        std::vector<double> padded(window);
+        padded.insert(padded.end(), channel.begin(), channel.end());
+        padded.resize(padded.size() + window);
+        heard.push_back(KWeighted(padded, sound.rate));
+    }
+    if (heard.empty())
+        return {};
+    // Energy up to each sample, over all channels.
+    std::vector<double> energy(heard.front().size() + 1);
+    for (std::size_t i = 0; i < heard.front().size(); ++i)
+        energy[i + 1] = energy[i] + std::transform_reduce(heard.begin(), heard.end(), 0.0, std::plus{},
+                                                          [i](const auto& channel) { return channel[i] * channel[i]; });
+    const auto meanSquare = [&](std::size_t start) { return (energy[start + window] - energy[start]) / window; };
+    const auto bandsAt = [&](std::size_t start, std::size_t length) {
+        Bands sum{};
+        for (const auto& channel : heard) {
+            const Bands bands = OctavesOf(PowerSpectrum(std::span(channel).subspan(start, length)), sound.rate);
+            std::ranges::transform(sum, bands, sum.begin(), std::plus{});
+        }
+        return sum;
+    };
+
+    Windows result;
+    std::size_t loudest = 0;
+    for (std::size_t start = 0; start + window < energy.size(); ++start)
+        if (meanSquare(start) > meanSquare(loudest))
+            loudest = start;
+    result.loudest = Lufs(meanSquare(loudest));
+    result.loudestBands = bandsAt(loudest, window);
+    std::ranges::transform(result.loudestBands, result.loudestBands.begin(),
+                           [&](double bandEnergy) { return Lufs(bandEnergy / window); });
+
+    // A window's bands are those of its four stretches of 100 ms, which saves transforming each window whole.
+    std::vector<Bands> stretches;
+    for (std::size_t start = window; start + hop <= window + Length(sound); start += hop)
+        stretches.push_back(bandsAt(start, hop));
+    std::vector<double> levels;
+    std::vector<Bands> bands;
+    for (std::size_t i = 0; i + window / hop <= stretches.size(); ++i) {
+        levels.push_back(Lufs(meanSquare(window + i * hop)));
+        Bands sum{};
+        for (std::size_t j = i; j < i + window / hop; ++j)
+            std::ranges::transform(sum, stretches[j], sum.begin(), std::plus{});
+        bands.push_back(sum);
+    }
+    if (levels.empty()) {
+        result.median = result.loudest;
+        result.medianBands = result.loudestBands;
+        return result;
+    }
+    result.median = Median(levels);
+    for (std::size_t band = 0; band < kOctaves.size(); ++band) {
+        std::vector<double> values;
+        for (const Bands& each : bands)
+            values.push_back(Lufs(each[band] / window));
+        result.medianBands[band] = Median(values);
+    }
+    return result;
+}
+
+double Peak(const Sound& sound) {
+    double peak = 0;
+    for (const auto& channel : sound.channels)
+        for (const double sample : channel)
+            peak = std::max(peak, std::abs(sample));
+    return 20 * std::log10(std::max(peak, 1e-10));
+}
+
+double ShareBelow(const Sound& sound, double hertz) {
+    double below = 0, all = 0;
+    for (const auto& channel : sound.channels) {
+        const auto power = PowerSpectrum(channel);
+        for (std::size_t k = 0; k < power.size(); ++k)
+            (Frequency(k, power.size(), sound.rate) < hertz ? below : all) += power[k];
+    }
+    return below / std::max(below + all, 1e-20);
+}
+
+double SpectralCentre(const Sound& sound) {
+    double moment = 0, all = 0;
+    for (const auto& channel : sound.channels) {
+        const auto power = PowerSpectrum(channel);
+        for (std::size_t k = 0; k < power.size(); ++k) {
+            moment += Frequency(k, power.size(), sound.rate) * power[k];
+            all += power[k];
+        }
+    }
+    return moment / std::max(all, 1e-20);
+}
+
+double Flatness(const Sound& sound) {
+    constexpr std::size_t kFrame = 1024;
+    constexpr double kLowest = 200, kHighest = 16000;
+    double flatness = 0, weight = 0;
+    for (const auto& channel : sound.channels) {
+        for (std::size_t start = 0; start + kFrame <= channel.size(); start += kFrame / 2) {
+            std::vector<double> frame(kFrame);
+            for (std::size_t i = 0; i < kFrame; ++i)
+                frame[i] = channel[start + i] * std::pow(std::sin(std::numbers::pi * (i + 0.5) / kFrame), 2);
+            const auto power = PowerSpectrum(frame);
+            double logSum = 0, sum = 0;
+            int bins = 0;
+            for (std::size_t k = 0; k < power.size(); ++k) {
+                const double hertz = Frequency(k, power.size(), sound.rate);
+                if (hertz < kLowest || hertz > std::min(kHighest, sound.rate / 2.0))
+                    continue;
+                logSum += std::log(power[k] + 1e-24);
+                sum += power[k];
+                ++bins;
+            }
+            if (bins == 0 || sum <= 0)
+                continue;
+            flatness += sum * std::exp(logSum / bins) / (sum / bins);
+            weight += sum;
+        }
+    }
+    return weight > 0 ? flatness / weight : 0;
+}
+
+} // namespace Loudness

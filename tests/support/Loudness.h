@@ -1,0 +1,47 @@
+// Measures a sound file as a listener hears it: K-weighted loudness over 400 ms windows (the broadcast meters' way),
+// its octave bands, where its spectrum sits and how much of it is noise rather than tones.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <vector>
+
+namespace Loudness {
+
+// Octave bands from 31.5 Hz to 16 kHz.
+inline constexpr std::array<double, 10> kOctaves{31.5, 63, 125, 250, 500, 1000, 2000, 4000, 8000, 16000};
+using Bands = std::array<double, kOctaves.size()>;
+
+struct Sound {
+    int rate = 0;
+    // Each channel's samples, scaled by the gain that the sound plays at.
+    std::vector<std::vector<double>> channels;
+};
+
+// Empty when the file cannot be read.
+Sound Read(const std::filesystem::path& path, double gain = 1);
+
+// The level of a mean square in LUFS, the unit of K-weighted loudness.
+double Lufs(double meanSquare);
+
+struct Windows {
+    // The loudest 400 ms anywhere, with silence before and after the sound, and its octave bands.
+    double loudest = 0;
+    Bands loudestBands{};
+    // The median of the windows that start every 100 ms within the sound, and of each band over them.
+    double median = 0;
+    Bands medianBands{};
+};
+Windows Measure(const Sound& sound);
+
+// In decibels below full scale.
+double Peak(const Sound& sound);
+// The share of the energy below a frequency, unweighted.
+double ShareBelow(const Sound& sound, double hertz);
+// The centre of gravity of the power spectrum, in hertz.
+double SpectralCentre(const Sound& sound);
+// How flat the spectrum of the audible range is from moment to moment, weighted by energy: near 0.6 for white noise,
+// near 0 for a tone, even a sliding one.
+double Flatness(const Sound& sound);
+
+} // namespace Loudness
