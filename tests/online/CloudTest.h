@@ -46,6 +46,18 @@ protected:
     // Answers the three conflict dialogs.
     void Choose(ResolveConflict choice) const;
 
+    // Awaits an operation of a device alone, which must never meet the conflict dialog. If it does, the test fails and
+    // goes on with the device's record.
+    template <class T>
+    T AwaitAlone(Host::Task<T> task) const {
+        while (driver.WaitUntil([&] { return !task.IsPending() || driver.FindControl("useLocal"); }) &&
+               task.IsPending()) {
+            ADD_FAILURE() << "A device alone met the conflict dialog";
+            Choose(ResolveConflict::UseLocal);
+        }
+        return task.Result();
+    }
+
     // The server as its operator sees it.
     Platform::CloudServer& Server();
     std::string TokenOf(const std::string& account, std::string_view provider = FirebaseManager::GOOGLE_PROVIDER_ID);

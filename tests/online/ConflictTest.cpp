@@ -144,4 +144,36 @@ TEST_F(LinkOverCacheTest, TheAccountsGamesOnlyThisDeviceHadAreKeptWhenThePlayerC
     }
 }
 
+// The device's writes for the account stalled, and it signed out before they landed; then a guest links to it here.
+TEST_F(LinkOverCacheTest, TheAccountsUnsentGamesStandWhereverItsCloudCopyWentSince) {
+    for (const std::string since : {"its first late write landed", "it was deleted", "another device wrote"}) {
+        SCOPED_TRACE(since);
+        UseFolder(folder.path().toStdString() + "/" + std::to_string(since.size()));
+        Start();
+        ASSERT_EQ(Boot("hana"), NoError);
+        ASSERT_EQ(Play(), kWritten);
+        const std::string account = Node();
+        Fault("stall database.write always");
+        ASSERT_EQ(Play(), kNotWritten);
+        ASSERT_EQ(Play(), kNotWritten);
+        Manager().SignOut();
+        Fault("clear");
+        driver.Wait(100);
+        ASSERT_EQ(InCloud(account + "/playCount").Value(), 2);
+        if (since == "it was deleted")
+            PutInCloud(account, nullptr);
+        if (since == "another device wrote")
+            PutInCloud(account + "/commitCounter", 20);
+
+        Await(Manager().ReqLoginWithAnonymous());
+        ASSERT_EQ(Await(Manager().FetchUserInfo("login")), NoError);
+        const FirebaseUser owner = Await(Manager().ReqLinkWithGoogle(TokenOf("hana"))).value();
+        const auto merge = Manager().MergeUserInfo(owner, "menu_link");
+        Choose(UseRemote);
+        EXPECT_EQ(Await(merge), kTakenFromCloud);
+        EXPECT_EQ(Live().playCount, 3);
+        EXPECT_EQ(CloudRecord().playCount, 3);
+    }
+}
+
 } // namespace

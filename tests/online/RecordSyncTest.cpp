@@ -1,5 +1,6 @@
 #include "framework/store/UserDefault.h"
 #include "host/Clock.h"
+#include "host/PlatformLog.h"
 #include "online/CloudTest.h"
 #include "online/record/UserInfoCommitter.h"
 #include "platform/Services.h"
@@ -96,13 +97,14 @@ TEST_F(RecordSyncTest, CommitsQueueAndKeepWhatChangedWhileAWriteTravelled) {
     EXPECT_TRUE(AgreesWithCloud());
 }
 
-TEST_F(RecordSyncTest, AWriteThatTimesOutMayStillArrive) {
+TEST_F(RecordSyncTest, AWriteThatTimesOutMayStillArriveAndThenConfirmsItself) {
     EXPECT_EQ(Await(StalledCommit()), kNotWritten);
     EXPECT_EQ(Live().commitCounter, 0);
     Fault("clear");
     driver.Wait(100);
-    EXPECT_EQ(Commit(), kTakenFromCloud);
-    EXPECT_EQ(Live().playCount, 1);
+    EXPECT_EQ(Commit(), kNothingToDo);
+    EXPECT_EQ(Live().commitCounter, 1);
+    EXPECT_TRUE(AgreesWithCloud());
 }
 
 TEST_F(RecordSyncTest, ALateWriteNeverReplacesANewerOne) {
@@ -156,7 +158,7 @@ TEST_F(RecordSyncTest, ACommitBelongsToTheUserItStartedFor) {
     EXPECT_TRUE(AgreesWithCloud());
 }
 
-TEST_F(RecordSyncTest, AMissingUnreadableOrSilentNodeChangesNothing) {
+TEST_F(RecordSyncTest, AnUnreadableOrSilentNodeChangesNothing) {
     Fault("stall database.read");
     EXPECT_EQ(Play(), kNotRead);
 
@@ -164,13 +166,72 @@ TEST_F(RecordSyncTest, AMissingUnreadableOrSilentNodeChangesNothing) {
     EXPECT_EQ(Play().error, Unknown);
     EXPECT_EQ(driver.TakeErrors().size(), 1);
     EXPECT_EQ(InCloud(Node() + "/money").Value(), "a lot");
+}
+
+TEST_F(RecordSyncTest, AMissingNodeIsWrittenBackByACommitAndByTheBoot) {
+    PutInCloud(Node(), nullptr);
+    EXPECT_EQ(Play(), kWritten);
+    EXPECT_EQ(CloudRecord().playCount, 1);
 
     PutInCloud(Node(), nullptr);
-    EXPECT_EQ(Play(), RecordResult{InvalidUserData});
     Start();
-    EXPECT_EQ(Boot(), InvalidUserData);
-    EXPECT_EQ(Live().playCount, 3);
-    EXPECT_FALSE(InCloud(Node()).Exists());
+    ASSERT_EQ(Boot(), NoError);
+    EXPECT_EQ(CloudRecord().playCount, 1);
+    EXPECT_TRUE(AgreesWithCloud());
+
+    // The write holds only while the node is still missing.
+    PutInCloud(Node(), nullptr);
+    const auto commit = StalledCommit();
+    RemoteUserInfo theirs = Live();
+    theirs.commitCounter = 7;
+    PutInCloud(Node(), boost::json::object(theirs.ToTransactionData()));
+    Fault("clear");
+    EXPECT_EQ(Await(commit), kTakenFromCloud);
+    EXPECT_EQ(CloudRecord().commitCounter, 7);
+}
+
+// A write that this device sent may land after its time limit, or its notice may go astray.
+TEST_F(RecordSyncTest, TheDevicesOwnLateWriteIsNoRivalOfTheGamesPlayedSince) {
+    const std::pair<const char*, int> cases[] = {{"stall database.write always", 2},
+                                                 {"fail database.listen", 1},
+                                                 {"stall database.listen", 1},
+                                                 {"cancel database.listen", 1}};
+    for (const auto& [fault, games] : cases) {
+        SCOPED_TRACE(fault);
+        Fault(fault);
+        for (int game = 0; game < games; ++game)
+            EXPECT_EQ(Play(), kNotWritten);
+        Fault("clear");
+        driver.Wait(100);
+        driver.TakeErrors();
+        FinishGame();
+        EXPECT_EQ(AwaitAlone(Manager().CommitIfUserInfo("ingame_result_0")), kWritten);
+        EXPECT_TRUE(AgreesWithCloud());
+    }
+    EXPECT_EQ(CloudRecord().playCount, 9);
+}
+
+TEST_F(RecordSyncTest, TheDeviceKnowsItsOwnWriteAfterARestart) {
+    Fault("stall database.listen");
+    EXPECT_EQ(Play(), kNotWritten);
+    FinishGame();
+    app->SetPaused(true);
+    Crash();
+    ASSERT_EQ(Connect(), NoError);
+    EXPECT_EQ(AwaitAlone(Manager().FetchUserInfo("login")), NoError);
+    EXPECT_EQ(CloudRecord().playCount, 2);
+}
+
+TEST_F(RecordSyncTest, TheVersionCheckNamesWhatDiffers) {
+    std::vector<std::string> warnings;
+    const auto listening = Host::PlatformLog::Listen([&](const Host::LogEntry& line) {
+        if (line.type == Host::LogType::Warning)
+            warnings.push_back(line.text);
+    });
+    const RemoteUserInfo before = Live();
+    ASSERT_EQ(Play(), kWritten);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr(fmt::format("Wish: counter 1 at time {} but counter 0 at time {}",
+                                                            Live().commitTimestamp, before.commitTimestamp))));
 }
 
 TEST_F(RecordSyncTest, ADamagedCacheGivesWayToTheCloudCopyWhichIsMadeReadyForPlay) {
@@ -219,7 +280,7 @@ TEST_F(RecordSyncTest, AnUnfinishedMergeIsCompletedLaterEvenOverAMissingNode) {
     EXPECT_EQ(CloudRecord().playCount, 2);
 
     PutInCloud(Node(), nullptr);
-    EXPECT_EQ(Play().error, InvalidUserData);
+    EXPECT_EQ(Play(), kWritten);
 }
 
 TEST_F(RecordSyncTest, TheRecordFollowsAChangeOfUserEvenIfTheAppDiesBeforeTheMerge) {

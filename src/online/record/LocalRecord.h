@@ -16,11 +16,20 @@ bool Exists();
 bool IsMergePending();
 void SetMergePending(bool isPending);
 
-// What the cache held for this user when a link brought another user's record over it, until the merge is done. A
-// record of their own only: nothing is kept while a merge is pending already.
+// The writes that this device sent for this user and has not seen confirmed. One that arrives late is the device's
+// own, and never a rival of the record that played on from it.
+void RememberWrite(const RemoteUserInfo& written);
+bool IsOwnWrite(const RemoteUserInfo& node);
+void ForgetWrites();
+
+// What the cache held for this user when a link brought another user's record over it, until the merge is done, with
+// its unconfirmed writes. A record of their own only: nothing is kept while a merge is pending already.
 void KeepEarlier();
 // Empty if nothing is kept.
 RemoteUserInfo ReadEarlier();
+bool IsEarliersOwnWrite(const RemoteUserInfo& node);
+// Whether the earlier record holds games that were sent and never confirmed.
+bool HasEarlierUnconfirmedWrites();
 void DropEarlier();
 
 // The user whom a link is leaving for another, until their record has followed; else empty. This one is the device's.

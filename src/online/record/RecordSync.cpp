@@ -144,24 +144,54 @@ Host::Task<RecordResult> RecordSync::ReconcileOnce(Purpose purpose, std::string 
     RemoteUserInfo remote;
     remote.FromSnapShot(*node, true);
     Debug::LogDebug("#_fetchUserInfo #4 userInfoAtRemote {}", node->GetRawJsonValue());
+    const RecordVersion read = node->Exists() ? RecordVersion::Of(remote) : RecordVersion{};
 
     if (node->ChildrenCount() > 0)
         m_owedMigration.reset();
-    if (remote.IsEmpty() && (purpose == Purpose::Fetch || !Live().IsEmpty()))
-        co_return co_await ReconcileWithoutRemote(RecordVersion::Of(remote));
-    // Games that this user played here before a link brought another record must not give way to an older copy.
-    const RemoteUserInfo earlier = LocalRecord::IsMergePending() ? LocalRecord::ReadEarlier() : RemoteUserInfo();
-    const bool isEarlierAhead = !earlier.IsEmpty() && earlier.CompareTo(remote) == RemoteUserInfoCompare::Changed;
+    if (!Live().IsEmpty() && LocalRecord::IsOwnWrite(remote))
+        TakeVersionOf(Live(), remote);
+    // Games that this user played here before a link brought another record must not give way unasked.
+    RemoteUserInfo earlier = LocalRecord::IsMergePending() ? LocalRecord::ReadEarlier() : RemoteUserInfo();
+    const bool isEarlierAhead = IsEarlierAhead(earlier, remote);
     if (isEarlierAhead)
         remote.CopyFrom(earlier);
+    else if (remote.IsEmpty() && (purpose == Purpose::Fetch || !Live().IsEmpty()))
+        co_return co_await ReconcileWithoutRemote(read);
     Debug::LogDebug("#_fetchUserInfo #6 before ResolveConflictProcess");
-    co_return co_await ResolveConflictProcess(&remote, location, isEarlierAhead);
+    co_return co_await ResolveConflictProcess(&remote, read, location, isEarlierAhead);
 }
 
+// The device's record plays on from its own write, wherever that write has been.
+void RecordSync::TakeVersionOf(RemoteUserInfo& record, const RemoteUserInfo& ownWrite) {
+    Debug::LogDebug("The cloud holds this device's write {} of {}", ownWrite.commitCounter, ownWrite.commitTimestamp);
+    record.commitCounter = ownWrite.commitCounter;
+    record.commitTimestamp = ownWrite.commitTimestamp;
+    if (&record == &Live()) {
+        LocalRecord::ForgetWrites();
+        LocalRecord::Save();
+    }
+}
+
+// What the device held for this user stands for them while it has games that the cloud lacks: where the cloud has no
+// record, where it is the version that the device last had, or where the device's writes since were never confirmed.
+bool RecordSync::IsEarlierAhead(RemoteUserInfo& earlier, const RemoteUserInfo& remote) {
+    if (earlier.IsEmpty())
+        return false;
+    if (LocalRecord::IsEarliersOwnWrite(remote))
+        TakeVersionOf(earlier, remote);
+    if (remote.IsEmpty())
+        return true;
+    switch (earlier.CompareTo(remote)) {
+    case RemoteUserInfoCompare::Changed: return true;
+    case RemoteUserInfoCompare::Conflict: return LocalRecord::HasEarlierUnconfirmedWrites();
+    default: return false;
+    }
+}
+
+// Whatever the device holds stands where the cloud has no record; only an empty one gives way to a new player.
 Host::Task<RecordResult> RecordSync::ReconcileWithoutRemote(RecordVersion read) {
-    const bool isMerging = !Live().IsEmpty() && LocalRecord::IsMergePending();
     const RecordResult failure{FirebaseError::ServiceError,
-                               isMerging ? ResolveConflict::UseLocal : ResolveConflict::ByPass};
+                               Live().IsEmpty() ? ResolveConflict::ByPass : ResolveConflict::UseLocal};
     // Whatever is written to the node bars the migration for good, so that comes first.
     if (m_owedMigration) {
         co_await MigrationUserInfo();
@@ -171,27 +201,24 @@ Host::Task<RecordResult> RecordSync::ReconcileWithoutRemote(RecordVersion read) 
         Debug::LogDebug("#_fetchUserInfo #5 userInfoAtRemote IsEmpty and GameData.UserInfo IsEmpty ");
         co_return RecordResult{co_await CreateNewUser(read)};
     }
-    if (!isMerging)
-        co_return RecordResult{FirebaseError::InvalidUserData};
-
     Debug::LogDebug("#_fetchUserInfo #5-1 Local Info Force Commit");
-    const FirebaseError error = co_await m_committer.CommitForce(Live(), read);
-    co_return error == FirebaseError::ServiceError ? failure : RecordResult{error};
+    co_return RecordResult{co_await CommitUserInfoToRemote(read), ResolveConflict::UseLocal};
 }
 
-// A remote side that comes from the device has yet to reach the cloud, whose version it shares.
-Host::Task<RecordResult> RecordSync::ResolveConflictProcess(RemoteUserInfo* remote, std::string location,
-                                                            bool isFromDevice) {
+// A remote side that comes from the device has yet to reach the cloud, whose version `read` is.
+Host::Task<RecordResult> RecordSync::ResolveConflictProcess(RemoteUserInfo* remote, RecordVersion read,
+                                                            std::string location, bool isFromDevice) {
     RecordResult result{.resolve = co_await DetermineResolveConflict(remote, location)};
     if (result.resolve == ResolveConflict::UseLocal) {
         Live().registerDate = KeptRegisterDate(Live(), *remote);
-        result.error = co_await CommitUserInfoToRemote(RecordVersion::Of(*remote));
+        result.error = co_await CommitUserInfoToRemote(read);
     } else if (result.resolve == ResolveConflict::UseRemote) {
         remote->registerDate = KeptRegisterDate(*remote, Live());
         Adopt(*remote);
+        LocalRecord::ForgetWrites();
         if (isFromDevice) {
             LocalRecord::DropEarlier();
-            result.error = co_await CommitUserInfoToRemote(RecordVersion::Of(*remote));
+            result.error = co_await CommitUserInfoToRemote(read);
         }
     }
     co_return result;
@@ -242,12 +269,11 @@ Host::Task<FirebaseError> RecordSync::CommitUserInfoToRemote(RecordVersion read)
     next.commitTimestamp = ServerTime::Now();
     next.commitCounter = NextCounter(next.commitCounter);
 
+    // Noted before it is sent: it may arrive after the app is gone.
+    LocalRecord::RememberWrite(next);
     const FirebaseError error = co_await m_committer.CommitForce(next, read);
-    if (error == FirebaseError::NoError) {
-        Live().commitTimestamp = next.commitTimestamp;
-        Live().commitCounter = next.commitCounter;
-        LocalRecord::Save();
-    }
+    if (error == FirebaseError::NoError)
+        TakeVersionOf(Live(), next);
     co_return error;
 }
 

@@ -12,6 +12,10 @@ RecordVersion RecordVersion::Of(const RemoteUserInfo& record) {
     return {record.commitCounter, record.commitTimestamp};
 }
 
+std::string RecordVersion::ToString() const {
+    return fmt::format("counter {} at time {}", counter, timestamp);
+}
+
 RecordVersion RecordVersion::Of(const DataSnapshot& node) {
     return {FirebaseUtils::GetLong(node.Child("commitCounter")), FirebaseUtils::GetLong(node.Child("commitTimestamp"))};
 }
@@ -40,7 +44,9 @@ Host::Task<> UserInfoCommitter::Write(boost::json::value record, RecordVersion r
     FirebaseError refusal = FirebaseError::Conflict;
     try {
         const auto replace = [record, replacing](const DataSnapshot& node) {
-            return RecordVersion::Of(node) == replacing ? std::optional(record) : std::nullopt;
+            const bool isReplacing =
+                replacing.IsOfMissingNode() ? !node.Exists() : RecordVersion::Of(node) == replacing;
+            return isReplacing ? std::optional(record) : std::nullopt;
         };
         if (co_await m_database.RunTransaction(m_path, replace))
             co_return;
@@ -58,8 +64,10 @@ void UserInfoCommitter::OnCommitForce(const Verdict& verdict, RecordVersion writ
         return verdict.Complete(FirebaseError::ServiceError);
     }
     const RecordVersion seen = RecordVersion::Of(change.snapshot);
-    if (change.snapshot.Exists() && seen == written)
+    if (!change.snapshot.Exists())
+        Debug::LogWarn("Commiting: the node is missing, waiting for {}", written);
+    else if (seen == written)
         verdict.Complete(FirebaseError::NoError);
     else
-        Debug::LogWarn("Commiting Mismatch commit counter Wish: {0} but {1}", written.counter, seen.counter);
+        Debug::LogWarn("Commiting Mismatch commit counter Wish: {0} but {1}", written, seen);
 }

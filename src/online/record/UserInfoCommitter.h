@@ -5,6 +5,7 @@
 #include "platform/Database.h"
 
 #include <cstdint>
+#include <string>
 
 class RemoteUserInfo;
 
@@ -14,6 +15,9 @@ struct RecordVersion {
     static RecordVersion Of(const Platform::DataSnapshot& node);
 
     bool operator==(const RecordVersion&) const = default;
+    bool IsOfMissingNode() const { return *this == RecordVersion{}; }
+    // For the log.
+    std::string ToString() const;
 
     std::int64_t counter = 0;
     std::int64_t timestamp = 0;
@@ -25,8 +29,9 @@ public:
 
     bool isActive() const { return m_listening != nullptr; }
 
-    // Writes only if the node still has the version `replacing`, and gives Conflict otherwise. ServiceError means that
-    // the write failed or was not confirmed in time; it may then still arrive. Throws while another is under way.
+    // Writes only if the node still has the version `replacing` (the version zero: only while the node is missing),
+    // and gives Conflict otherwise. ServiceError means that the write failed or was not confirmed in time; it may then
+    // still arrive. Throws while another is under way.
     Host::Task<FirebaseError> CommitForce(const RemoteUserInfo& record, RecordVersion replacing);
 
 private:
