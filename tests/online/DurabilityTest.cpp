@@ -23,20 +23,11 @@ using Platform::Troubles;
 
 class DurabilityTest : public CloudTest {
 protected:
-    // A device alone meets the conflict dialog when a write arrived unconfirmed; its player keeps the present record.
-    template <class T>
-    T AwaitKeepingLocal(Host::Task<T> task) const {
-        while (driver.WaitUntil([&] { return !task.IsPending() || driver.FindControl("useLocal"); }) &&
-               task.IsPending())
-            Choose(ResolveConflict::UseLocal);
-        return task.Result();
-    }
-
     bool ReachTable() {
         if (Connect() != NoError)
             return false;
         Await(Manager().ReqLoginWithAnonymous());
-        return AwaitKeepingLocal(Manager().FetchUserInfo("login")) == NoError;
+        return AwaitAlone(Manager().FetchUserInfo("login")) == NoError;
     }
 
     void ExpectGamesKept(int games) {
@@ -55,7 +46,7 @@ struct Sweep {
 
 class FaultSweepTest : public DurabilityTest, public testing::WithParamInterface<Sweep> {
 protected:
-    // Gives the number of platform calls that the life made.
+    // Gives the number of platform calls that the two lives made.
     int LiveWithFaultAt(int nth) {
         UseFolder(fs::path(folder.path().toStdString()) / std::to_string(nth));
         // The account has a user already, so the link takes the long way: a change of user, then a merge.
@@ -65,29 +56,42 @@ protected:
 
         int calls = 0;
         Start();
-        for (const bool links : {true, false}) {
+        for (const Life life : {Life::Links, Life::LosesTheCloudsCopy}) {
             FaultInjector::Get().Add({GetParam().fault, "", nth - calls, GetParam().isPersistent});
             try {
-                RunOnce(links);
-            } catch (const std::runtime_error&) {
+                RunOnce(life);
+            } catch (const std::exception&) {
                 // The player sees an error dialog, and starts the app again.
             }
             calls += FaultInjector::Get().CallCount();
+            // The network recovers, and what it held up arrives late.
+            FaultInjector::Get().Clear();
+            driver.Wait(100);
             Crash();
         }
         driver.TakeErrors();
         ExpectGamesKept(m_games);
+        // Once linked, the player finds every game on a new installation.
+        if (!Manager().user.value().IsAnonymous) {
+            StartDevice("reinstalled");
+            EXPECT_EQ(Boot("hana"), NoError);
+            EXPECT_EQ(Live().playCount, m_games);
+        }
         return calls;
     }
 
 private:
-    void RunOnce(bool links) {
+    enum class Life { Links, LosesTheCloudsCopy };
+
+    void RunOnce(Life life) {
         if (!ReachTable())
             return;
         PlayAndCount();
-        if (links) {
+        if (life == Life::Links) {
             const FirebaseUser linked = Await(Manager().ReqLinkWithGoogle(m_token)).value();
-            AwaitKeepingLocal(Manager().MergeUserInfo(linked, "menu_link"));
+            AwaitAlone(Manager().MergeUserInfo(linked, "menu_link"));
+        } else {
+            PutInCloud(Node(), nullptr);
         }
         PlayAndCount();
     }
@@ -95,7 +99,7 @@ private:
     void PlayAndCount() {
         FinishGame();
         ++m_games;
-        AwaitKeepingLocal(Manager().CommitIfUserInfo("ingame_result_0"));
+        AwaitAlone(Manager().CommitIfUserInfo("ingame_result_0"));
     }
 
     std::string m_token;
@@ -113,7 +117,11 @@ TEST_P(FaultSweepTest, TheRecordHoldsEveryFinishedGame) {
 
 INSTANTIATE_TEST_SUITE_P(Each, FaultSweepTest,
                          testing::Values(Sweep{"FailsOnce", Platform::Fault::Fail, false},
-                                         Sweep{"FailsFromThenOn", Platform::Fault::Fail, true}),
+                                         Sweep{"FailsFromThenOn", Platform::Fault::Fail, true},
+                                         Sweep{"StallsOnce", Platform::Fault::Stall, false},
+                                         Sweep{"StallsFromThenOn", Platform::Fault::Stall, true},
+                                         Sweep{"IsCancelledOnce", Platform::Fault::Cancel, false},
+                                         Sweep{"IsCancelledFromThenOn", Platform::Fault::Cancel, true}),
                          [](const auto& sweep) { return sweep.param.name; });
 
 // The test runs a second copy of itself, which finds this variable set and plays in that folder until it is killed.
@@ -133,7 +141,7 @@ protected:
             FinishGame();
             const auto commit = Manager().CommitIfUserInfo("ingame_result_0");
             std::cout << kResultShown << Live().playCount << std::endl;
-            AwaitKeepingLocal(commit);
+            AwaitAlone(commit);
         }
     }
 
