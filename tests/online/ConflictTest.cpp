@@ -94,6 +94,20 @@ TEST_F(ConflictTest, PlayOnTheOtherDeviceDuringTheDialogsIsNotOverwrittenUnasked
     EXPECT_EQ(Live().playCount, 4);
 }
 
+TEST_F(ConflictTest, ThePlayerIsAskedOnceThoughTheChosenRecordReachesTheCloudLate) {
+    Fault("stall database.write always");
+    const auto fetch = Manager().FetchUserInfo("login");
+    Choose(UseLocal);
+    EXPECT_EQ(Await(fetch), NoError);
+    FinishGame();
+    EXPECT_EQ(AwaitAlone(Manager().CommitIfUserInfo("ingame_result_0")), kNotWritten);
+    Fault("clear");
+    driver.Wait(100);
+    FinishGame();
+    EXPECT_EQ(AwaitAlone(Manager().CommitIfUserInfo("ingame_result_0")), kWritten);
+    EXPECT_EQ(CloudRecord().playCount, 3);
+}
+
 TEST_F(ConflictTest, LinkingAnAccountThatHasARecordAsksWhichToKeep) {
     StartDevice("new phone");
     ASSERT_EQ(Boot(), NoError);

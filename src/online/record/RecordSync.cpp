@@ -115,6 +115,7 @@ Host::Task<> RecordSync::Remove() {
     m_listening.reset();
     co_await m_database.Write(Path(), nullptr);
     Adopt(RemoteUserInfo());
+    LocalRecord::ForgetWrites();
     LocalRecord::SetMergePending(false);
     LocalRecord::DropEarlier();
 }
@@ -211,6 +212,9 @@ Host::Task<RecordResult> RecordSync::ResolveConflictProcess(RemoteUserInfo* remo
     RecordResult result{.resolve = co_await DetermineResolveConflict(remote, location)};
     if (result.resolve == ResolveConflict::UseLocal) {
         Live().registerDate = KeptRegisterDate(Live(), *remote);
+        // The record that lost stays lost: were this write late, the next commit would otherwise ask again.
+        Live().commitCounter = read.counter;
+        Live().commitTimestamp = read.timestamp;
         result.error = co_await CommitUserInfoToRemote(read);
     } else if (result.resolve == ResolveConflict::UseRemote) {
         remote->registerDate = KeptRegisterDate(*remote, Live());

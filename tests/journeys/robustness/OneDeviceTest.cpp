@@ -18,7 +18,7 @@ protected:
     }
 
     // The cloud comes to hold every game, and so does the next launch, with no dialog on the way.
-    void ExpectEveryGameKept() {
+    void ExpectEveryGameKept(std::string_view shot) {
         const int games = GameData::UserInfo().playCount;
         EXPECT_TRUE(driver.WaitUntil([&] { return CloudRecord().playCount == games; }, 20'000));
         EXPECT_FALSE(driver.FindControl("useLocal"));
@@ -26,6 +26,7 @@ protected:
         ASSERT_TRUE(ReachesTable());
         EXPECT_EQ(GameData::UserInfo().playCount, games);
         EXPECT_TRUE(WaitForMyTurn());
+        Snap(shot);
     }
 };
 
@@ -34,7 +35,7 @@ TEST_F(OneDeviceTest, ARecordDeletedUnderARunningDeviceIsWrittenBack) {
     Play(1);
     RecordDeleter()();
     Play(1);
-    ExpectEveryGameKept();
+    ExpectEveryGameKept("deleted-under-device");
 }
 
 TEST_F(OneDeviceTest, ARecordDeletedWhileTheAppIsClosedIsWrittenBack) {
@@ -52,7 +53,7 @@ TEST_F(OneDeviceTest, ARecordDeletedWhileTheAppIsClosedIsWrittenBack) {
     EXPECT_EQ(GameData::UserInfo().playCount, 1);
     EXPECT_TRUE(driver.WaitUntil([&] { return CloudRecord().playCount == 1; }));
     Play(1);
-    ExpectEveryGameKept();
+    ExpectEveryGameKept("deleted-while-closed");
 }
 
 TEST_F(OneDeviceTest, WritesThatStallForTwoGamesAndLandLateAreTheDevicesOwn) {
@@ -61,7 +62,7 @@ TEST_F(OneDeviceTest, WritesThatStallForTwoGamesAndLandLateAreTheDevicesOwn) {
     Play(2);
     Fault("clear");
     Play(1);
-    ExpectEveryGameKept();
+    ExpectEveryGameKept("late-writes");
 }
 
 } // namespace
