@@ -1,4 +1,5 @@
 #include "engine/GameFixture.h"
+#include "engine/rules/CardLogicScore.h"
 
 namespace Gostop::Testing {
 namespace {
@@ -39,6 +40,12 @@ TEST_F(Games, AnArrangedDealIsDealtAsListed) {
     EXPECT_EQ(Pile(DECK_INDEX::OTHER_HAND), m_otherHand);
     EXPECT_TRUE(CardAt(1).Open() && !CardAt(14).Open());
     EXPECT_EQ(FindMisplacedCard(), "");
+}
+
+TEST_F(Games, TheFloorIsDealtFaceUp) {
+    Deal(Order(m_floor, m_hand, m_otherHand));
+    for (const int card : Pile(DECK_INDEX::SUB))
+        EXPECT_TRUE(CardAt(card).Open()) << card;
 }
 
 TEST_F(Games, BonusCardsOnTheFloorGoToTheLeaderInAChain) {
@@ -145,6 +152,27 @@ TEST_F(Games, ALossCanBeVoidedAndADrawKeepsTheLeader) {
     EXPECT_EQ(HouseData::DrawGameCount(), 3);
     EXPECT_EQ(HouseData::NextGameCount(), 0);
     EXPECT_EQ(HouseData::UserPhase, kOther);
+}
+
+TEST_F(Games, APlainNextGameAfterADecidedOneResetsTheDrawCounter) {
+    Finish(GAME_RESULT_TYPE::DRAW);
+    Finish(GAME_RESULT_TYPE::DRAW);
+    Finish(GAME_RESULT_TYPE::MY_WIN);
+    Answer("next_game_multi");
+    EXPECT_EQ(HouseData::DrawGameCount(), 2);
+    Finish(GAME_RESULT_TYPE::OTHER_WIN);
+    Answer("next_game");
+    EXPECT_EQ(HouseData::DrawGameCount(), 0);
+}
+
+TEST_F(Games, ADrawShowsThePlayersSheetAsTheWinners) {
+    Lay({.captured = {1, 5, 9}, .otherCaptured = {4, 12, 29}});
+    CardLogicScore::CalcScore();
+    m_table.GetHouse().EndGame(GAME_RESULT_TYPE::DRAW);
+    m_emitted = m_table.TakeEmitted();
+    const JsonDictionary result = Body(NTF_GAME_RESULT);
+    EXPECT_EQ(result.RequireDictionary("winner_score").GetInt("hongdan_score"), 3);
+    EXPECT_EQ(result.RequireDictionary("loser_score").GetInt("godori_score"), 5);
 }
 
 TEST_F(Games, MoneyStopsAtTheLosersPurseAndAtTheCeiling) {

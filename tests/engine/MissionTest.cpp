@@ -110,5 +110,13 @@ TEST_F(Missions, OnlyCardsThatTheHumanCanSeeAreMarked) {
     EXPECT_EQ(marks({.otherCaptured = {2}, .otherHand = {6}}), "MISSION NONE");
 }
 
+TEST_F(Missions, ClearingTheHintsKeepsTheMissionMarks) {
+    Lay({.floor = {0}, .hand = {2, 6}}, InitWith(Always("two", "multi", 3)));
+    m_table.GetHouse().UpdateMissionCardIcon();
+    CardAt(6).CardIcon |= CARD_ICON::CUT;
+    m_table.GetHouse().UpdateCardIcon(true);
+    EXPECT_EQ(fmt::format("{} {}", CardAt(2).CardIcon, CardAt(6).CardIcon), "MISSION NO_EAT_MISSION");
+}
+
 } // namespace
 } // namespace Gostop::Testing

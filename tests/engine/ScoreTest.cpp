@@ -75,6 +75,19 @@ TEST_F(Scoring, WarningsAndCombinationsAreAnnouncedOnce) {
     EXPECT_FALSE(HouseData::RaceOf(kMe).WarnHongdan);
 }
 
+TEST_F(Scoring, NoSetWarningWhileTheOpponentHoldsTheThirdCard) {
+    const auto warns = [this](const Position& position) {
+        Lay(position);
+        return CardUtil::IsWarnGODORI(kMe) || CardUtil::IsWarnHONGDAN(kMe);
+    };
+    EXPECT_TRUE(warns({.floor = {29}, .captured = {4, 12}}));
+    EXPECT_TRUE(warns({.captured = {4, 12}})) << "the third card is in the draw pile";
+    EXPECT_TRUE(warns({.captured = {1, 5}, .otherHand = {9}}));
+    EXPECT_FALSE(warns({.captured = {4, 12}, .otherCaptured = {29}}));
+    EXPECT_FALSE(warns({.captured = {1, 5}, .otherCaptured = {9}}));
+    EXPECT_FALSE(warns({.captured = {4, 12, 29}})) << "a set made is no warning";
+}
+
 TEST_F(Scoring, ThreeBrightsStayOnTheSheetWhileTheOpponentsSetIsAnnounced) {
     Lay({.floor = {9, 20},
          .hand = {36, 37},
