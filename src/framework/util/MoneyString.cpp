@@ -37,8 +37,10 @@ std::string GroupsText(std::int64_t money, int div, std::string_view separator) 
 } // namespace
 
 std::string MoneyString::getDivMoneyString(std::int64_t money, int div, bool space, eSTRMONEY_TYPE strType) {
+    // A type that names no unit, as a number from elsewhere may, gets no suffix.
+    const auto type = static_cast<std::size_t>(strType);
     return fmt::format("{}{}{}", money < 0 ? "-" : "", GroupsText(money, div, space ? " " : ""),
-                       kSuffixes.at(static_cast<std::size_t>(strType)));
+                       type < kSuffixes.size() ? kSuffixes[type] : "");
 }
 
 std::int64_t MoneyString::getDivMoney(std::int64_t money, int div) {

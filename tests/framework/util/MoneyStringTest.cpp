@@ -31,6 +31,7 @@ TEST(MoneyString, WritesTheHighestGroupsWithTheirUnits) {
         {123'456, 3, true, NONE, "12만 3456"},
         {-5, 0, true, NONE, "-0"},
         {kLowest, 2, true, NONE, "-922경 3372조"},
+        {1234, 2, true, Vosk::Utill::eSTRMONEY_TYPE(7), "1234"},
     };
     for (const auto& [money, div, space, type, text] : cases)
         EXPECT_EQ(MoneyString::getDivMoneyString(money, div, space, type), text);
