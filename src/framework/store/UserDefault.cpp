@@ -34,11 +34,20 @@ std::string UserId() {
 }
 
 template <class Key>
+bool IsDeviceWide(Key key) {
+    if constexpr (std::is_same_v<Key, UserDefault::eKEY_BOOL>)
+        return std::ranges::count(kDeviceWide, key) > 0;
+    // The guest that a link leaves must be found again under whichever user the link ends with.
+    if constexpr (std::is_same_v<Key, UserDefault::eKEY_STRING>)
+        return key == UserDefault::eKEY_STRING::LEAVING_USER;
+    return false;
+}
+
+template <class Key>
 std::string GetUniqueKey(Key key) {
     std::string name = fmt::format("{}_{}", key, ZPH_Environment::isRelease() ? "LIVE" : "QA");
-    if constexpr (std::is_same_v<Key, UserDefault::eKEY_BOOL>)
-        if (std::ranges::count(kDeviceWide, key))
-            return name;
+    if (IsDeviceWide(key))
+        return name;
     const std::string user = UserId();
     return fmt::format("{}_{}", name, user.empty() ? "EMPTY" : user);
 }

@@ -9,7 +9,8 @@
 #include <string_view>
 
 // A member's name is its stored key, so renaming one loses the players' values. Each signed-in user has their own
-// values, but for four flags of the device. No setter reaches the disk before Save().
+// values, but for four flags of the device and the guest that a link leaves behind. No setter reaches the disk before
+// Save().
 class UserDefault {
 public:
     enum class eKEY_BOOL {
@@ -40,7 +41,7 @@ public:
         SHOW_RESULT_LOSE_TOOL_TIP,
         NOTICE_BANNER_DONT_SEE,
     };
-    enum class eKEY_STRING { DEFAULT, USER_LOCAL_CACHE_DEBUG, USER_GPGS_LOCAL_CACHE, SKIN_NAME };
+    enum class eKEY_STRING { DEFAULT, USER_LOCAL_CACHE_DEBUG, USER_GPGS_LOCAL_CACHE, SKIN_NAME, LEAVING_USER };
     enum class eKEY_ENCRYPTED_STRING {
         DEFAULT,
         USER_LOCAL_CACHE,
@@ -58,7 +59,8 @@ public:
                                NOTICE_BANNER_IMP)
     BOOST_DESCRIBE_NESTED_ENUM(eKEY_DATE, LAST_WIN_DATE, LAST_BEST_SCORE, LAST_BEST_LOSE, SHOW_TIP_POINT_DATE,
                                SHOW_RESULT_LOSE_TOOL_TIP, NOTICE_BANNER_DONT_SEE)
-    BOOST_DESCRIBE_NESTED_ENUM(eKEY_STRING, DEFAULT, USER_LOCAL_CACHE_DEBUG, USER_GPGS_LOCAL_CACHE, SKIN_NAME)
+    BOOST_DESCRIBE_NESTED_ENUM(eKEY_STRING, DEFAULT, USER_LOCAL_CACHE_DEBUG, USER_GPGS_LOCAL_CACHE, SKIN_NAME,
+                               LEAVING_USER)
     BOOST_DESCRIBE_NESTED_ENUM(eKEY_ENCRYPTED_STRING, DEFAULT, USER_LOCAL_CACHE, USER_LOCAL_CACHE_BEFORE_MERGE,
                                USER_LOCAL_WRITES, USER_LOCAL_WRITES_BEFORE_MERGE)
 

@@ -19,7 +19,9 @@ constexpr auto kEarlierWritesKey = UserDefault::eKEY_ENCRYPTED_STRING::USER_LOCA
 constexpr auto kMergeKey = UserDefault::eKEY_BOOL::MERGE_PENDING;
 // Writes that stall are sent again at each commit, and at most one of those replacing the same version can arrive.
 constexpr std::size_t kMostWrites = 8;
-constexpr std::string_view kLeavingUserKey = "LEAVING_USER";
+constexpr auto kLeavingUserKey = UserDefault::eKEY_STRING::LEAVING_USER;
+// Where earlier versions kept it, under its bare name.
+constexpr std::string_view kEarlierLeavingUserKey = "LEAVING_USER";
 
 void ReadInto(RemoteUserInfo& record, UserDefault::eKEY_ENCRYPTED_STRING key = kCacheKey) {
     const std::string text = UserDefault::GetString(key);
@@ -144,11 +146,14 @@ void DropEarlier() {
 }
 
 std::string LeavingUser() {
-    return Host::KeyValueStore::Instance().GetString(kLeavingUserKey);
+    const std::string userId = UserDefault::GetString(kLeavingUserKey);
+    return userId.empty() ? Host::KeyValueStore::Instance().GetString(kEarlierLeavingUserKey) : userId;
 }
 
 void SetLeavingUser(const std::string& userId) {
-    Host::KeyValueStore::Instance().SetString(kLeavingUserKey, userId);
+    UserDefault::SetString(kLeavingUserKey, userId);
+    if (!Host::KeyValueStore::Instance().GetString(kEarlierLeavingUserKey).empty())
+        Host::KeyValueStore::Instance().SetString(kEarlierLeavingUserKey, "");
     UserDefault::Save();
 }
 

@@ -36,10 +36,13 @@ TEST_F(UserDefaultTest, KeysSeparateUsersAndBuildsButShareTheDeviceFlags) {
     EXPECT_EQ(Store().GetInt("BGM_ON_LIVE_ann", -1), 0);
     EXPECT_EQ(Store().GetInt("LOCAL_TERMS_LIVE"), 1);
     EXPECT_TRUE(UserDefault::GetBool(SFX_ON));
+    UserDefault::SetString(UserDefault::eKEY_STRING::LEAVING_USER, "guest");
+    EXPECT_EQ(Store().GetString("LEAVING_USER_LIVE"), "guest");
 
     user = "bob";
     EXPECT_TRUE(UserDefault::GetBool(BGM_ON));
     EXPECT_TRUE(UserDefault::GetBool(LOCAL_TERMS));
+    EXPECT_EQ(UserDefault::GetString(UserDefault::eKEY_STRING::LEAVING_USER), "guest");
     EXPECT_FALSE(UserDefault::GetBool(LOCAL_APP_INIT));
 
     options.isRelease = false;
