@@ -69,6 +69,9 @@ void BotStatePlay::OnExit() {
 }
 
 void BotStatePlay::OnUpdate(float seconds) {
+    // A run that went wrong stalls here, for a debugger to look at.
+    if (m_flagErrorEnd)
+        return Debug::Break();
     auto& inbox = m_botPan->inbox;
     while (!inbox.empty() && !m_flagErrorEnd && !m_flagResult) {
         const Reaction& reaction = *std::ranges::find(kReactions, inbox.front().msg, &Reaction::msg);

@@ -48,6 +48,7 @@ void SaveResult(const BotRun& run) {
     if (!(std::ofstream(folder / fmt::format("simulator_result_{0}.txt", time)) << content << std::flush))
         return Debug::LogError("[BotStateEnd] Cannot write the result into {0}", folder.string());
     Debug::Log("[BotStateEnd] Save Result !!{0}", content);
+    Debug::Break();
 }
 
 } // namespace

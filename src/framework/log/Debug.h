@@ -6,6 +6,9 @@
 
 #include <exception>
 #include <string_view>
+#include <type_traits>
+
+class QColor;
 
 class Debug {
     // The log call of one level. A lone text is taken as it stands; with arguments it is a format, which is filled in
@@ -15,9 +18,18 @@ class Debug {
         void operator()(std::string_view message) const { Log(kLevel, message); }
 
         template <class First, class... Rest>
+            requires(sizeof...(Rest) > 0 || !std::is_same_v<std::remove_cvref_t<First>, QColor>)
         void operator()(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) const {
             if (Gostop::GostopLog::IsEnabled(kLevel))
                 Log(kLevel, fmt::vformat(format, fmt::make_format_args(first, rest...)));
+        }
+
+        // The colour would tint the line inside an authoring editor. The game never runs in one, so the line goes as
+        // it is.
+        void operator()(std::string_view message, const QColor& /*color*/) const
+            requires(kLevel == Gostop::LOGLEVEL::VERBOSE || kLevel == Gostop::LOGLEVEL::DEBUG)
+        {
+            Log(kLevel, message);
         }
     };
 
@@ -47,4 +59,7 @@ public:
 
     // Aborts the running step by throwing std::runtime_error, in every build.
     static void Assert(bool condition, std::string_view message = "Debug.Assert");
+
+    // Where a debugger would stop. It does nothing.
+    static void Break() {}
 };

@@ -6,6 +6,8 @@
 #include "framework/popup/global/TroubleNotices.h"
 #include "host/scene/Templates.h"
 
+#include <QColor>
+
 #include <algorithm>
 #include <ranges>
 
@@ -117,7 +119,7 @@ void PopupManager::CloseAllPopup() {
 }
 
 void PopupManager::OnClickBackKey() {
-    Debug::LogDebug("Escape ESCAPE");
+    Debug::LogDebug("Escape ESCAPE", QColor(Qt::white));
     if (Popup* top = m_popupList.empty() ? nullptr : m_popupList.back().GetPopup(); top && !top->IsClosing())
         top->OnClickBackKey();
 }

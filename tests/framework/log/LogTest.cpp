@@ -3,6 +3,8 @@
 #include "host/Clock.h"
 #include "support/AppTest.h"
 
+#include <QColor>
+
 #include <thread>
 
 using Gostop::LOGLEVEL;
@@ -34,6 +36,9 @@ TEST_F(LogTest, LinesReachThePlatformLogByLevel) {
     Debug::LogWarn("{braces}");
     Debug::LogCrit("{1} {0}", 1, LOGLEVEL::INFO);
     Debug::SetLogLevel(LOGLEVEL::DEBUG);
+    Debug::LogDebug("untinted", QColor(Qt::red));
+    Debug::LogVerb("dropped", QColor(Qt::red));
+    Debug::Break();
     Debug::Log("bare");
     Debug::SetLogLevel(LOGLEVEL::CRITICAL);
     Debug::LogException(std::runtime_error("thrown"));
@@ -41,6 +46,7 @@ TEST_F(LogTest, LinesReachThePlatformLogByLevel) {
     EXPECT_THAT(lines,
                 ElementsAre(Pair(LogType::Warning, EndsWith("[WARN][CLIENT]{braces}")),
                             Pair(LogType::Error, EndsWith("[CRITICAL][CLIENT]INFO 1")),
+                            Pair(LogType::Log, EndsWith("[DEBUG][CLIENT]untinted")),
                             Pair(LogType::Log, EndsWith("[DEBUG]bare")), Pair(LogType::Exception, EndsWith("thrown"))));
     driver.TakeErrors();
 }
