@@ -24,6 +24,8 @@ public:
 
     // Takes the text as it stands: braces mean nothing.
     static void Log(LOGLEVEL level, std::string_view message);
+    // The finished line, whatever the level: "[12:34:56.789][ERROR]text".
+    static std::string Line(LOGLEVEL level, std::string_view message);
     static void LogVerb(std::string_view message) { Log(LOGLEVEL::VERBOSE, message); }
     static void LogWarn(std::string_view message) { Log(LOGLEVEL::WARN, message); }
 

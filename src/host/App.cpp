@@ -1,5 +1,6 @@
 #include "host/App.h"
 
+#include "engine/GostopLog.h"
 #include "host/Assets.h"
 #include "host/Clock.h"
 #include "host/PerApp.h"
@@ -127,6 +128,9 @@ App::App(Options options)
     instance = this;
     if (m_options.offscreen)
         Clock::UseVirtual(m_options.startTime.value_or(DefaultVirtualStart()));
+    Clock::Now();
+    // The log speaks the app's time, so a run on the virtual clock reads in virtual time throughout.
+    Gostop::GostopLog::Now = Clock::LogTime;
     m_qml = Detail::MakeQmlEngine();
     m_window = std::make_unique<Window>(m_options.windowSize);
 

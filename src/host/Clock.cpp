@@ -166,6 +166,13 @@ QDateTime Clock::Now() {
     return PerApp<Ticker>().Now();
 }
 
+// It never makes the clock, which a worker thread must not.
+std::chrono::system_clock::time_point Clock::LogTime() {
+    const Ticker* ticker = Detail::perAppInstance<Ticker>.load();
+    return ticker ? std::chrono::system_clock::time_point(std::chrono::milliseconds(ticker->Now().toMSecsSinceEpoch()))
+                  : std::chrono::system_clock::now();
+}
+
 void Clock::After(double seconds, const QObject* owner, std::function<void()> callback) {
     PerApp<Ticker>().AddTimer(seconds, {owner, std::move(callback)});
 }

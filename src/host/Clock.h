@@ -19,6 +19,9 @@ double Time();
 // The local date and time.
 QDateTime Now();
 
+// The same date for the log's time stamps, on any thread, and the system's while no clock runs.
+std::chrono::system_clock::time_point LogTime();
+
 // Calls back once, unless the owner (if there is one) is gone by then. Equal times keep their order.
 void After(double seconds, const QObject* owner, std::function<void()> callback);
 

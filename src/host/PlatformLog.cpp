@@ -1,5 +1,7 @@
 #include "host/PlatformLog.h"
 
+#include "engine/GostopLog.h"
+
 #include <QString>
 
 #include <fmt/format.h>
@@ -54,13 +56,17 @@ void Write(LogType type, std::string text, std::string stackTrace) {
     Notify({type, std::move(text), std::move(stackTrace)});
 }
 
+void WriteError(LogType type, std::string_view text) {
+    Write(type, Gostop::GostopLog::Line(Gostop::LOGLEVEL::ERROR, text));
+}
+
 void WriteException(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& error) {
-        Write(LogType::Exception, fmt::format("Exception: {}", error.what()));
+        WriteError(LogType::Exception, fmt::format("Exception: {}", error.what()));
     } catch (...) {
-        Write(LogType::Exception, "Exception of an unknown kind");
+        WriteError(LogType::Exception, "Exception of an unknown kind");
     }
 }
 

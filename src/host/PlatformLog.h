@@ -26,6 +26,8 @@ using Subscription = std::shared_ptr<void>;
 
 // Safe on any thread.
 void Write(LogType type, std::string text, std::string stackTrace = {});
+// With the time and the level tag of the game's own lines, whatever the level.
+void WriteError(LogType type, std::string_view text);
 void WriteException(const std::exception_ptr& failure);
 
 // The listener runs on the thread that logs, one call at a time.

@@ -27,7 +27,9 @@ void Debug::Log(Gostop::LOGLEVEL level, std::string_view message) {
 }
 
 void Debug::LogException(const std::exception& exception) {
-    Host::PlatformLog::Write(LogType::Exception, fmt::format("Exception: {}", exception.what()));
+    Host::PlatformLog::Write(
+        LogType::Exception,
+        GostopLog::Line(Gostop::LOGLEVEL::ERROR, fmt::format("[CLIENT]Exception: {}", exception.what())));
 }
 
 void Debug::Assert(bool condition, std::string_view message) {

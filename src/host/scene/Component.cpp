@@ -18,7 +18,7 @@ bool HasEveryBinding(const QObject& object) {
         const QMetaProperty property = type.property(i);
         if (property.isRequired() && property.metaType().flags().testFlag(QMetaType::PointerToQObject) &&
             !property.read(&object).value<QObject*>()) {
-            PlatformLog::Write(LogType::Error, fmt::format("{} has no {}", type.className(), property.name()));
+            PlatformLog::WriteError(LogType::Error, fmt::format("{} has no {}", type.className(), property.name()));
             return false;
         }
     }

@@ -55,7 +55,7 @@ auto FilesNamedBy(std::string_view resourcePath) {
 }
 
 void LogErrors(const QQmlComponent& source) {
-    PlatformLog::Write(LogType::Error, source.errorString().trimmed().toStdString());
+    PlatformLog::WriteError(LogType::Error, source.errorString().trimmed().toStdString());
 }
 
 // A template that is still being compiled on Qt's loading thread is finished on this one, where it stands.
@@ -82,7 +82,7 @@ bool HasTemplate(std::string_view resourcePath) {
 QQuickItem* Instantiate(std::string_view resourcePath, QQuickItem* parent, const QVariantMap& properties) {
     const auto [file, count] = FilesNamedBy(resourcePath);
     if (count != 1) {
-        PlatformLog::Write(LogType::Error, fmt::format("{} templates are named {}", count, resourcePath));
+        PlatformLog::WriteError(LogType::Error, fmt::format("{} templates are named {}", count, resourcePath));
         return nullptr;
     }
     return Instantiate(Compile(file->second, QQmlComponent::PreferSynchronous), parent, properties);

@@ -93,7 +93,7 @@ AnimatorState* Animator::Named(const QString& name) const {
     const auto found = std::ranges::find(m_clips, name, &AnimatorState::m_name);
     if (found != m_clips.end())
         return *found;
-    PlatformLog::Write(LogType::Error, "the animator has no state or trigger " + name.toStdString());
+    PlatformLog::WriteError(LogType::Error, "the animator has no state or trigger " + name.toStdString());
     return nullptr;
 }
 

@@ -86,7 +86,7 @@ void Picture::SetSource(const QString& source) {
     for (const QString& path : source.split('+', Qt::SkipEmptyParts)) {
         const Sprite layer = Sprite::Load(path.toStdString());
         if (!layer)
-            PlatformLog::Write(LogType::Error, "there is no picture " + path.toStdString());
+            PlatformLog::WriteError(LogType::Error, "there is no picture " + path.toStdString());
         sprite = sprite.Under(layer);
     }
     SetSprite(sprite);

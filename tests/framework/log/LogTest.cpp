@@ -51,6 +51,20 @@ TEST_F(LogTest, LinesReachThePlatformLogByLevel) {
     driver.TakeErrors();
 }
 
+TEST_F(LogTest, ErrorLinesCarryTheAppsTimeAndTags) {
+    Host::Clock::SetNow({QDate(2030, 3, 10), QTime(9, 30)});
+    std::vector<std::string> lines;
+    const auto listening = Host::PlatformLog::Listen([&](const auto& line) { lines.push_back(line.text); });
+    Debug::SetLogLevel(LOGLEVEL::CRITICAL);
+    Debug::LogException(std::runtime_error("database.read failed"));
+    Host::PlatformLog::WriteException(std::make_exception_ptr(std::runtime_error("a task failed")));
+    Debug::LogCrit("late");
+    EXPECT_THAT(lines,
+                ElementsAre("[09:30:00.000][ERROR][CLIENT]Exception: database.read failed",
+                            "[09:30:00.000][ERROR]Exception: a task failed", "[09:30:00.000][CRITICAL][CLIENT]late"));
+    driver.TakeErrors();
+}
+
 TEST_F(LogTest, TheFileLogShipsSwitchedOff) {
     LogManager::BeginOrReset();
     LogManager::Flush("---");

@@ -30,7 +30,7 @@ const QRegularExpression kOnward[] = {
 const QRegularExpression kPlayersErrors("The sign-in was cancelled|SE005|SE008|SE009");
 // The complaints that an injected fault accounts for: of the call itself, and of the callers that report it.
 const QRegularExpression kNetworkErrors(R"(\w\.\w+ failed\b|The device is offline|Cannot call \w+$|is not created$)"
-                                        R"(|SE00[34]|FE003|GE00[78]|error: ServiceError$|^Exception: Assert$)"
+                                        R"(|SE00[34]|FE003|GE00[78]|error: ServiceError$|\]Exception: Assert$)"
                                         R"(|Migration Fail: (the earlier record cannot be read|ServiceError)$)");
 
 bool Matches(const QRegularExpression& pattern, std::string_view text) {
