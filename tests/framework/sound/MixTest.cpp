@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
+#include <random>
 #include <ranges>
 
 namespace {
@@ -23,6 +25,47 @@ const std::vector<std::string> kCards{"card_hit", "card_hit_reverse", "card_put"
 const std::vector<std::string> kLandings{"card_hit", "card_hit_reverse", "card_put"};
 const std::vector<std::string> kJingles{"level_up",     "all_in", "revive", "mission_success", "win",
                                         "mission_show", "lose",   "draw",   "mission_fail"};
+
+// Sines of frequency and amplitude added together, or white noise for a frequency of 0, in as many channels as asked.
+Loudness::Sound Signal(const std::vector<std::pair<double, double>>& parts, double seconds = 2, int channels = 1) {
+    constexpr int kRate = 44'100;
+    std::mt19937 random(7);
+    std::normal_distribution<double> noise;
+    std::vector<double> samples(static_cast<std::size_t>(seconds * kRate));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        for (const auto& [hertz, amplitude] : parts)
+            samples[i] += amplitude * (hertz > 0 ? std::sin(2 * std::numbers::pi * hertz * i / kRate) : noise(random));
+    return {.rate = kRate, .channels = std::vector(channels, samples)};
+}
+
+TEST(LoudnessTest, KnownSignalsReadAsOnTheMeters) {
+    struct Case {
+        Loudness::Sound signal;
+        double loudness;
+    };
+    // The meters' reference is a full-scale sine of 1 kHz in one channel at -3.0 LUFS; the weighting lifts the highs
+    // by 4 dB and cuts 20 Hz by 13 dB; channels add up; a burst is heard over the whole window.
+    const std::vector<Case> cases{{Signal({{1000, 1}}), -3.0},
+                                  {Signal({{4000, 0.1}}), -19.7},
+                                  {Signal({{20, 1}}), -17.0},
+                                  {Signal({{1000, 1}}, 2, 2), 0},
+                                  {Signal({{1000, 1}}, 0.1), -9.0}};
+    for (const auto& [signal, loudness] : cases)
+        EXPECT_NEAR(Loudness::Measure(signal).loudest, loudness, 0.1) << loudness;
+
+    const auto tone = Loudness::Measure(Signal({{1000, 1}}));
+    EXPECT_NEAR(tone.median, -3.0, 0.1);
+    const auto band = std::ranges::find(kOctaves, 1000) - kOctaves.begin();
+    EXPECT_NEAR(tone.loudestBands[band], -3.0, 0.1);
+    EXPECT_NEAR(tone.medianBands[band], -3.0, 0.1);
+    EXPECT_LT(tone.medianBands[band + 1], -20);
+
+    EXPECT_NEAR(Loudness::Peak(Signal({{1000, 0.5}})), -6.02, 0.01);
+    EXPECT_NEAR(Loudness::ShareBelow(Signal({{50, 1}, {1000, 1}}), 100), 0.5, 0.01);
+    EXPECT_NEAR(Loudness::SpectralCentre(Signal({{500, 1}, {1500, 1}})), 1000, 10);
+    EXPECT_GT(Loudness::Flatness(Signal({{0, 0.1}})), 0.5);
+    EXPECT_LT(Loudness::Flatness(Signal({{700, 0.1}, {2100, 0.05}})), 0.01);
+}
 
 struct Figures {
     Loudness::Sound sound;
