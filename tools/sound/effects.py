@@ -20,6 +20,7 @@ from instruments import (
     tear,
     zither,
 )
+from music import LEVEL as MUSIC_LEVEL
 
 # The opponent answers three steps lower, which also turns the player's bright figures to the minor.
 SIDES = {"my": 0, "other": -3}
@@ -158,24 +159,25 @@ def bankrupt():
     ] + run((7, 5, 4, 2, 1, -1), 0.08, gain=0.6)
 
 
-# Loudness of the loudest 400 ms, in LUFS. The table's music sits at -31 most of the time: what sounds on every turn is
-# heard over it, and the calls and jingles stand well above it.
-CALL_LEVEL = -21
+# Loudness of the loudest 400 ms, in LUFS, from that of the music's typical 400 ms: what sounds on every turn is heard
+# over the music, and the calls and jingles stand well above it.
+TURN_LEVEL = MUSIC_LEVEL + 6
+CARD_LEVEL = TURN_LEVEL - 0.5
+CALL_LEVEL = MUSIC_LEVEL + 10
 CALL_ECHO = 0.22
-JINGLE_LEVEL = -21
-CARD_LEVEL = -25.5
+JINGLE_LEVEL = CALL_LEVEL
 
 # Clip: loudness, echo, voices.
 SOUNDS = {
-    "button": (-26, 0.04, lambda: [(0, block(pitch(8)), 1), (0.012, block(pitch(13)), 0.3)]),
+    "button": (TURN_LEVEL - 1, 0.04, lambda: [(0, block(pitch(8)), 1), (0.012, block(pitch(13)), 0.3)]),
     "card_hit": (CARD_LEVEL, 0.07, lambda: [(0, slap(1, 1.1), 1)]),
     "card_hit_reverse": (CARD_LEVEL, 0.07, lambda: [(0, slap(1.2, 0.9), 1)]),
     "card_put": (CARD_LEVEL, 0.05, lambda: [(0, slap(1.1, 0.45), 1)]),
     "card_move": (CARD_LEVEL - 1.5, 0.02, lambda: [(0, swish(0.13, 1500, 4200), 1)]),
     "card_stack": (CARD_LEVEL - 1.5, 0.04, lambda: [(0, slap(1.45, 0.3), 1)]),
-    "card_eat_mission": (-24, 0.2, lambda: run((10, 13, 15), 0.05, chime)),
-    "my_turn": (-25, 0.2, lambda: run((5, 8), 0.09, chime)),
-    "notice": (-25, 0.15, lambda: [(0, swish(0.14, 900, 3000), 0.5)] + run((6, 9), 0.07, start=0.03)),
+    "card_eat_mission": (TURN_LEVEL + 1, 0.2, lambda: run((10, 13, 15), 0.05, chime)),
+    "my_turn": (TURN_LEVEL, 0.2, lambda: run((5, 8), 0.09, chime)),
+    "notice": (TURN_LEVEL, 0.15, lambda: [(0, swish(0.14, 900, 3000), 0.5)] + run((6, 9), 0.07, start=0.03)),
     "blast": (CALL_LEVEL, 0.15, lambda: [(0, blast(), 1)]),
     "tear": (CALL_LEVEL - 0.5, 0.12, lambda: [(0, tear(((0, 0.15, 1), (0.18, 0.22, 0.8))), 1)]),
     "warning": (
