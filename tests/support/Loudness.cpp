@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <complex>
 #include <numbers>
 #include <numeric>
 #include <sndfile.hh>
@@ -12,45 +11,48 @@
 namespace Loudness {
 namespace {
 
-using Spectrum = std::vector<std::complex<double>>;
-
 constexpr double kWindowSeconds = 0.4;
 constexpr double kHopSeconds = 0.1;
 
-// In place, for a size that is a power of two.
-void Transform(Spectrum& values) {
-    const std::size_t size = values.size();
+// The power of each frequency from 0 to half the rate, of a stretch of samples padded to a power of two. The powers
+// add up to the stretch's energy, so that a band's share is its share of what is heard.
+std::vector<double> PowerSpectrum(std::span<const double> samples) {
+    // A radix-2 transform, on real and imaginary parts kept apart: the debug builds multiply complex numbers slowly.
+    const std::size_t size = std::bit_ceil(samples.size());
+    std::vector<double> real(samples.begin(), samples.end()), imaginary(size);
+    real.resize(size);
     for (std::size_t i = 1, j = 0; i < size; ++i) {
         std::size_t bit = size >> 1;
         for (; j & bit; bit >>= 1)
             j ^= bit;
         j |= bit;
         if (i < j)
-            std::swap(values[i], values[j]);
+            std::swap(real[i], real[j]);
+    }
+    std::vector<double> cosines(size / 2), sines(size / 2);
+    for (std::size_t k = 0; k < size / 2; ++k) {
+        cosines[k] = std::cos(2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(size));
+        sines[k] = -std::sin(2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(size));
     }
     for (std::size_t length = 2; length <= size; length <<= 1) {
-        const auto turn = std::polar(1.0, -2 * std::numbers::pi / static_cast<double>(length));
+        const std::size_t half = length / 2, step = size / length;
         for (std::size_t start = 0; start < size; start += length) {
-            std::complex<double> twiddle = 1;
-            for (std::size_t k = 0; k < length / 2; ++k, twiddle *= turn) {
-                const auto odd = values[start + k + length / 2] * twiddle;
-                values[start + k + length / 2] = values[start + k] - odd;
-                values[start + k] += odd;
+            for (std::size_t k = 0; k < half; ++k) {
+                const std::size_t even = start + k, odd = even + half;
+                const double c = cosines[k * step], s = sines[k * step];
+                const double oddReal = real[odd] * c - imaginary[odd] * s;
+                const double oddImaginary = real[odd] * s + imaginary[odd] * c;
+                real[odd] = real[even] - oddReal;
+                imaginary[odd] = imaginary[even] - oddImaginary;
+                real[even] += oddReal;
+                imaginary[even] += oddImaginary;
             }
         }
     }
-}
-
-// The power of each frequency from 0 to half the rate, of a stretch of samples padded to a power of two. The powers
-// add up to the stretch's energy, so that a band's share is its share of what is heard.
-std::vector<double> PowerSpectrum(std::span<const double> samples) {
-    const std::size_t size = std::bit_ceil(samples.size());
-    Spectrum values(samples.begin(), samples.end());
-    values.resize(size);
-    Transform(values);
     std::vector<double> power(size / 2 + 1);
     for (std::size_t k = 0; k < power.size(); ++k)
-        power[k] = std::norm(values[k]) * (k == 0 || k == size / 2 ? 1.0 : 2.0) / static_cast<double>(size);
+        power[k] = (real[k] * real[k] + imaginary[k] * imaginary[k]) * (k == 0 || k == size / 2 ? 1.0 : 2.0) /
+                   static_cast<double>(size);
     return power;
 }
 
@@ -228,33 +230,31 @@ double SpectralCentre(const Sound& sound) {
     return moment / std::max(all, 1e-20);
 }
 
-double Flatness(const Sound& sound) {
+double ToneShare(const Sound& sound) {
     constexpr std::size_t kFrame = 1024;
-    constexpr double kLowest = 200, kHighest = 16000;
-    double flatness = 0, weight = 0;
+    constexpr std::ptrdiff_t kAround = 24;
+    constexpr double kLowest = 100, kHighest = 16000, kOverItsSurroundings = 10;
+    double tones = 0, all = 0;
     for (const auto& channel : sound.channels) {
         for (std::size_t start = 0; start + kFrame <= channel.size(); start += kFrame / 2) {
             std::vector<double> frame(kFrame);
             for (std::size_t i = 0; i < kFrame; ++i)
                 frame[i] = channel[start + i] * std::pow(std::sin(std::numbers::pi * (i + 0.5) / kFrame), 2);
             const auto power = PowerSpectrum(frame);
-            double logSum = 0, sum = 0;
-            int bins = 0;
-            for (std::size_t k = 0; k < power.size(); ++k) {
+            const auto bins = std::ssize(power);
+            for (std::ptrdiff_t k = 0; k < bins; ++k) {
                 const double hertz = Frequency(k, power.size(), sound.rate);
-                if (hertz < kLowest || hertz > std::min(kHighest, sound.rate / 2.0))
+                if (hertz < kLowest || hertz > kHighest)
                     continue;
-                logSum += std::log(power[k] + 1e-24);
-                sum += power[k];
-                ++bins;
+                const std::vector<double> around(power.begin() + std::max<std::ptrdiff_t>(k - kAround, 0),
+                                                 power.begin() + std::min(k + kAround + 1, bins));
+                all += power[k];
+                if (power[k] > kOverItsSurroundings * Median(around))
+                    tones += power[k];
             }
-            if (bins == 0 || sum <= 0)
-                continue;
-            flatness += sum * std::exp(logSum / bins) / (sum / bins);
-            weight += sum;
         }
     }
-    return weight > 0 ? flatness / weight : 0;
+    return tones / std::max(all, 1e-20);
 }
 
 } // namespace Loudness

@@ -40,8 +40,8 @@ double Peak(const Sound& sound);
 double ShareBelow(const Sound& sound, double hertz);
 // The centre of gravity of the power spectrum, in hertz.
 double SpectralCentre(const Sound& sound);
-// How flat the spectrum of the audible range is from moment to moment, weighted by energy: near 0.6 for white noise,
-// near 0 for a tone, even a sliding one.
-double Flatness(const Sound& sound);
+// The share of the energy in tones rather than noise: in the spectrum of each moment, the frequencies that stand 10 dB
+// over the median of those around them. Near 1 for notes, even sliding ones; near 0.01 for white noise.
+double ToneShare(const Sound& sound);
 
 } // namespace Loudness

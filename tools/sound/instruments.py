@@ -125,7 +125,7 @@ def tear(pulls):
         snaps = np.convolve(ticks, grain)[: len(t)]
         # The hand takes up the slack, tears, and lets go.
         pull = np.minimum(np.minimum(t / 0.012, (seconds - t) / 0.02), 1) * (0.6 + 0.4 * np.sin(np.pi * t / seconds))
-        sheet = noise(seconds, 1300, 7000) * (0.25 + snaps) + 0.35 * noise(seconds, 450, 1500) * snaps
+        sheet = noise(seconds, 1200, 6000) * (0.25 + snaps) + 0.35 * noise(seconds, 450, 1500) * snaps
         voices.append((start, sheet * pull, strength))
     return fade_out(mix(*voices), 0.01)
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <random>
 #include <ranges>
 
@@ -63,30 +64,35 @@ TEST(LoudnessTest, KnownSignalsReadAsOnTheMeters) {
     EXPECT_NEAR(Loudness::Peak(Signal({{1000, 0.5}})), -6.02, 0.01);
     EXPECT_NEAR(Loudness::ShareBelow(Signal({{50, 1}, {1000, 1}}), 100), 0.5, 0.01);
     EXPECT_NEAR(Loudness::SpectralCentre(Signal({{500, 1}, {1500, 1}})), 1000, 10);
-    EXPECT_GT(Loudness::Flatness(Signal({{0, 0.1}})), 0.5);
-    EXPECT_LT(Loudness::Flatness(Signal({{700, 0.1}, {2100, 0.05}})), 0.01);
+    EXPECT_LT(Loudness::ToneShare(Signal({{0, 0.1}})), 0.05);
+    EXPECT_GT(Loudness::ToneShare(Signal({{700, 0.1}, {2100, 0.05}, {0, 0.001}})), 0.9);
 }
 
+// A clip, and its windows once asked for.
 struct Figures {
     Loudness::Sound sound;
-    Loudness::Windows windows;
+    std::optional<Loudness::Windows> windows;
+
+    const Loudness::Windows& Windows() {
+        if (!windows)
+            windows = Loudness::Measure(sound);
+        return *windows;
+    }
 };
 
 class MixTest : public AppTest {
 protected:
     // Each clip of the sound groups, by file name, read at the volume of its preset.
-    static const Figures& Clip(const std::string& name) {
+    static Figures& Clip(const std::string& name) {
         static std::map<std::string, Figures> figures;
         if (!figures.contains(name)) {
             const auto& clip = *Clips().at(name);
-            Loudness::Sound sound = Loudness::Read(clip.Path(), clip.Gain());
-            const auto windows = Loudness::Measure(sound);
-            figures[name] = {std::move(sound), windows};
+            figures[name].sound = Loudness::Read(clip.Path(), clip.Gain());
         }
         return figures[name];
     }
 
-    static double Loudest(const std::string& name) { return Clip(name).windows.loudest; }
+    static double Loudest(const std::string& name) { return Clip(name).Windows().loudest; }
 
     static const std::map<std::string, std::shared_ptr<Host::AudioClip>>& Clips() {
         static const auto clips = [] {
@@ -103,7 +109,7 @@ protected:
     static const Loudness::Windows& TableMusic() {
         const auto presets = SoundGroup("Global").Presets();
         const auto music = std::ranges::find(presets, SoundType::BGM, &SoundPreset::type);
-        return Clip(music->clip->Name()).windows;
+        return Clip(music->clip->Name()).Windows();
     }
 
     // The opponent's calls, and the player's: every clip of the players' groups that is not a jingle.
@@ -132,7 +138,7 @@ protected:
 TEST_F(MixTest, EveryCueOfATurnIsHeardOverTheMusicInItsOwnBand) {
     const auto& music = TableMusic();
     for (const auto& cue : kTurnCues) {
-        const auto& windows = Clip(cue).windows;
+        const auto& windows = Clip(cue).Windows();
         EXPECT_GE(windows.loudest - music.median, 3) << cue << " at " << windows.loudest << " LUFS";
         const auto strongest = std::ranges::max_element(windows.loudestBands) - windows.loudestBands.begin();
         EXPECT_GE(windows.loudestBands[strongest] - music.medianBands[strongest], 6)
@@ -159,7 +165,7 @@ TEST_F(MixTest, CallsAreNotBoomyTheCardLandsBrightAndPaperTearsAsNoise) {
     for (const auto& name : Calls())
         EXPECT_LT(Loudness::ShareBelow(Clip(name).sound, 100), 0.15) << name;
     EXPECT_GE(Loudness::SpectralCentre(Clip("card_put").sound), 800);
-    EXPECT_GT(Loudness::Flatness(Clip("tear").sound), 0.15);
+    EXPECT_LT(Loudness::ToneShare(Clip("tear").sound), 0.1);
 }
 
 TEST_F(MixTest, TwoClipsAtOnceStayUnderFullScale) {
