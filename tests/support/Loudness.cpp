@@ -63,11 +63,13 @@ double Frequency(std::size_t bin, std::size_t bins, int rate) {
 // The energy of each octave band of a power spectrum.
 Bands OctavesOf(const std::vector<double>& power, int rate) {
     Bands bands{};
-    for (std::size_t k = 0; k < power.size(); ++k) {
+    std::size_t band = 0;
+    for (std::size_t k = 0; k < power.size() && band < kOctaves.size(); ++k) {
         const double hertz = Frequency(k, power.size(), rate);
-        const auto band = std::ranges::find_if(kOctaves, [&](double centre) { return hertz < centre * std::sqrt(2); });
-        if (band != kOctaves.end() && hertz >= *band / std::sqrt(2))
-            bands[band - kOctaves.begin()] += power[k];
+        while (band < kOctaves.size() && hertz >= kOctaves[band] * std::numbers::sqrt2)
+            ++band;
+        if (band < kOctaves.size() && hertz >= kOctaves[band] / std::numbers::sqrt2)
+            bands[band] += power[k];
     }
     return bands;
 }
@@ -135,69 +137,90 @@ double Lufs(double meanSquare) {
     return -0.691 + 10 * std::log10(std::max(meanSquare, 1e-20));
 }
 
-Windows Measure(const Sound& sound) {
-    const auto window = static_cast<std::size_t>(std::lround(kWindowSeconds * sound.rate));
-    const auto hop = static_cast<std::size_t>(std::lround(kHopSeconds * sound.rate));
-    std::vector<std::vector<double>> heard;
-    for (const auto& channel : sound.channels) {
-        std::vector<double> padded(window);
-        padded.insert(padded.end(), channel.begin(), channel.end());
-        padded.resize(padded.size() + window);
-        heard.push_back(KWeighted(padded, sound.rate));
+namespace {
+
+// A sound as the meter hears it: K-weighted, with a window of silence before and after, and its energy summed over
+// the channels up to each sample.
+struct Heard {
+    int rate;
+    std::size_t window;
+    std::vector<std::vector<double>> channels;
+    std::vector<double> energy;
+
+    explicit Heard(const Sound& sound)
+        : rate(sound.rate), window(static_cast<std::size_t>(std::lround(kWindowSeconds * sound.rate))) {
+        for (const auto& channel : sound.channels) {
+            std::vector<double> padded(window);
+            padded.insert(padded.end(), channel.begin(), channel.end());
+            padded.resize(padded.size() + window);
+            channels.push_back(KWeighted(padded, sound.rate));
+        }
+        const std::size_t length = channels.empty() ? 0 : channels.front().size();
+        energy.resize(length + 1);
+        for (std::size_t i = 0; i < length; ++i) {
+            double sum = 0;
+            for (const auto& channel : channels)
+                sum += channel[i] * channel[i];
+            energy[i + 1] = energy[i] + sum;
+        }
     }
-    if (heard.empty())
-        return {};
-    // Energy up to each sample, over all channels.
-    std::vector<double> energy(heard.front().size() + 1);
-    for (std::size_t i = 0; i < heard.front().size(); ++i)
-        energy[i + 1] = energy[i] + std::transform_reduce(heard.begin(), heard.end(), 0.0, std::plus{},
-                                                          [i](const auto& channel) { return channel[i] * channel[i]; });
-    const auto meanSquare = [&](std::size_t start) { return (energy[start + window] - energy[start]) / window; };
-    const auto bandsAt = [&](std::size_t start, std::size_t length) {
+
+    // Of the window that starts at a sample.
+    double MeanSquare(std::size_t start) const { return (energy[start + window] - energy[start]) / window; }
+
+    // The energy of each band of a stretch.
+    Bands BandsOf(std::size_t start, std::size_t length) const {
         Bands sum{};
-        for (const auto& channel : heard) {
-            const Bands bands = OctavesOf(PowerSpectrum(std::span(channel).subspan(start, length)), sound.rate);
+        for (const auto& channel : channels) {
+            const Bands bands = OctavesOf(PowerSpectrum(std::span(channel).subspan(start, length)), rate);
             std::ranges::transform(sum, bands, sum.begin(), std::plus{});
         }
         return sum;
-    };
+    }
 
-    Windows result;
+    Level LevelOf(double meanSquare, Bands bands) const {
+        std::ranges::transform(bands, bands.begin(), [&](double energy) { return Lufs(energy / window); });
+        return {Lufs(meanSquare), bands};
+    }
+};
+
+} // namespace
+
+Level Loudest(const Sound& sound) {
+    const Heard heard(sound);
+    if (heard.channels.empty())
+        return {};
     std::size_t loudest = 0;
-    for (std::size_t start = 0; start + window < energy.size(); ++start)
-        if (meanSquare(start) > meanSquare(loudest))
+    for (std::size_t start = 0; start + heard.window < heard.energy.size(); ++start)
+        if (heard.MeanSquare(start) > heard.MeanSquare(loudest))
             loudest = start;
-    result.loudest = Lufs(meanSquare(loudest));
-    result.loudestBands = bandsAt(loudest, window);
-    std::ranges::transform(result.loudestBands, result.loudestBands.begin(),
-                           [&](double bandEnergy) { return Lufs(bandEnergy / window); });
+    return heard.LevelOf(heard.MeanSquare(loudest), heard.BandsOf(loudest, heard.window));
+}
 
-    // A window's bands are those of its four stretches of 100 ms, which saves transforming each window whole.
+Level Typical(const Sound& sound) {
+    const Heard heard(sound);
+    const auto hop = static_cast<std::size_t>(std::lround(kHopSeconds * sound.rate));
+    const std::size_t perWindow = heard.window / hop;
+    // A window's bands are those of its stretches of 100 ms, which saves transforming each window whole.
     std::vector<Bands> stretches;
-    for (std::size_t start = window; start + hop <= window + Length(sound); start += hop)
-        stretches.push_back(bandsAt(start, hop));
+    for (std::size_t start = heard.window; start + hop <= heard.window + Length(sound); start += hop)
+        stretches.push_back(heard.BandsOf(start, hop));
+    if (stretches.size() < perWindow)
+        return Loudest(sound);
     std::vector<double> levels;
-    std::vector<Bands> bands;
-    for (std::size_t i = 0; i + window / hop <= stretches.size(); ++i) {
-        levels.push_back(Lufs(meanSquare(window + i * hop)));
+    std::array<std::vector<double>, kOctaves.size()> bands;
+    for (std::size_t i = 0; i + perWindow <= stretches.size(); ++i) {
         Bands sum{};
-        for (std::size_t j = i; j < i + window / hop; ++j)
+        for (std::size_t j = i; j < i + perWindow; ++j)
             std::ranges::transform(sum, stretches[j], sum.begin(), std::plus{});
-        bands.push_back(sum);
+        const Level level = heard.LevelOf(heard.MeanSquare(heard.window + i * hop), sum);
+        levels.push_back(level.lufs);
+        for (std::size_t band = 0; band < kOctaves.size(); ++band)
+            bands[band].push_back(level.bands[band]);
     }
-    if (levels.empty()) {
-        result.median = result.loudest;
-        result.medianBands = result.loudestBands;
-        return result;
-    }
-    result.median = Median(levels);
-    for (std::size_t band = 0; band < kOctaves.size(); ++band) {
-        std::vector<double> values;
-        for (const Bands& each : bands)
-            values.push_back(Lufs(each[band] / window));
-        result.medianBands[band] = Median(values);
-    }
-    return result;
+    Level typical{Median(levels), {}};
+    std::ranges::transform(bands, typical.bands.begin(), Median);
+    return typical;
 }
 
 double Peak(const Sound& sound) {

@@ -24,15 +24,15 @@ Sound Read(const std::filesystem::path& path, double gain = 1);
 // The level of a mean square in LUFS, the unit of K-weighted loudness.
 double Lufs(double meanSquare);
 
-struct Windows {
-    // The loudest 400 ms anywhere, with silence before and after the sound, and its octave bands.
-    double loudest = 0;
-    Bands loudestBands{};
-    // The median of the windows that start every 100 ms within the sound, and of each band over them.
-    double median = 0;
-    Bands medianBands{};
+// The loudness of 400 ms, and of each of its octave bands.
+struct Level {
+    double lufs = 0;
+    Bands bands{};
 };
-Windows Measure(const Sound& sound);
+// The loudest 400 ms anywhere, with silence before and after the sound.
+Level Loudest(const Sound& sound);
+// A typical 400 ms of a long sound: the median of the windows that start every 100 ms within it, and of each band.
+Level Typical(const Sound& sound);
 
 // In decibels below full scale.
 double Peak(const Sound& sound);

@@ -52,14 +52,15 @@ TEST(LoudnessTest, KnownSignalsReadAsOnTheMeters) {
                                   {Signal({{1000, 1}}, 2, 2), 0},
                                   {Signal({{1000, 1}}, 0.1), -9.0}};
     for (const auto& [signal, loudness] : cases)
-        EXPECT_NEAR(Loudness::Measure(signal).loudest, loudness, 0.1) << loudness;
+        EXPECT_NEAR(Loudness::Loudest(signal).lufs, loudness, 0.1) << loudness;
 
-    const auto tone = Loudness::Measure(Signal({{1000, 1}}));
-    EXPECT_NEAR(tone.median, -3.0, 0.1);
+    const auto tone = Signal({{1000, 1}});
     const auto band = std::ranges::find(kOctaves, 1000) - kOctaves.begin();
-    EXPECT_NEAR(tone.loudestBands[band], -3.0, 0.1);
-    EXPECT_NEAR(tone.medianBands[band], -3.0, 0.1);
-    EXPECT_LT(tone.medianBands[band + 1], -20);
+    EXPECT_NEAR(Loudness::Loudest(tone).bands[band], -3.0, 0.1);
+    const auto typical = Loudness::Typical(tone);
+    EXPECT_NEAR(typical.lufs, -3.0, 0.1);
+    EXPECT_NEAR(typical.bands[band], -3.0, 0.1);
+    EXPECT_LT(typical.bands[band + 1], -20);
 
     EXPECT_NEAR(Loudness::Peak(Signal({{1000, 0.5}})), -6.02, 0.01);
     EXPECT_NEAR(Loudness::ShareBelow(Signal({{50, 1}, {1000, 1}}), 100), 0.5, 0.01);
@@ -68,15 +69,15 @@ TEST(LoudnessTest, KnownSignalsReadAsOnTheMeters) {
     EXPECT_GT(Loudness::ToneShare(Signal({{700, 0.1}, {2100, 0.05}, {0, 0.001}})), 0.9);
 }
 
-// A clip, and its windows once asked for.
+// A clip, and its loudest 400 ms once asked for.
 struct Figures {
     Loudness::Sound sound;
-    std::optional<Loudness::Windows> windows;
+    std::optional<Loudness::Level> loudest;
 
-    const Loudness::Windows& Windows() {
-        if (!windows)
-            windows = Loudness::Measure(sound);
-        return *windows;
+    const Loudness::Level& Loudest() {
+        if (!loudest)
+            loudest = Loudness::Loudest(sound);
+        return *loudest;
     }
 };
 
@@ -92,7 +93,7 @@ protected:
         return figures[name];
     }
 
-    static double Loudest(const std::string& name) { return Clip(name).Windows().loudest; }
+    static double Loudest(const std::string& name) { return Clip(name).Loudest().lufs; }
 
     static const std::map<std::string, std::shared_ptr<Host::AudioClip>>& Clips() {
         static const auto clips = [] {
@@ -106,10 +107,10 @@ protected:
     }
 
     // The table plays the first music of the app's group.
-    static const Loudness::Windows& TableMusic() {
+    static Loudness::Level TableMusic() {
         const auto presets = SoundGroup("Global").Presets();
         const auto music = std::ranges::find(presets, SoundType::BGM, &SoundPreset::type);
-        return Clip(music->clip->Name()).Windows();
+        return Loudness::Typical(Clip(music->clip->Name()).sound);
     }
 
     // The opponent's calls, and the player's: every clip of the players' groups that is not a jingle.
@@ -136,18 +137,18 @@ protected:
 };
 
 TEST_F(MixTest, EveryCueOfATurnIsHeardOverTheMusicInItsOwnBand) {
-    const auto& music = TableMusic();
+    const auto music = TableMusic();
     for (const auto& cue : kTurnCues) {
-        const auto& windows = Clip(cue).Windows();
-        EXPECT_GE(windows.loudest - music.median, 3) << cue << " at " << windows.loudest << " LUFS";
-        const auto strongest = std::ranges::max_element(windows.loudestBands) - windows.loudestBands.begin();
-        EXPECT_GE(windows.loudestBands[strongest] - music.medianBands[strongest], 6)
+        const auto& loudest = Clip(cue).Loudest();
+        EXPECT_GE(loudest.lufs - music.lufs, 3) << cue << " at " << loudest.lufs << " LUFS";
+        const auto strongest = std::ranges::max_element(loudest.bands) - loudest.bands.begin();
+        EXPECT_GE(loudest.bands[strongest] - music.bands[strongest], 6)
             << cue << " in the band of " << kOctaves[strongest] << " Hz";
     }
     for (const auto& name : Calls())
-        EXPECT_GE(Loudest(name) - music.median, 6) << name;
+        EXPECT_GE(Loudest(name) - music.lufs, 6) << name;
     for (const auto& name : kJingles)
-        EXPECT_GE(Loudest(name) - music.median, 6) << name;
+        EXPECT_GE(Loudest(name) - music.lufs, 6) << name;
 }
 
 TEST_F(MixTest, SoundsOfOneKindMatchInLoudness) {
