@@ -126,6 +126,11 @@ TEST_F(DebugMenuTest, TheDotSummonsItWhileShown) {
     EXPECT_EQ(driver.FindControl(".").value().point, QPoint(50 + 24, 50 + 24));
     Tap({"."});
     EXPECT_TRUE(driver.Sees("Debug Menu"));
+    EXPECT_FALSE(Offers(".")) << "the open menu's tabs lie beneath it";
+    Menu().Hide();
+    EXPECT_TRUE(Offers("."));
+    Console::Open();
+    EXPECT_FALSE(Offers("."));
 }
 
 TEST_F(DebugMenuTest, OneTabIsOpenAtATimeAndSurvivesHiding) {

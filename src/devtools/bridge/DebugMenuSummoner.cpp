@@ -1,5 +1,6 @@
 #include "devtools/bridge/DebugMenuSummoner.h"
 
+#include "devtools/console/Console.h"
 #include "host/App.h"
 #include "host/Clock.h"
 #include "host/scene/Scenes.h"
@@ -23,8 +24,10 @@ bool DebugMenuSummoner::IsInCorner(QPointF position) {
 }
 
 void DebugMenuSummoner::SetButtonShown(bool shown) {
-    if (const auto* summoner = Host::Find<DebugMenuSummoner>(Host::Scenes::Persistent()))
-        summoner->m_button->setVisible(shown);
+    if (auto* summoner = Host::Find<DebugMenuSummoner>(Host::Scenes::Persistent())) {
+        summoner->m_isButtonShown = shown;
+        summoner->ShowButton();
+    }
 }
 
 void DebugMenuSummoner::OnCreate() {
@@ -40,8 +43,23 @@ void DebugMenuSummoner::OnCreate() {
     m_button->setParentItem(window.contentItem());
     m_button->setZ(1);
     connect(this, &QObject::destroyed, m_button, &QObject::deleteLater);
+    // Above all else, it would lie over the tabs of the open menu and console, and neither needs summoning then.
+    HideBeneath(parentItem(), "rootObject");
+    HideBeneath(Host::Find<Vosk::VoskDebug::Console>(Host::Scenes::Persistent()), "root");
     connect(&window, &QWindow::heightChanged, this, &DebugMenuSummoner::PlaceButton);
     PlaceButton();
+}
+
+void DebugMenuSummoner::HideBeneath(const QObject* overlay, const char* panelProperty) {
+    if (auto* panel = overlay ? overlay->property(panelProperty).value<QQuickItem*>() : nullptr) {
+        m_overlays.emplace_back(panel);
+        connect(panel, &QQuickItem::visibleChanged, this, &DebugMenuSummoner::ShowButton);
+    }
+}
+
+void DebugMenuSummoner::ShowButton() {
+    const auto isOpen = [](const QPointer<QQuickItem>& overlay) { return overlay && overlay->isVisible(); };
+    m_button->setVisible(m_isButtonShown && std::ranges::none_of(m_overlays, isOpen));
 }
 
 void DebugMenuSummoner::PlaceButton() {

@@ -16,7 +16,12 @@ public:
 
 private:
     void OnCreate() override;
+    // The overlay's panel, a property of it, covers the button while it is open.
+    void HideBeneath(const QObject* overlay, const char* panelProperty);
+    void ShowButton();
     void PlaceButton();
 
     TouchWatcher m_input;
+    std::vector<QPointer<QQuickItem>> m_overlays;
+    bool m_isButtonShown = false;
 };
