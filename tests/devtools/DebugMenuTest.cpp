@@ -1,6 +1,7 @@
 #include "devtools/OverlayTest.h"
 #include "devtools/bridge/DebugMenuSummoner.h"
 #include "devtools/menu/email/EmailPage.h"
+#include "devtools/menu/log/DebugLogPage.h"
 #include "host/scene/Scenes.h"
 #include "host/scene/Templates.h"
 
@@ -227,6 +228,22 @@ TEST_F(DebugMenuTest, TheLogListsWhatCameWhileHiddenAndFiltersByGroup) {
     EXPECT_THAT(Rows("logEntry"), IsEmpty());
     Tap({"toggleErrors"});
     EXPECT_THAT(Rows("logEntry"), ElementsAre("hidden"));
+}
+
+TEST_F(DebugMenuTest, TheLogKeepsItsLatestMessagesWhileHidden) {
+    constexpr auto kKept = MIREL::DebugMenu::DebugLogPage::kMostLogs;
+    for (std::size_t line = 0; line < kKept + 100; ++line) {
+        Host::PlatformLog::Write(LogType::Log, fmt::format("line {}", line));
+        if (line % 1000 == 0)
+            driver.Wait(16);
+    }
+    Menu().Show();
+    Tap({"Log"});
+    EXPECT_EQ(Host::Find<VirtualList>(&Menu())->RowCount(), kKept);
+    Host::PlatformLog::Write(LogType::Log, "one more");
+    driver.Wait(16);
+    EXPECT_EQ(Host::Find<VirtualList>(&Menu())->RowCount(), kKept);
+    EXPECT_EQ(Rows("logEntry").back(), "one more");
 }
 
 TEST_F(DebugMenuTest, ALogLineCannotCutItsReportOrAddARecipient) {

@@ -33,7 +33,8 @@ void DebugLogPage::OnCreate() {
 }
 
 void DebugLogPage::OnEnable() {
-    ListPendingLogs();
+    TakePendingLogs();
+    Relist();
 }
 
 void DebugLogPage::OnDestroy() {
@@ -58,12 +59,25 @@ void DebugLogPage::HandleLog(const Host::LogEntry& entry) {
         m_wakeup.Request();
 }
 
+// It takes the messages while the page is hidden too, so that they never pile up unread.
 void DebugLogPage::ListPendingLogs() {
+    const std::size_t first = m_allLogs.size();
+    const bool isTrimmed = TakePendingLogs();
     if (!isVisible())
         return;
-    const std::size_t first = m_allLogs.size();
+    if (isTrimmed)
+        Relist();
+    else
+        ListFrom(first);
+}
+
+// A long auto-play logs without end, so the oldest messages make way.
+bool DebugLogPage::TakePendingLogs() {
     std::ranges::move(m_pendingLogs.PopAll(), std::back_inserter(m_allLogs));
-    ListFrom(first);
+    if (m_allLogs.size() <= kMostLogs)
+        return false;
+    m_allLogs.erase(m_allLogs.begin(), m_allLogs.end() - static_cast<std::ptrdiff_t>(kMostLogs));
+    return true;
 }
 
 void DebugLogPage::ListFrom(std::size_t first) {

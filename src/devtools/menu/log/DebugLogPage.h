@@ -7,6 +7,8 @@
 #include "devtools/menu/AbstractDebugMenuTabPage.h"
 #include "framework/log/LogQueue.h"
 
+#include <deque>
+
 namespace MIREL::DebugMenu {
 
 class DebugLogPage : public AbstractDebugMenuTabPage {
@@ -27,6 +29,8 @@ class DebugLogPage : public AbstractDebugMenuTabPage {
     SETTING(QColor, oddBackgroundColor, QColor::fromRgbF(0.95F, 0.95F, 0.95F))
 
 public:
+    static constexpr std::size_t kMostLogs = 5'000;
+
     static std::string GenerateEmailBody(std::string_view log, std::string_view stackTrace);
 
 private:
@@ -46,6 +50,8 @@ private:
     // On the thread that logs.
     void HandleLog(const Host::LogEntry& entry);
     void ListPendingLogs();
+    // Whether the oldest messages made way for the new ones.
+    bool TakePendingLogs();
     // Lists the visible ones among the messages from that one on, below the rows that there are.
     void ListFrom(std::size_t first);
     void Relist();
@@ -59,7 +65,7 @@ private:
     LogTypeData m_info;
     LogTypeData m_warning;
     LogTypeData m_error;
-    std::vector<Host::LogEntry> m_allLogs;
+    std::deque<Host::LogEntry> m_allLogs;
     std::vector<std::size_t> m_listed; // Indices into m_allLogs.
     LogQueue m_pendingLogs;
     Wakeup m_wakeup{[this] { ListPendingLogs(); }};
