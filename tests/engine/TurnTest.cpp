@@ -221,9 +221,9 @@ TEST_F(Turns, JunkIsPaidExactlyAndLatestFirst) {
     for (const auto& each : cases) {
         Lay({.otherCaptured = each.pile});
         const auto taken = CardLogicTakePee::TakePee(each.owed, kMe);
-        EXPECT_EQ(IndexesOf(taken.Cards), each.taken) << testing::PrintToString(each.pile);
+        EXPECT_EQ(IndexesOf(taken.resultCardList), each.taken) << testing::PrintToString(each.pile);
         EXPECT_EQ(Pile(DECK_INDEX::MY_EAT_PEE), each.taken);
-        EXPECT_EQ(taken.Remainder, each.remainder);
+        EXPECT_EQ(taken.remainPeeValue, each.remainder);
     }
 }
 

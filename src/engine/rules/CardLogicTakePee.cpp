@@ -59,19 +59,19 @@ CardRefs NextPayment(const CardRefs& recent, int owed) {
 
 } // namespace
 
-TakenPee TakePee(int takePeeValue, USER_PHASE taker) {
-    TakenPee taken{.Remainder = takePeeValue};
-    const Deck& pile = HouseData::GetEatDeck(OpponentOf(taker), CARD_TYPE::PEE);
-    while (taken.Remainder > 0 && pile.Count() > 0) {
+TakenPee TakePee(int takePeeValue, USER_PHASE takeUserPhase) {
+    TakenPee taken{.remainPeeValue = takePeeValue};
+    const Deck& pile = HouseData::GetEatDeck(OpponentOf(takeUserPhase), CARD_TYPE::PEE);
+    while (taken.remainPeeValue > 0 && pile.Count() > 0) {
         const CardRefs& cards = pile.CardList();
-        const bool takesAll = taken.Remainder >= pile.PeeValue();
-        const CardRefs payment = takesAll ? cards : NextPayment({cards.rbegin(), cards.rend()}, taken.Remainder);
+        const bool takesAll = taken.remainPeeValue >= pile.PeeValue();
+        const CardRefs payment = takesAll ? cards : NextPayment({cards.rbegin(), cards.rend()}, taken.remainPeeValue);
         for (Card* card : payment) {
-            DeckLogic::MoveToEatDeck(*card, taker);
-            taken.Cards.push_back(card);
-            taken.Remainder -= card->PeeValue();
+            DeckLogic::MoveToEatDeck(*card, takeUserPhase);
+            taken.resultCardList.push_back(card);
+            taken.remainPeeValue -= card->PeeValue();
         }
-        LogicLog::LogVerb("TakePee. remainPeeValue: {0} peeList.Count {1}", taken.Remainder, pile.Count());
+        LogicLog::LogVerb("TakePee. remainPeeValue: {0} peeList.Count {1}", taken.remainPeeValue, pile.Count());
     }
     return taken;
 }

@@ -6,10 +6,10 @@
 namespace Gostop::CardLogicTakePee {
 
 struct TakenPee {
-    CardRefs Cards;    // in the order taken
-    int Remainder = 0; // above 0 when the opponent ran out, below 0 when a card overpaid
+    CardRefs resultCardList; // in the order taken
+    int remainPeeValue = 0;  // above 0 when the opponent ran out, below 0 when a card overpaid
 };
 
-TakenPee TakePee(int takePeeValue, USER_PHASE taker);
+TakenPee TakePee(int takePeeValue, USER_PHASE takeUserPhase);
 
 } // namespace Gostop::CardLogicTakePee

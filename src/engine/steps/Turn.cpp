@@ -243,13 +243,13 @@ bool Turn::CheckEatAll() const {
 }
 
 void Turn::TakePee() {
-    m_isEatAll = CheckEatAll();
+    m_eatAllTakePeeCount = CheckEatAll() ? 1 : 0;
     const auto forEvents = CardLogicTakePee::TakePee(m_takePeeCount, m_user);
-    const auto forSweep = CardLogicTakePee::TakePee(m_isEatAll ? 1 : 0, m_user);
-    m_takePeeCardList = forEvents.Cards;
-    m_eatAllTakePeeCardList = forSweep.Cards;
+    const auto forSweep = CardLogicTakePee::TakePee(m_eatAllTakePeeCount, m_user);
+    m_takePeeCardList = forEvents.resultCardList;
+    m_eatAllTakePeeCardList = forSweep.resultCardList;
     // An opponent who could not pay has claimed to have no junk, so the gukjin stays an animal.
-    if (forEvents.Remainder + forSweep.Remainder > 0 && CardLogicGukjin::IsAmongAnimalsOf(OpponentOf(m_user)))
+    if (forEvents.remainPeeValue + forSweep.remainPeeValue > 0 && CardLogicGukjin::IsAmongAnimalsOf(OpponentOf(m_user)))
         HouseData::RaceData.GukjinMoved = GUKJIN_TYPE::FIXED;
 }
 
@@ -260,7 +260,7 @@ JsonDictionary Turn::ToJson() const {
             {"deal_card_list", ToJsonList(m_deal.laid)},
             {"reverse_card_list", ToJsonList(m_reverse.laid)},
             {"eat_card_list", ToJsonList(m_eatCardList)},
-            {"eat_all", m_isEatAll},
+            {"eat_all", m_eatAllTakePeeCount > 0},
             {"take_pee_card_list", ToJsonList(m_takePeeCardList)},
             {"eat_all_take_pee_card_list", ToJsonList(m_eatAllTakePeeCardList)},
             {"choice_deal_card_list", ToJsonList(m_deal.offered)},

@@ -63,7 +63,7 @@ private:
     CardRefs m_bombCardList; // the dummies that a bomb put into the hand
     int m_takePeeCount = 0;  // the junk value that the opponent owes, a sweep aside
     CardRefs m_takePeeCardList;
-    bool m_isEatAll = false;
+    int m_eatAllTakePeeCount = 0; // for a sweep
     CardRefs m_eatAllTakePeeCardList;
 };
 
