@@ -98,8 +98,10 @@ void ConsoleView::ListUnread(const QString& searchText) {
 }
 
 void ConsoleView::ResetCountOnLogFilter() {
-    for (auto* button : {m_logFilterBtnLogType, m_logFilterBtnWarnType, m_logFilterBtnErrorType})
-        button->SetCount(m_log->GetLogList().Count(CategoryOf(button->LogType)));
+    const LogList& list = m_log->GetLogList();
+    m_logFilterBtnLogType->SetCount(list.InfoCount());
+    m_logFilterBtnWarnType->SetCount(list.WarningCount());
+    m_logFilterBtnErrorType->SetCount(list.ErrorCount());
 }
 
 void ConsoleView::PopulateItem(QQuickItem* item, std::size_t rowIndex) const {

@@ -47,7 +47,7 @@ int LogList::Count() const {
     return static_cast<int>(m_list.size());
 }
 
-int LogList::Count(LogCategory category) const {
+int LogList::CountOf(LogCategory category) const {
     const std::scoped_lock lock(m_mutex);
     return m_counts[category];
 }

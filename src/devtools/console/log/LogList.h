@@ -48,7 +48,9 @@ public:
     // Null outside the list.
     LogData::Pointer Get(int index) const;
     int Count() const;
-    int Count(LogCategory category) const;
+    int InfoCount() const { return CountOf(LogCategory::Log); }
+    int WarningCount() const { return CountOf(LogCategory::Warning); }
+    int ErrorCount() const { return CountOf(LogCategory::Error); }
 
     // The messages added since the mark that are still listed; the mark moves past the newest. A mark of 0 reads all.
     std::vector<LogData::Pointer> ReadFrom(std::size_t& mark) const;
@@ -56,6 +58,8 @@ public:
     std::string Text() const;
 
 private:
+    int CountOf(LogCategory category) const;
+
     mutable std::mutex m_mutex;
     std::deque<LogData::Pointer> m_list;
     std::size_t m_dropped = 0; // Made way since the last Clear.
