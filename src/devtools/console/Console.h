@@ -46,7 +46,8 @@ public:
     // Adds an item to the system page's group of that name, until the next BeginOrReset.
     static void AddSystemInfo(const std::string& name, std::string_view key, std::string_view value);
 
-    // For a template that animates the panel.
+    // For a template that animates the panel; opening and closing are immediate without one.
+    Q_INVOKABLE void OnOpenAnimation() {}
     Q_INVOKABLE virtual void PopupAnimation(qreal scale) { m_animRoot->setScale(scale); }
     Q_INVOKABLE void OnCloseAnimation() { PopupAnimationComplete(); }
 
