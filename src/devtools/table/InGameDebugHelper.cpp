@@ -63,14 +63,86 @@ void ReqGameStart() {
     ReqLogic::ReqGameStart();
 }
 
+void SetLogLevel_Critical() {
+    Debug::SetLogLevel(LOGLEVEL::CRITICAL);
+}
+
+void SetLogLevel_Debug() {
+    Debug::SetLogLevel(LOGLEVEL::DEBUG);
+}
+
+void SetLogLevel_Verbose() {
+    Debug::SetLogLevel(LOGLEVEL::VERBOSE);
+}
+
+void OpenCardAnimationList() {
+    Panels().OpenCardAnimationMenu();
+}
+
+void OpenCardConst() {
+    Panels().OpenCardConstMenu();
+}
+
+void ShowMissionTestThree() {
+    Missions().UpdateMission(TableSamples::MissionOfThree());
+}
+
+void ShowMissionTestTwo() {
+    Missions().UpdateMission(TableSamples::MissionOfTwo());
+}
+
+void MySuccessMissionTest() {
+    Missions().MiniPopup().ShowMissionSuccess(USER_PHASE::MY);
+}
+
+void OtherSuccessMissionTest() {
+    Missions().MiniPopup().ShowMissionSuccess(USER_PHASE::OTHER);
+}
+
 void SetFloorLayout(bool isMission) {
     DealerLayer::Instance()->AnimationController().subDeck().SetLayout(isMission);
+}
+
+void SubDeckLayoutMission() {
+    SetFloorLayout(true);
+}
+
+void SubDeckLayoutNoMission() {
+    SetFloorLayout(false);
 }
 
 void ClearMissionCount() {
     Debug::Log("Mission count {0} => 0", UserDefault::GetLong(UserDefault::eKEY_LONG::MISSION_COUNT));
     UserDefault::SetLong(UserDefault::eKEY_LONG::MISSION_COUNT, 0);
     UserDefault::Save();
+}
+
+void OpenAsyncMyBBuckPopup() {
+    Notices().OpenAsyncBBuckPopup(USER_PHASE::MY, 3, 500'000);
+}
+
+void OpenAsyncOtherBBuckPopup() {
+    Notices().OpenAsyncBBuckPopup(USER_PHASE::OTHER, 2, 400'000);
+}
+
+void ShowDebugUserStatics() {
+    Panels().OpenDebugUserStaticMenu();
+}
+
+void ShowBotMenu() {
+    Panels().OpenBotDebugMenu();
+}
+
+void ShowBotDebug() {
+    Panels().GetBotDebugMenu().OpenDebug(true);
+}
+
+void ShowDebugGPGS() {
+    Panels().OpenGPGSDebugMenu();
+}
+
+void ShowEffect() {
+    Panels().OpenEffectDebugMenu();
 }
 
 void ShowLocalUserInfo() {
@@ -103,6 +175,18 @@ void ShowInGameDebugOnOff() {
     DebugMenuSummoner::SetButtonShown(isOn);
 }
 
+void ToastTest() {
+    Toast::Open("게임계정과 다른계정으로 로그인하여 Test Play게임서비스 연결을 해제합니다.");
+}
+
+void Temporary_Error() {
+    GlobalPopup::Temporary_Error("");
+}
+
+void MessageBox() {
+    GlobalPopup::MessageBox("email signIn failed");
+}
+
 void ConnectionFail() {
     GlobalPopup::ConnectionFail([](POPUP_BUTTON_TYPE pressed, Popup*) {
         Debug::LogVerb("ConnectionFail. {0}", pressed);
@@ -115,11 +199,11 @@ Buttons GameButtons() {
         {{"Ingame/패 초기화"}, ReqNewGame},
         {{"Ingame/파일 탄 요청"}, ReqCardTan},
         {{"Ingame/게임 시작"}, ReqGameStart},
-        {{"Ingame/로그레벨 : Critical"}, [] { Debug::SetLogLevel(LOGLEVEL::CRITICAL); }},
-        {{"Ingame/로그레벨 : Debug"}, [] { Debug::SetLogLevel(LOGLEVEL::DEBUG); }},
-        {{"Ingame/로그레벨 : Verbose"}, [] { Debug::SetLogLevel(LOGLEVEL::VERBOSE); }},
-        {{"CardAnimation/AnimationList"}, [] { Panels().OpenCardAnimationMenu(); }},
-        {{"CardAnimation/CardConst"}, [] { Panels().OpenCardConstMenu(); }},
+        {{"Ingame/로그레벨 : Critical"}, SetLogLevel_Critical},
+        {{"Ingame/로그레벨 : Debug"}, SetLogLevel_Debug},
+        {{"Ingame/로그레벨 : Verbose"}, SetLogLevel_Verbose},
+        {{"CardAnimation/AnimationList"}, OpenCardAnimationList},
+        {{"CardAnimation/CardConst"}, OpenCardConst},
     };
 }
 
@@ -140,18 +224,17 @@ Buttons NoticeButtons() {
         {{"Noti/흔들기 알림 팝업"}, [=] { Notices().OpenAsnycShakNotiPopup(USER_PHASE::MY, a, b, c, d); }},
         {{"Noti/고스톱 팝업"}, [] { Notices().OpenGostopPopup(1'000'000, 3, true); }},
         {{"Noti/고스톱 선택중 알림 팝업"}, [] { Notices().OpenAsyncGostopWaitPopup(1'000'000); }},
-        {{"Noti/내 뻑 알림 팝업"}, [] { Notices().OpenAsyncBBuckPopup(USER_PHASE::MY, 3, 500'000); }},
-        {{"Noti/상대 뻑 알림 팝업"}, [] { Notices().OpenAsyncBBuckPopup(USER_PHASE::OTHER, 2, 400'000); }},
+        {{"Noti/내 뻑 알림 팝업"}, OpenAsyncMyBBuckPopup},
+        {{"Noti/상대 뻑 알림 팝업"}, OpenAsyncOtherBBuckPopup},
         {{"Noti/미션 성공 팝업"}, [] { Notices().OpenAsyncMissionSuccessPopup(USER_PHASE::OTHER, 400'000); }},
     };
 }
 
 Buttons DialogButtons() {
     return {
-        {{"Popup&Toast/ToastTest"},
-         [] { Toast::Open("게임계정과 다른계정으로 로그인하여 Test Play게임서비스 연결을 해제합니다."); }},
-        {{"Popup&Toast/Temporary_Error"}, [] { GlobalPopup::Temporary_Error(""); }},
-        {{"Popup&Toast/MessageBox"}, [] { GlobalPopup::MessageBox("email signIn failed"); }},
+        {{"Popup&Toast/ToastTest"}, ToastTest},
+        {{"Popup&Toast/Temporary_Error"}, Temporary_Error},
+        {{"Popup&Toast/MessageBox"}, MessageBox},
         {{"Popup&Toast/ConnectionFail"}, ConnectionFail},
     };
 }
@@ -184,24 +267,24 @@ Buttons InGameDebugHelper::GetMethodEnumerator() {
 
 Buttons InGameDebugHelper::MissionButtons() {
     return {
-        {{"Mission/ShowTest_3장"}, [] { Missions().UpdateMission(TableSamples::MissionOfThree()); }},
-        {{"Mission/ShowTest_2장"}, [] { Missions().UpdateMission(TableSamples::MissionOfTwo()); }},
+        {{"Mission/ShowTest_3장"}, ShowMissionTestThree},
+        {{"Mission/ShowTest_2장"}, ShowMissionTestTwo},
         {{"Mission/FailTest"}, [this] { FailMissionTest(); }},
-        {{"Mission/MySuccessTest"}, [] { Missions().MiniPopup().ShowMissionSuccess(USER_PHASE::MY); }},
-        {{"Mission/OtherSuccessTest"}, [] { Missions().MiniPopup().ShowMissionSuccess(USER_PHASE::OTHER); }},
-        {{"Mission/SubDeckLayoutMission"}, [] { SetFloorLayout(true); }},
-        {{"Mission/SubDeckLayoutNoMission"}, [] { SetFloorLayout(false); }},
+        {{"Mission/MySuccessTest"}, MySuccessMissionTest},
+        {{"Mission/OtherSuccessTest"}, OtherSuccessMissionTest},
+        {{"Mission/SubDeckLayoutMission"}, SubDeckLayoutMission},
+        {{"Mission/SubDeckLayoutNoMission"}, SubDeckLayoutNoMission},
         {{"Mission/ClearMissionCount"}, ClearMissionCount},
     };
 }
 
 Buttons InGameDebugHelper::InspectionButtons() {
     return {
-        {{"Ingame/유저 통계정보"}, [] { Panels().OpenDebugUserStaticMenu(); }},
+        {{"Ingame/유저 통계정보"}, ShowDebugUserStatics},
         {{"Ingame/캐시된 유저정보"}, ShowLocalUserInfo},
-        {{"Ingame/봇 레벨변경"}, [] { Panels().OpenBotDebugMenu(); }},
-        {{"Ingame/봇 디버깅정보"}, [] { Panels().GetBotDebugMenu().OpenDebug(true); }},
-        {{"Ingame/GPGS 정보"}, [] { Panels().OpenGPGSDebugMenu(); }},
+        {{"Ingame/봇 레벨변경"}, ShowBotMenu},
+        {{"Ingame/봇 디버깅정보"}, ShowBotDebug},
+        {{"Ingame/GPGS 정보"}, ShowDebugGPGS},
         {{"Ingame/리뷰 테스트-1"}, [this] { ShowReviewTest(); }},
         {{"Ingame/리뷰 테스트-2"}, [this] { ShowReviewTest2Async(); }},
         {{"Ingame/광고/인터스티셜"}, ShowInterstitial},
@@ -214,7 +297,7 @@ Buttons InGameDebugHelper::InspectionButtons() {
 Buttons InGameDebugHelper::EffectButtons() {
     return {
         {{"Ingame/레벨업이펙트"}, [this] { ShowInGameLevelUpEffect(); }},
-        {{"Effect Debug"}, [] { Panels().OpenEffectDebugMenu(); }},
+        {{"Effect Debug"}, ShowEffect},
     };
 }
 
