@@ -16,8 +16,12 @@ constexpr std::int64_t kWinnings = 1'000;
 constexpr std::int64_t kConflictingMoney = 10'000;
 
 // The cloud has no debug database to connect or cut off, so the two connection buttons change nothing.
-void SwitchConnection() {
+void GoOnline() {
     FirebaseManager::DebugDatabase();
+}
+
+void GoOffline() {
+    GoOnline();
 }
 
 bool CheckPlayer() {
@@ -73,8 +77,7 @@ void ConflictUserData() {
 
 FirebaseDebug::Buttons FirebaseDebug::GetMethodEnumerator() {
     return {
-        {{"RDB/Online"}, SwitchConnection}, {{"RDB/Offline"}, SwitchConnection},
-        {{"RDB/SignOut"}, SignOut},         {{"RDB/CommitWin"}, UserWin},
-        {{"RDB/MergeUser"}, MergeUser},     {{"RDB/유저데이터 충돌"}, ConflictUserData},
+        {{"RDB/Online"}, GoOnline},   {{"RDB/Offline"}, GoOffline},   {{"RDB/SignOut"}, SignOut},
+        {{"RDB/CommitWin"}, UserWin}, {{"RDB/MergeUser"}, MergeUser}, {{"RDB/유저데이터 충돌"}, ConflictUserData},
     };
 }

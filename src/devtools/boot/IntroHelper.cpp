@@ -60,6 +60,14 @@ void ForceCrash() {
     throw std::runtime_error("test exception please ignore");
 }
 
+void AppUpdateFlexibleUpdate() {
+    AppUpdateController::Instance()->FlexibleUpdate(false);
+}
+
+void AppUpdateImmediateUpdate() {
+    AppUpdateController::Instance()->ImmediateUpdate();
+}
+
 void AppUpdateComplete2() {
     Toast::OpenUpdate([] { return AppUpdateController::Instance()->InstallFlexibleUpdate(); });
 }
@@ -89,8 +97,8 @@ IntroHelper::Buttons IntroHelper::GetMethodEnumerator() {
         {{"IntroHelper/UserDelete"}, UserDelete},
         {{"IntroHelper/ForceCrash"}, ForceCrash},
         {{"IntroHelper/DebugMenuViewChange "}, [this] { ShowIntroDebug(); }},
-        {{"IntroHelper/AppUpdate/FlexibleUpdate"}, [] { AppUpdateController::Instance()->FlexibleUpdate(false); }},
-        {{"IntroHelper/AppUpdate/ImmediateUpdate"}, [] { AppUpdateController::Instance()->ImmediateUpdate(); }},
+        {{"IntroHelper/AppUpdate/FlexibleUpdate"}, AppUpdateFlexibleUpdate},
+        {{"IntroHelper/AppUpdate/ImmediateUpdate"}, AppUpdateImmediateUpdate},
         {{"IntroHelper/AppUpdate/Complete_New"}, AppUpdateComplete2},
         {{"IntroHelper/BannerTest"}, BannerTest},
         {{"IntroHelper/iOS Version"}, [this] { iOSAppStoreVersionCheck(); }},
