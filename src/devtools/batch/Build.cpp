@@ -65,6 +65,14 @@ ServerType GetBatchBuildServerType(const BatchCommand& command, BuildType buildT
                                                                                        : ServerType::QA;
 }
 
+std::string GetBatchBuildKeyStorePw(const BatchCommand& command) {
+    return command.TryGetValue(Type::KeyStore).value_or("");
+}
+
+std::string GetBatchBuildKeyAliasPw(const BatchCommand& command) {
+    return command.TryGetValue(Type::KeyAlias).value_or("");
+}
+
 bool GetBatchBuildAndroidBuildAAB(const BatchCommand& command) {
     return Host::ToQString(command.TryGetValue(Type::AndroidBuildAAB).value_or("")).toLower() != "false";
 }
@@ -98,9 +106,9 @@ Builder ForAndroid(const BatchCommand& command, BuildType buildType) {
     auto builder = MakeBuilder<BatchBuilderForAOS>(buildType, ProjectSetting::Instance().androidSetting, StoreName());
     const bool isAlder = ZPH_Environment::Instance().ProjectType == ProjectType::Alder;
     builder->keyStoreName = isAlder ? "../keystore/SiginingKeyStore.keystore" : "../keystore/UploadKeyStore.jks";
-    builder->keyStorePass = command.TryGetValue(Type::KeyStore).value_or("");
+    builder->keyStorePass = GetBatchBuildKeyStorePw(command);
     builder->keyAliasName = "Pando";
-    builder->keyAliasPass = command.TryGetValue(Type::KeyAlias).value_or("");
+    builder->keyAliasPass = GetBatchBuildKeyAliasPw(command);
     builder->buildAAB = GetBatchBuildAndroidBuildAAB(command);
     return builder;
 }
