@@ -18,6 +18,14 @@ using enum Gostop::CARD_INDEX;
 
 namespace {
 
+// The multiplier that the draw popup promises the next game, or nothing.
+std::string PromisedMultiple() {
+    const auto* popup = ResultLayer::Instance()->property("resultPopupDraw").value<QObject*>();
+    if (!popup->property("nextMultiple").value<QQuickItem*>()->isVisible())
+        return "";
+    return popup->property("nextMultipleImage").value<Host::Picture*>()->GetSprite().Name();
+}
+
 const Deal kFiveBrights{.leader = {M1_CAP, M8_CAP, M12_CAP_BE},
                         .follower = {M6_PEE1, M5_PEE1},
                         .floor = {M1_PEE1, M3_PEE1, M8_PEE1, M11_PEE1, M12_TEN},
@@ -126,15 +134,21 @@ TEST_F(ResultFlowTest, ABankruptPlayerIsRevivedForFree) {
     EXPECT_EQ(HouseData::MyMoney, GameData::BotLevelData().GetBotLevel().Money);
 }
 
-TEST_F(ResultFlowTest, ADrawDoublesTheNextGame) {
-    Open({.floor = {M3_CAP, M3_TEE_HONG, M3_PEE1, M3_PEE2}});
+TEST_F(ResultFlowTest, EachDrawDoublesTheNextGameAndThePopupSaysByHowMuch) {
+    const Deal fourOnTheFloor{.floor = {M3_CAP, M3_TEE_HONG, M3_PEE1, M3_PEE2}};
+    Open(fourOnTheFloor);
     ASSERT_TRUE(ShowsResult());
     EXPECT_TRUE(driver.Sees("나가리!"));
+    EXPECT_EQ(PromisedMultiple(), "txt_x2");
+    Arrange(fourOnTheFloor);
+    ASSERT_TRUE(driver.Tap("resultNext") && driver.WaitUntil([&] { return !Offers("resultNext"); }) && ShowsResult());
+    EXPECT_EQ(PromisedMultiple(), "txt_x4");
+    Snap("result-second-draw");
     Arrange(kFiveBrights);
     ASSERT_TRUE(driver.Tap("resultNext"));
     ASSERT_TRUE(PlayCard(M1_CAP) && PlayCard(M8_CAP) && PlayCard(M12_CAP_BE) && driver.Tap("stop") && ShowsResult());
     ASSERT_TRUE(driver.Tap("scoreDetail"));
-    EXPECT_TRUE(driver.Sees("x나가리2배") && driver.Sees("총 60점"));
+    EXPECT_TRUE(driver.Sees("x나가리4배") && driver.Sees("총 120점"));
 }
 
 TEST_F(ResultFlowTest, AnAdPaysOnlyWhenItIsWatchedAndTheInterstitialPrecedesOnlyAPlainGame) {

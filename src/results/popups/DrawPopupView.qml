@@ -8,6 +8,8 @@ ResultPopup_Draw {
 
     visible: false
     moneyPerpoint: stake
+    nextMultiple: promise
+    nextMultipleImage: twice
 
     ResultSheet {
         crest: "Results/crest_draw"
@@ -23,10 +25,12 @@ ResultPopup_Draw {
 
             BodyText { id: stake; x: 40; y: 22; height: 56; color: Theme.paperDark; font.pixelSize: Theme.smallSize }
             Row {
+                id: promise
+                objectName: "nextMultiple"
                 anchors { centerIn: parent; verticalCenterOffset: 16 }
 
                 DisplayText { height: twice.height; text: "다음 판"; size: 84; look: "white" }
-                Picture { id: twice; width: 348; height: 203; source: "SpriteAtlas/Common/UI_Common/txt_x2" }
+                Picture { id: twice; width: 348; height: 203 }
             }
         }
         BodyText { width: parent.width; height: 90; text: "승부를 가리지 못했어요." }

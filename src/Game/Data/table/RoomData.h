@@ -22,6 +22,9 @@ public:
     int NextGameCount = 0;
     int ContinueNextGameCount = 0;
     std::int64_t MoneyPerPoint = 0;
+    // What the draws and the bought steps multiply this game's score by; 1 when neither counts.
+    int SeriesMultiple() const { return 1 << (DrawGameCount + NextGameCount); }
+
     Gostop::RaceData RaceData;
 
     // RES_GAME_INIT and NTF_ROOM_INFO.

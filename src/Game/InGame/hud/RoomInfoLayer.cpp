@@ -26,7 +26,7 @@ void RoomInfoLayer::Clear() {
 }
 
 Host::Task<> RoomInfoLayer::PlayMultipleAnimation() {
-    const int multiple = 1 << (GameData::RoomData().DrawGameCount + GameData::RoomData().NextGameCount);
+    const int multiple = GameData::RoomData().SeriesMultiple();
     if (multiple == 1)
         return Host::Ready();
     m_multipleImage->SetSprite(SpriteAtlasLoader::CommonUI().GetSprite(fmt::format("txt_x{0}", multiple)));
