@@ -42,6 +42,7 @@ SettingLayer {
         NumberAnimation { id: entrance; target: sheet; property: "scale"; from: 0.92; to: 1; duration: 160; easing.type: Easing.OutBack }
         DialogFrame {
             id: sheet
+            objectName: "menuSheet"
             anchors.verticalCenterOffset: 12
             width: 1060
             padding: 84

@@ -15,9 +15,18 @@ DummyGraphic {
     readonly property Item titleLabel: titleText
     readonly property real contentWidth: width - 2 * padding
 
+    // A toast never hides a dialog's title or its close button: a dialog that would reach into the toasts' slot moves
+    // down, and one too tall for the rest of a short screen is shrunk to fit.
+    readonly property real fit: parent ? Math.min(1, (parent.height - Theme.toastClearance - Theme.screenMargin) / (height + 26)) : 1
+    readonly property real shownTop: y + height / 2 - fit * (height / 2 + 26)
+
     anchors.centerIn: parent
     width: Theme.dialogWidth
     height: column.y + column.height + 100
+    transform: [
+        Scale { origin.x: frame.width / 2; origin.y: frame.height / 2; xScale: frame.fit; yScale: frame.fit },
+        Translate { y: Math.max(0, Theme.toastClearance - frame.shownTop) }
+    ]
 
     data: [
         Picture {

@@ -12,6 +12,13 @@ using testing::UnorderedElementsAre;
 
 using ToastTest = AppTest;
 
+// What can be seen of a toast, which slides in under the edge of its strip.
+QRectF Seen(const QQuickItem* toast) {
+    const QQuickItem* strip = toast->parentItem();
+    const QRectF whole = toast->mapRectToScene(toast->boundingRect());
+    return strip->clip() ? whole.intersected(strip->mapRectToScene(strip->boundingRect())) : whole;
+}
+
 TEST_F(ToastTest, AtMostTwoShowAndNoneIsDropped) {
     for (const char* text : {"하나", "둘", "셋"})
         Toast::Open(text);
@@ -48,6 +55,25 @@ TEST_F(ToastTest, TheUpdateToastStaysUntilItHasInstalledOnce) {
     driver.Wait(1100);
     EXPECT_EQ(installs, 1);
     EXPECT_THAT(driver.Texts(), IsEmpty());
+}
+
+TEST_F(ToastTest, TheUpdateToastAndThePassingOnesNeverCoverEachOther) {
+    Toast::OpenUpdate([] { return Host::Delay(1); });
+    driver.Wait(200);
+    for (const char* text : {"하나", "둘", "셋"})
+        Toast::Open(text);
+    const auto* update = Host::Find<UpdateToastPopup>(Toast::Instance());
+    for (int frame = 0; frame < 200; ++frame) {
+        driver.Wait(16);
+        const QList<ToastPopup*> passing = Toast::Instance()->findChildren<ToastPopup*>();
+        for (const ToastPopup* toast : passing) {
+            EXPECT_FALSE(Seen(toast).intersects(update->mapRectToScene(update->boundingRect()))) << frame;
+            for (const ToastPopup* other : passing)
+                EXPECT_TRUE(toast == other || !Seen(toast).intersects(Seen(other))) << frame;
+        }
+        if (frame == 40)
+            Snap("toast-update-and-passing");
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "Game/InGame/dealer/DealerLayer.h"
 #include "Game/InGame/decks/MyHandDeck.h"
 #include "framework/sound/GlobalSoundList.h"
+#include "framework/toast/Toast.h"
+#include "framework/toast/ToastPopup.h"
 #include "framework/widgets/Toggle.h"
 #include "host/audio/AudioDevice.h"
 #include "journeys/menu/MenuTest.h"
@@ -106,8 +108,16 @@ TEST_F(MenuSettingsTest, MissionsAndTheFloorFollowFromTheNextGame) {
     OpenMenu(makeMissionDue);
     Tap({"missionOff", "floorStraight"});
     EXPECT_TRUE(ComesToSee("변경 된 기능은\n다음 판부터 적용됩니다."));
+    driver.Wait(300);
     Snap("menu-toast");
-    EXPECT_TRUE(driver.FindControl("closeMenu"));
+    // The toast leaves the menu's title and its close button in sight.
+    const auto onScreen = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    const auto* toast = Host::Find<ToastPopup>(Toast::Instance());
+    const auto* title =
+        SettingLayer::Instance()->findChild<QQuickItem*>("menuSheet")->property("titleLabel").value<QQuickItem*>();
+    ASSERT_TRUE(toast && title && driver.FindControl("closeMenu"));
+    EXPECT_FALSE(onScreen(toast).intersects(onScreen(title)));
+    EXPECT_FALSE(onScreen(toast).intersects(onScreen(driver.FindControl("closeMenu")->item)));
     EXPECT_TRUE(hasMission());
     EXPECT_FALSE(isFloorStraight());
 
@@ -116,6 +126,21 @@ TEST_F(MenuSettingsTest, MissionsAndTheFloorFollowFromTheNextGame) {
     ASSERT_TRUE(PlayUntil(IsMyTurn));
     EXPECT_FALSE(hasMission());
     EXPECT_TRUE(isFloorStraight());
+}
+
+TEST_F(MenuSettingsTest, TappingTheChoiceInForceAnnouncesNothing) {
+    OpenMenu();
+    Tap({"music"});
+    const std::vector<std::string> chosen = TogglesOn();
+    EXPECT_FALSE(HearsAnything([&] {
+        Tap({"missionOn", "floorScattered", "speedFast", "difficultyMiddle", "handBig"});
+    }));
+    driver.Wait(500);
+    EXPECT_FALSE(driver.Sees("변경 된 기능은\n다음 판부터 적용됩니다."));
+    EXPECT_EQ(TogglesOn(), chosen);
+
+    Tap({"missionOff"});
+    EXPECT_TRUE(ComesToSee("변경 된 기능은\n다음 판부터 적용됩니다."));
 }
 
 TEST_F(MenuSettingsTest, OnlyTheAdFreeEditionChoosesItsDifficulty) {

@@ -17,7 +17,13 @@ constexpr const char* TOAST_MESSAGE_FORMAT = "변경 된 기능은\n다음 판�
 
 void SettingChoice::OnCreate() {
     for (qsizetype index = 0; index < m_changers.size(); ++index)
-        m_changers[index]->GetToggle().OnValueChanged(this, [this, index](bool) { Choose(index); });
+        m_changers[index]->GetToggle().OnValueChanged(this, [this, index](bool isOn) {
+            // A tap on the choice already made switches nothing off: it stays chosen, silently.
+            if (isOn)
+                Choose(index);
+            else
+                m_changers[index]->GetToggle().SetIsOnWithoutNotify(true);
+        });
 }
 
 void SettingChoice::ShowChosen(qsizetype chosen) {
