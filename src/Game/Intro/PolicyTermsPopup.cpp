@@ -44,7 +44,8 @@ void PolicyTermsPopup::SetPopup(OnPopupButtonClick receiver, const Params& texts
     GlobalPopup::Assert(texts.size() == 3, "");
     m_gameServiceToggle->SetIsOn(IsTrue(texts[0]));
     m_personalInfoToggle->SetIsOn(IsTrue(texts[1]));
-    m_adsInfoToggle->SetIsOn(IsTrue(texts[2]) || ZPH_Environment::isBirch());
+    // The ad-free edition never asks for advertising messages, so it never records a consent to them.
+    m_adsInfoToggle->SetIsOn(IsTrue(texts[2]) && !ZPH_Environment::isBirch());
     m_adsInfoObj->setVisible(!ZPH_Environment::isBirch());
     CheckToggleData();
 }
@@ -73,7 +74,7 @@ void PolicyTermsPopup::OnClickPersonalInfo() {
 
 void PolicyTermsPopup::CheckToggleData() {
     const bool hasRequired = m_gameServiceToggle->IsOn() && m_personalInfoToggle->IsOn();
-    m_allToggle->SetIsOn(hasRequired && m_adsInfoToggle->IsOn());
+    m_allToggle->SetIsOn(hasRequired && (m_adsInfoToggle->IsOn() || ZPH_Environment::isBirch()));
     m_startButtonOn->setVisible(hasRequired);
     m_startButtonOff->setVisible(!hasRequired);
     GameData::localPolicyTermsData().SetLocalPolicyTerms(hasRequired);

@@ -1,5 +1,6 @@
 #include "framework/environment/ZPH_Environment.h"
 #include "journeys/boot/BootTest.h"
+#include "platform/local/cloud/LocalCloud.h"
 
 using namespace testing;
 
@@ -40,12 +41,21 @@ TEST_F(TermsTest, StartNeedsBothRequiredConsentsAndTheChoiceSurvivesACrash) {
     EXPECT_EQ(RecordInCloud().Child("pushNotificationEnabled").Value(), false);
 }
 
-TEST_F(TermsTest, TheAdFreeEditionsHiddenRowCountsAsTicked) {
+TEST_F(TermsTest, TheAdFreeEditionRecordsNoConsentToTheAdsItNeverAskedAbout) {
     Launch();
     ExpectTicksAfter("agreeTerms", "agreeTerms");
     ExpectTicksAfter("agreePrivacy", "agreeAll agreeTerms agreePrivacy start");
     ExpectTicksAfter("agreeAll", "");
-    EXPECT_TRUE(GameData::localPolicyTermsData().LocalPushNotificationEnabled());
+    ExpectTicksAfter("agreeAll", "agreeAll agreeTerms agreePrivacy start");
+    EXPECT_FALSE(GameData::localPolicyTermsData().LocalPushNotificationEnabled());
+    Snap("terms-ad-free");
+
+    ASSERT_TRUE(PassBoot());
+    EXPECT_EQ(RecordInCloud().Child("pushNotificationEnabled").Value(), false);
+    EXPECT_FALSE(GameData::UserInfo().pushNotificationEnabled);
+    const Platform::DeviceFile topics(app->DataDir() / Platform::LocalCloud::kPushTopicsFile);
+    const boost::json::value* topic = topics.Find("Zph_Birch_live_aos");
+    EXPECT_TRUE(!topic || *topic == false);
 }
 
 TEST_F(TermsTest, TheLinksOpenTheShippedPagesUnlessAHostIsSet) {
