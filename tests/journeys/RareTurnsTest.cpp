@@ -2,6 +2,8 @@
 #include "Game/Data/GameData.h"
 #include "Game/InGame/bridge/ReqLogic.h"
 #include "Game/InGame/dealer/DealerLayer.h"
+#include "Game/InGame/decks/MyHandDeck.h"
+#include "Game/InGame/notices/NotiLayer.h"
 #include "framework/log/Debug.h"
 #include "journeys/JourneyTest.h"
 
@@ -103,6 +105,16 @@ TEST_F(RareTurnsTest, AnOpponentInterruptedByANewGameChoosesNoMore) {
 TEST_F(RareTurnsTest, AShakeIsAskedAndThenTheTurnIsPlayed) {
     Open({.leader = {M3_CAP, M3_PEE1, M3_PEE2}, .pile = {M7_PEE1, M9_PEE1, M3_TEE_HONG}});
     ASSERT_TRUE(PlayCard(M3_PEE1));
+    ASSERT_TRUE(driver.WaitUntil([&] { return driver.FindControl("shakeYes").has_value(); }));
+    driver.Wait(600);
+    // While the player decides, the tapped card is back in its place in the hand.
+    const auto& hand = static_cast<MyHandDeck&>(Side(USER_PHASE::MY).handDeck());
+    const auto slot = std::ranges::find_if(hand.Slots(), [](const CardEvent* slot) {
+        return slot->GetCard() && slot->GetCard()->CardInfo().Index == M3_PEE1;
+    });
+    ASSERT_NE(slot, hand.Slots().end());
+    EXPECT_EQ((*slot)->GetCard()->parentItem(), *slot);
+    EXPECT_EQ((*slot)->GetCard()->scale(), 1);
     Answer("shakeYes");
     FinishRound();
     EXPECT_EQ(GameData::RoomData().RaceData.UserRaceData.My.ShakeCount, 1);
@@ -211,6 +223,26 @@ TEST_F(RareTurnsTest, TheGukjinMovesThenThePlayerGoesAndStops) {
     Answer("stop");
     ExpectResult(Gostop::GAME_RESULT_TYPE::MY_WIN);
     EXPECT_THAT(effects, ElementsAre("Godori", "Stop"));
+}
+
+TEST_F(RareTurnsTest, FourOfAMonthOnTheFloorOrInBothHandsIsADrawThatShowsTheFour) {
+    const auto shown = [&](const char* popup) {
+        const auto* notice = NotiLayer::Instance()->property(popup).value<QQuickItem*>();
+        EXPECT_TRUE(driver.WaitUntil([&] { return notice->isVisible(); })) << popup;
+        driver.Wait(400);
+        Snap(popup);
+        std::vector<Gostop::CARD_INDEX> cards;
+        for (const NoticeCard* card : notice->findChildren<NoticeCard*>())
+            cards.push_back(Gostop::CARD_INDEX(card->property("cardIndex").toInt()));
+        return cards;
+    };
+    Open({.floor = {M3_PEE2, M3_CAP, M3_TEE_HONG, M3_PEE1}});
+    EXPECT_THAT(shown("fourCardSubPopup"), ElementsAre(M3_CAP, M3_TEE_HONG, M3_PEE1, M3_PEE2));
+    ExpectResult(Gostop::GAME_RESULT_TYPE::DRAW);
+
+    Arrange({.leader = {M5_TEN, M5_TEE_CHO, M5_PEE1, M5_PEE2}, .follower = {M6_TEN, M6_TEE_CHUNG, M6_PEE1, M6_PEE2}});
+    ASSERT_TRUE(driver.Tap("resultNext"));
+    EXPECT_THAT(shown("fourCardBothPopup"), ElementsAre(M5_TEN, M5_TEE_CHO, M5_PEE1, M5_PEE2));
 }
 
 TEST_F(RareTurnsTest, FourOfAMonthInTheHandMayTakeTheWin) {

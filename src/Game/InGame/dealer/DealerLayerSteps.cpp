@@ -93,9 +93,11 @@ Task<> DealerLayer::ShakeCardProcess(Records shown, USER_PHASE user) {
         co_return;
     shown.resize(4);
     Tally(&HistroyRecordInfo::MyShakeCount, user);
-    if (user == USER_PHASE::MY)
+    if (user == USER_PHASE::MY) {
+        // The tapped card goes back into the hand while the player decides, and is played with the answer.
+        AnimationController().myDeck().AlignHandDeck();
         co_await NotiLayer::Instance()->OpenAsyncAskShakePopup(shown[0], shown[1], shown[2], shown[3]);
-    else if (user == USER_PHASE::OTHER)
+    } else if (user == USER_PHASE::OTHER)
         BotPlayer::Instance()->ShakeSelect();
 }
 

@@ -6,6 +6,8 @@
 
 #include <fmt/ranges.h>
 
+#include <map>
+
 using Gostop::CARD_INDEX;
 using Gostop::USER_PHASE;
 
@@ -22,6 +24,20 @@ void Announce(std::string_view opener, const Arguments&... arguments) {
 
 Host::Task<> ShowUntilClosed(NotiPopupBase* popup) {
     co_await popup->OpenAsync();
+}
+
+// The notices of a drawn deal show the four cards of a month that a deck was dealt, from the table's copy.
+void ShowFourOfAMonth(ChoiceFourCardPopup& popup, Gostop::DECK_INDEX deck) {
+    std::map<Gostop::CARD_MONTH, std::vector<CARD_INDEX>> months;
+    for (const Gostop::Card& card : GameData::CardData().CardList)
+        if (card.DeckIndex == deck)
+            months[card.Month()].push_back(card.Index);
+    const auto four = std::ranges::find(months, 4U, [](const auto& month) { return month.second.size(); });
+    if (four == months.end())
+        return Debug::LogWarn("No four of a month in {0}", deck);
+    std::vector<CARD_INDEX> cards = four->second;
+    std::ranges::sort(cards);
+    popup.SetPopup(cards[0], cards[1], cards[2], cards[3]);
 }
 
 } // namespace
@@ -53,11 +69,13 @@ Host::Task<> NotiLayer::OpenAsyncOtherFourCardPopup(CARD_INDEX c1, CARD_INDEX c2
 
 Host::Task<> NotiLayer::OpenAsyncSubFourCardPopup() {
     Announce(__func__);
+    ShowFourOfAMonth(*m_fourCardSubPopup, Gostop::DECK_INDEX::SUB);
     return ShowUntilClosed(m_fourCardSubPopup);
 }
 
 Host::Task<> NotiLayer::OpenAsyncBothFourCardPopup() {
     Announce(__func__);
+    ShowFourOfAMonth(*m_fourCardBothPopup, Gostop::HandDeckOf(USER_PHASE::MY));
     return ShowUntilClosed(m_fourCardBothPopup);
 }
 

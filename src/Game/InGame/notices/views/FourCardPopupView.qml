@@ -5,8 +5,10 @@ import Theme
 ChoiceFourCardPopup {
     id: popup
 
-    // The player's question; otherwise the notice about the opponent's hand.
+    // The player's question; otherwise a notice, by default about the opponent's hand.
     property bool asks: false
+    property string title: asks ? "총통!" : "상대방 총통!"
+    property string text: asks ? "같은 달 네 장이 모두 들어왔어요." : "상대방이 같은 달 네 장을 모두 가졌어요."
 
     anchors.fill: parent
     canvasGroup: panel.face
@@ -18,11 +20,11 @@ ChoiceFourCardPopup {
         id: panel
 
         asks: popup.asks
-        title: asks ? "총통!" : "상대방 총통!"
+        title: popup.title
 
         NoticeCardRow { id: row }
         NoticeText {
-            text: popup.asks ? "같은 달 네 장이 모두 들어왔어요." : "상대방이 같은 달 네 장을 모두 가졌어요."
+            text: popup.text
             font.pixelSize: popup.asks ? Theme.largeSize : Theme.bodySize
         }
         ButtonRow {
