@@ -2,6 +2,8 @@
 #include "Game/Data/GameData.h"
 #include "Game/InGame/bridge/FromLogic.h"
 #include "Game/InGame/bridge/ReqLogic.h"
+#include "Game/InGame/dealer/DealerLayer.h"
+#include "Game/InGame/decks/MyHandDeck.h"
 #include "framework/store/UserDefault.h"
 #include "journeys/JourneyTest.h"
 #include "results/mission/MissionLayer.h"
@@ -51,6 +53,15 @@ TEST_F(MissionTest, IsAnnouncedThenFollowedCardByCardAndWon) {
     driver.Wait(800);
     Snap("mission-banner");
     EXPECT_FALSE(FromLogic::Instance()->IsIdle() || Panel().isVisible());
+    // Play waits for the panel, and a card tapped meanwhile stays in the hand.
+    const auto& hand = static_cast<MyHandDeck&>(DealerLayer::Instance()->AnimationController().myDeck().handDeck());
+    EXPECT_THAT(hand.Slots(), Each(Not(Property(&CardEvent::Enable, true))));
+    const auto held = [&] { return std::ranges::count_if(hand.Slots(), &CardEvent::GetCard); };
+    const auto dealt = held();
+    const CardEvent* first = hand.Slots().front();
+    driver.Tap(first->mapToScene(first->boundingRect().center()).toPoint());
+    ASSERT_TRUE(WaitForMyTurn());
+    EXPECT_EQ(held(), dealt);
     ASSERT_TRUE(PlayCard(M1_CAP) && WaitForMyTurn());
     Snap("mission-panel");
     EXPECT_EQ(Panel().x() + Panel().width(), 1070);

@@ -3,6 +3,7 @@
 #include "Game/Data/GameData.h"
 #include "Game/InGame/bridge/FromLogic.h"
 #include "Game/InGame/dealer/DealerLayer.h"
+#include "Game/InGame/decks/MyHandDeck.h"
 #include "Game/InGame/effects/InGameSound.h"
 #include "framework/log/Debug.h"
 #include "framework/store/UserDefault.h"
@@ -65,6 +66,13 @@ void MissionLayer::UpdateMissionPopup(const Mission& mission) {
 
 Host::Task<> MissionLayer::OpenMissionPopup() {
     Debug::LogVerb("OpenMissionPopup");
+    // Play waits for the panel to dock, so the hand waits too: a card tapped now would hang above it.
+    const QPointer hand = &static_cast<MyHandDeck&>(DealerLayer::Instance()->AnimationController().myDeck().handDeck());
+    hand->Hold(true);
+    const auto release = qScopeGuard([hand] {
+        if (hand)
+            hand->Hold(false);
+    });
     InGameSound::Instance()->Play("Mission_Big_Show");
     co_await m_bigPopup->OpenAnimation();
     co_await m_miniPopup->OpenAnimation();

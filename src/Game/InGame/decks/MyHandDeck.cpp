@@ -86,8 +86,14 @@ std::vector<DeckTiming> MyHandDeck::Timings() {
 }
 
 void MyHandDeck::HandTouchEnable(bool enable) {
+    m_isTouchWanted = enable;
     for (CardEvent* slot : m_slots)
-        slot->SetEnable(enable);
+        slot->SetEnable(enable && !m_isHeld);
+}
+
+void MyHandDeck::Hold(bool isHeld) {
+    m_isHeld = isHeld;
+    HandTouchEnable(m_isTouchWanted);
 }
 
 CardEvent* MyHandDeck::SlotAt(QPointF scenePoint) const {

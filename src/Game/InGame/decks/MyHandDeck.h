@@ -24,6 +24,8 @@ public:
     Host::Task<> SelectCard(Card* card, SubDeck& floor) override;
 
     void HandTouchEnable(bool enable);
+    // While held, the hand takes no tap, and it is as playable as it was asked to be when it is let go.
+    void Hold(bool isHeld);
     void SetDeckLayoutAlign(bool left) { m_isLeftAligned = left; }
 
     const std::vector<CardEvent*>& Slots() const { return m_slots; }
@@ -38,5 +40,7 @@ private:
     void Unlink(const Card* card);
 
     std::vector<CardEvent*> m_slots;
+    bool m_isTouchWanted = false;
+    bool m_isHeld = false;
     CardAnimationConst m_rotateCardInHandAnimationConst;
 };
