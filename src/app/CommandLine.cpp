@@ -77,5 +77,8 @@ Host::Options CommandLine::GameOptions(bool isRelease) const {
                           .cloudFile = m_parser.value("cloud").toStdString()};
     if (options.dataDir.empty())
         options.dataDir = DefaultDataDir(options);
+    options.picturesDir =
+        std::filesystem::path(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation).toStdString()) /
+        "gostop";
     return options;
 }

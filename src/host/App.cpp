@@ -168,6 +168,10 @@ std::filesystem::path App::CacheDir() {
     return folder.isEmpty() ? std::filesystem::path() : std::filesystem::path(folder.toStdString());
 }
 
+std::filesystem::path App::PicturesDir() const {
+    return m_options.picturesDir.empty() ? m_options.dataDir / "Pictures" : m_options.picturesDir;
+}
+
 int App::Run() {
     m_window->show();
     return m_hasQuit ? 0 : QGuiApplication::exec();

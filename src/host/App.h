@@ -30,6 +30,7 @@ public:
 
     const Options& GetOptions() const { return m_options; }
     const std::filesystem::path& DataDir() const { return m_options.dataDir; }
+    std::filesystem::path PicturesDir() const;
     // Where what can be made again is kept; empty when the system names no such folder.
     static std::filesystem::path CacheDir();
     Window& GetWindow() const { return *m_window; }

@@ -19,6 +19,8 @@ struct Options {
     bool isRelease = true;
     std::filesystem::path dataDir;
     std::filesystem::path cloudFile; // Empty: inside the data folder.
+    // Where a desktop keeps the pictures that the player shares. Empty: inside the data folder.
+    std::filesystem::path picturesDir;
 
     // No display and no audio device, and time moves only when the clock is stepped.
     bool offscreen = false;

@@ -15,8 +15,8 @@ using namespace Vosk::Utill;
 namespace {
 
 std::string ScreenshotPath() {
-    // Qt counts the hours to 12 only beside an AM or PM, which is then cut off.
-    const QString time = QLocale::c().toString(Host::Clock::Now(), "yyyyMMddhhmmssAP").chopped(2);
+    // On a 24-hour clock, so that captures twelve hours apart keep apart.
+    const QString time = QLocale::c().toString(Host::Clock::Now(), "yyyyMMddHHmmss");
     return Host::App::Instance().DataDir() / fmt::format("Screenshot_{0}.png", time.toStdString());
 }
 

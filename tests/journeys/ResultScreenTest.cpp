@@ -172,8 +172,23 @@ TEST_F(ResultScreenTest, SharingWritesOneScreenshotAndFillsInTheText) {
     Host::Clock::SetNow(QDateTime({2027, 1, 2}, {15, 4, 5}));
     ASSERT_TRUE(driver.Tap("resultShare"));
     ASSERT_TRUE(driver.WaitUntil([&] { return driver.Sees("[resultScore] 7 1억 2345만(link)"); }));
-    const QImage picture(QString::fromStdString(app->DataDir() / "Screenshot_20270102030405.png"));
+    const QImage picture(QString::fromStdString(app->DataDir() / "Screenshot_20270102150405.png"));
     EXPECT_EQ(picture.size(), app->GetWindow().size());
+}
+
+TEST_F(ResultScreenTest, OnTheDesktopSharingKeepsEachPictureAmongThePlayersPictures) {
+    Open();
+    GameData::ServiceData().ResultWinShareInfo = {"message", "link"};
+    Show(MY_WIN, kSmallScore);
+    for (const int hour : {3, 15}) {
+        Host::Clock::SetNow(QDateTime({2027, 1, 2}, {hour, 4, 5}));
+        ASSERT_TRUE(driver.Tap("resultShare"));
+        driver.Wait(300);
+    }
+    EXPECT_TRUE(driver.WaitUntil([&] { return driver.Sees("사진을 저장했습니다.\n" + app->PicturesDir().string()); }));
+    Snap("result-shared-on-desktop");
+    for (const char* name : {"Screenshot_20270102030405.png", "Screenshot_20270102150405.png"})
+        EXPECT_TRUE(std::filesystem::exists(app->PicturesDir() / name)) << name;
 }
 
 } // namespace

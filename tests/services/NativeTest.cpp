@@ -88,11 +88,17 @@ TEST_F(NativeTest, TheDesktopNeedsNoAndroidRuntime) {
     options.platform = Host::RuntimePlatform::Desktop;
     Start();
     Platform::Services::Get().androidRuntime.reset();
-    Native().Sharing("subject", "title", "text");
-    EXPECT_TRUE(driver.WaitUntil([&] { return driver.Sees("Sharing subject/title"); }));
     EXPECT_TRUE(Write("file", "content"));
     EXPECT_EQ(Read("file"), "content");
     EXPECT_FALSE(Write("missing/file", "content"));
+    EXPECT_THAT(driver.TakeErrors(), SizeIs(1));
+
+    // Sharing keeps a copy among the player's pictures, and says where.
+    Native().Sharing("subject", "title", "text", options.dataDir / "file");
+    EXPECT_TRUE(driver.WaitUntil([&] { return driver.Sees("사진을 저장했습니다.\n" + app->PicturesDir().string()); }));
+    EXPECT_EQ(ContentsOf(app->PicturesDir() / "file"), "content");
+    Native().Sharing("subject", "title", "text", options.dataDir / "gone");
+    EXPECT_TRUE(driver.WaitUntil([&] { return driver.Sees("사진을 저장하지 못했습니다."); }));
     EXPECT_THAT(driver.TakeErrors(), SizeIs(1));
 }
 

@@ -99,6 +99,8 @@ Host::Options DriveOptions(const CommandLine& commandLine) {
     const QCommandLineParser& parser = commandLine.Parser();
     Host::Options options = commandLine.GameOptions(!parser.isSet("dev"));
     options.offscreen = true;
+    // What a run shares stays with its data, out of the user's pictures.
+    options.picturesDir.clear();
 
     const QStringList size = parser.value("size").split('x');
     options.windowSize = QSize(size.value(0).toInt(), size.value(1).toInt());

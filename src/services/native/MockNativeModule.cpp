@@ -2,6 +2,7 @@
 
 #include "framework/log/Debug.h"
 #include "framework/toast/Toast.h"
+#include "host/App.h"
 
 #include <QSysInfo>
 
@@ -13,11 +14,26 @@ std::string MockNativeModule::getOSVersion() const {
     return QSysInfo::prettyProductName().toStdString();
 }
 
+// With no share sheet, the picture goes where the player keeps pictures, and the player is told where that is.
 bool MockNativeModule::Sharing(const std::string& subject, const std::string& title, const std::string& msg,
                                const std::filesystem::path& path) {
     const std::string summary = fmt::format("Sharing {}/{}", subject, title);
-    Toast::Open(summary);
     Debug::LogVerb("{}\n{}\n{}", summary, msg, path.string());
+    if (path.empty()) {
+        Toast::Open(summary);
+        return true;
+    }
+    const std::filesystem::path kept = Host::App::Instance().PicturesDir() / path.filename();
+    std::error_code failure;
+    std::filesystem::create_directories(kept.parent_path(), failure);
+    if (!failure)
+        std::filesystem::copy_file(path, kept, std::filesystem::copy_options::overwrite_existing, failure);
+    if (failure) {
+        Debug::LogError("Sharing failed: {0} {1}", kept.string(), failure.message());
+        Toast::Open("사진을 저장하지 못했습니다.");
+        return false;
+    }
+    Toast::Open(fmt::format("사진을 저장했습니다.\n{0}", kept.parent_path().string()));
     return true;
 }
 
