@@ -18,11 +18,11 @@ TutorialPopup {
             parentRoot: pageArea
             gameObjectPrefab: ProjectLoad_ScriptableObject {
                 objectName: "TutorialPages"
-                alder: "Tutorial/TutorialPages"
-                birch: alder
-                cedar: alder
-                maple: alder
-                willow: alder
+                alder: "Tutorial/TutorialPages_Alder"
+                birch: "Tutorial/TutorialPages_Birch"
+                cedar: "Tutorial/TutorialPages_Cedar"
+                maple: "Tutorial/TutorialPages_Maple"
+                willow: "Tutorial/TutorialPages_Willow"
             }
             onAction: pageSet => tutorial.LoadFinish(pageSet)
         }

@@ -1,9 +1,11 @@
-// The explanation pages that all editions share. Each page fills the set, which is 800 by 1100 units.
+// The explanation pages, as each edition's page set dresses them. Each page fills the set, which is 800 by 1100 units.
 import QtQuick
 import Gostop
 import Theme
 
 TutorialPage {
+    id: book
+
     anchors.fill: parent
     pageList: [months, turn, kinds, sets, luck, risks, goStop, penalties]
 
@@ -154,7 +156,7 @@ TutorialPage {
         id: penalties
 
         heading: "박을 씌우면 두 배!"
-        moral: "상대방의 돈을 모두 따면 레벨이 올라요.\n이제 한 판 쳐 볼까요?"
+        moral: "상대방의 돈을 모두 따면 레벨이 올라요.\n이제 " + book.brandName + " 한 판 쳐 볼까요?"
 
         LessonRows {
             rows: [[[0, 28, 40], "광박", "gold", "광으로 점수를 냈는데\n상대방은 광이 없을 때"],

@@ -1,0 +1,2 @@
+// The explanation pages of the Alder edition.
+LessonBook { edition: "Alder" }

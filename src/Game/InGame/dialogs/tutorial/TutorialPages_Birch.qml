@@ -1,0 +1,2 @@
+// The explanation pages of the Birch edition.
+LessonBook { edition: "Birch" }

@@ -1,0 +1,2 @@
+// The explanation pages of the Cedar edition.
+LessonBook { edition: "Cedar" }

@@ -1,0 +1,2 @@
+// The explanation pages of the Maple edition.
+LessonBook { edition: "Maple" }

@@ -1,0 +1,2 @@
+// The explanation pages of the Willow edition.
+LessonBook { edition: "Willow" }
