@@ -2,6 +2,7 @@
 #include "Game/Data/GameData.h"
 #include "Game/InGame/dealer/DealerLayer.h"
 #include "Game/InGame/effects/InGameSound.h"
+#include "Game/InGame/hud/RoomInfoLayer.h"
 #include "Game/InGame/hud/TopLayer.h"
 #include "host/Clock.h"
 #include "results/ResultLayer.h"
@@ -58,6 +59,7 @@ Host::Task<> ResultLayer::PlayEnemyNameChangeEffect() {
     co_await m_effectEnemyNameChange->Run();
     panels.Name(USER_PHASE::OTHER).SetName(next.Name);
     panels.MoneyScore(USER_PHASE::OTHER).SetMoney(next.Money);
+    RoomInfoLayer::Instance()->ShowStake(next.Mpp);
     co_await m_effectEnemyNameChange->Hide();
 }
 

@@ -121,6 +121,9 @@ TEST_F(ResultFlowTest, AnAllInIsFollowedByTheLevelUp) {
     Snap("result-level-up");
     EXPECT_THAT(driver.Texts(), Contains("2").Times(2)) << "the popup's medal and the top bar's";
     EXPECT_EQ(User().Level(), 1);
+    const std::int64_t stake = GameData::BotLevelData().GetBotLevel(2).Mpp;
+    EXPECT_TRUE(driver.Sees("점 " + Vosk::Utill::MoneyString::getDivMoneyString(stake, 2, false)))
+        << "the new opponent's stake, with the new opponent";
     ASSERT_TRUE(ComesToOffer("fourCardStop"));
     EXPECT_EQ(HouseData::MyLevel, 2);
 }

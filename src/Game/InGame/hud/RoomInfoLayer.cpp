@@ -15,9 +15,13 @@ void RoomInfoLayer::OnStart() {
 }
 
 void RoomInfoLayer::Show(const RoomData& room) {
-    m_moneyPerPointText.SetText("점 " + Vosk::Utill::MoneyString::getDivMoneyString(room.MoneyPerPoint, 2, false));
+    ShowStake(room.MoneyPerPoint);
     if (!ZPH_Environment::isRelease())
         m_debugTurnPhaseText.SetText(fmt::format("{0} 턴 {1} 순서", room.RaceData.TurnCount, room.UserPhase()));
+}
+
+void RoomInfoLayer::ShowStake(std::int64_t moneyPerPoint) {
+    m_moneyPerPointText.SetText("점 " + Vosk::Utill::MoneyString::getDivMoneyString(moneyPerPoint, 2, false));
 }
 
 void RoomInfoLayer::Clear() {

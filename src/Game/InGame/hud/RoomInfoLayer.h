@@ -22,6 +22,9 @@ class RoomInfoLayer : public InGameLayer<RoomInfoLayer> {
 public:
     void Clear() override;
 
+    // Until the engine tells the room's stake, as when a level-up has brought the next opponent.
+    void ShowStake(std::int64_t moneyPerPoint);
+
     // Done at once in a game for the plain stake.
     Host::Task<> PlayMultipleAnimation();
 
