@@ -139,9 +139,10 @@ TEST_F(ResultFlowTest, ABankruptPlayerIsRevivedForFree) {
 
 TEST_F(ResultFlowTest, EachDrawDoublesTheNextGameAndThePopupSaysByHowMuch) {
     const Deal fourOnTheFloor{.floor = {M3_CAP, M3_TEE_HONG, M3_PEE1, M3_PEE2}};
-    Open(fourOnTheFloor);
+    Open(fourOnTheFloor, [] { User().recordUserInfo.WinningStreak = 2; });
     ASSERT_TRUE(ShowsResult());
     EXPECT_TRUE(driver.Sees("나가리!"));
+    EXPECT_TRUE(driver.Sees("현재 0연승 중")) << "a draw ends the streak";
     EXPECT_EQ(PromisedMultiple(), "txt_x2");
     Arrange(fourOnTheFloor);
     ASSERT_TRUE(driver.Tap("resultNext") && driver.WaitUntil([&] { return !Offers("resultNext"); }) && ShowsResult());

@@ -82,6 +82,19 @@ TEST_F(MenuAccountTest, AnAccountsOwnRecordTakesOverWhenTheMenuCloses) {
     EXPECT_EQ(GameData::SettingData().Speed.Value(), GAME_SPEED::SLOW);
 }
 
+TEST_F(MenuAccountTest, TheTopBarShowsTheAdoptedRecordAtOnce) {
+    OpenMenuOnSecondDevice();
+    Player().recordUserInfo.WinningStreak = 2;
+    Player().recordUserInfo.SetTotalWin(5);
+    ASSERT_TRUE(driver.Sees("현재 2연승 중") && driver.Sees("5승0패"));
+    Tap({"accountLink", "account1"});
+    ChooseTheCloudsRecord();
+    Tap({"account1", "ok"});
+    const RecordUserInfo& adopted = Player().recordUserInfo;
+    EXPECT_TRUE(driver.Sees(fmt::format("현재 {0}연승 중", adopted.WinningStreak)));
+    EXPECT_TRUE(driver.Sees(fmt::format("{0}승{1}패", adopted.TotalWin(), adopted.TotalLose())));
+}
+
 TEST_F(MenuAccountTest, TheGuestsGameBehindTheMenuIsNeverBookedOnTheAccountsRecord) {
     OpenMenuOnSecondDevice();
     Tap({"accountLink", "account1"});

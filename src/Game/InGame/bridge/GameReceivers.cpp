@@ -118,6 +118,8 @@ void BookResult(const GameResult& result) {
     user.recordUserInfo.UpdateTodayRecord();
     ResultLayer::Instance()->SnapshotForUI();
     user.recordUserInfo.UpdateTotalRecord();
+    // A draw ends the winning streak and changes neither money nor totals, so the labels are told of it here.
+    user.NotifyChanged();
 }
 
 // The gate stays open: the result screen need not wait for the cloud.
