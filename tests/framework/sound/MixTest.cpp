@@ -89,6 +89,9 @@ protected:
         if (!figures.contains(name)) {
             const auto& clip = *Clips().at(name);
             figures[name].sound = Loudness::Read(clip.Path(), clip.Gain());
+            // A clip that cannot be read would pass every check as silence.
+            const auto& channels = figures[name].sound.channels;
+            EXPECT_TRUE(!channels.empty() && channels.front().size() > 441) << name;
         }
         return figures[name];
     }
@@ -99,8 +102,12 @@ protected:
         static const auto clips = [] {
             std::map<std::string, std::shared_ptr<Host::AudioClip>> clips;
             for (const char* name : {"Global", "InGameCommon", "InGameMy", "InGameOther"})
-                for (const SoundGroup group(name); const SoundPreset& preset : group.Presets())
-                    clips.emplace(preset.clip->Name(), preset.clip);
+                for (const SoundGroup group(name); const SoundPreset& preset : group.Presets()) {
+                    if (preset.clip)
+                        clips.emplace(preset.clip->Name(), preset.clip);
+                    else
+                        ADD_FAILURE() << "no clip for " << preset.name;
+                }
             return clips;
         }();
         return clips;
@@ -118,7 +125,7 @@ protected:
         std::vector<std::string> calls;
         for (const char* name : {"InGameMy", "InGameOther"})
             for (const SoundGroup group(name); const SoundPreset& preset : group.Presets())
-                if (std::ranges::find(kJingles, preset.clip->Name()) == kJingles.end())
+                if (preset.clip && std::ranges::find(kJingles, preset.clip->Name()) == kJingles.end())
                     calls.push_back(preset.clip->Name());
         return calls;
     }
