@@ -155,6 +155,12 @@ JsonDictionary Card::ToJson() const {
             {"card_icon", static_cast<std::int64_t>(CardIcon)}};
 }
 
+void Card::RefreshJson(boost::json::object& record) const {
+    record.at("card_index_open") = m_open;
+    record.at("deck_index") = EnumName(DeckIndex);
+    record.at("card_icon") = static_cast<std::int64_t>(CardIcon);
+}
+
 JsonDictionary Card::ToJsonIndex() const {
     return {{"index", ToNumber(Index)}};
 }

@@ -157,7 +157,12 @@ void House::UpdateCardIcon(bool isClear) {
         CardLogicCardIcon::CardIconClear();
     else
         CardLogicCardIcon::CardIconUpdate(USER_PHASE::MY);
-    NtfCardIcon(ToJsonList(HouseData::CardArray));
+    if (m_everyCardIcon.empty())
+        m_everyCardIcon = {{"changed_card_list", ToJsonList(HouseData::CardArray)}};
+    boost::json::array& records = m_everyCardIcon.at("changed_card_list").get_array();
+    for (std::size_t card = 0; card < records.size(); ++card)
+        HouseData::CardArray.at(card).RefreshJson(records[card].get_object());
+    Ntf(LOGIC_MSG::NTF_CARD_ICON, m_everyCardIcon);
 }
 
 void House::UpdateMissionCardIcon() {
