@@ -21,6 +21,9 @@ constexpr std::array<ALCint, 7> kLoopbackFormat{ALC_FORMAT_CHANNELS_SOFT,
                                                 ALC_FREQUENCY,
                                                 AudioDevice::kLoopbackRate,
                                                 0};
+// The limiter would cost more than the music itself, on every sample and with nothing playing loud; and mixing
+// twenty times a second instead of forty-three halves the wake-ups, for a delay of a sound that nobody hears.
+constexpr std::array<ALCint, 5> kSpeakersFormat{ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_REFRESH, 20, 0};
 
 struct AppDevice : QObject {
     std::shared_ptr<AudioDevice> device;
@@ -53,7 +56,7 @@ AudioDevice::AudioDevice(Output output) : m_isLoopback(output == Output::Loopbac
         return;
     m_device = m_isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (m_device)
-        m_context = alcCreateContext(m_device, m_isLoopback ? kLoopbackFormat.data() : nullptr);
+        m_context = alcCreateContext(m_device, m_isLoopback ? kLoopbackFormat.data() : kSpeakersFormat.data());
     if (m_context)
         alcMakeContextCurrent(m_context);
     else
