@@ -5,41 +5,59 @@ import Gostop
 Item {
     id: scenery
 
+    // The bough sheds a few leaves in each gust, and rests in between. A still screen is not drawn again, so that a
+    // player who reads the terms costs next to nothing, and a leaf moves a step at a time, which at its pace reads as
+    // a drift.
+    readonly property int leavesPerGust: 3
+    readonly property int gustSeconds: 16
+    readonly property int stepsPerSecond: 10
+    property int gusts: 0
+    property real sinceGust: 0
+    // Until the last leaf of the gust has landed.
+    readonly property bool isShedding: sinceGust < 1.1 * (leavesPerGust - 1) + 6.5
+
     component Piece: ProjectSkin_Component { projectSkin: ZPH_ProjectSkin {} }
 
     // A tall screen shows more of the sky.
     Piece { anchors.bottom: parent.bottom; width: 1080; height: 2520; spriteName: "title_scene" }
     Piece { width: 1080; height: 520; spriteName: "title_bough" }
 
+    Timer {
+        interval: scenery.gustSeconds * 1000
+        repeat: true
+        triggeredOnStart: true
+        running: scenery.visible
+        onTriggered: {
+            ++scenery.gusts
+            scenery.sinceGust = 0
+        }
+    }
+    Timer {
+        interval: 1000 / scenery.stepsPerSecond
+        repeat: true
+        running: scenery.visible && scenery.isShedding
+        onTriggered: scenery.sinceGust += interval / 1000
+    }
+
     Repeater {
-        id: leaves
-        model: 11
+        model: scenery.leavesPerGust
 
         Piece {
-            id: leaf
-
             required property int index
-            // Spread by the golden ratio, so that no random source is needed.
-            readonly property real scatter: index * 0.618 % 1
-            property real time
-            readonly property real fall: (time + index / leaves.count) % 1
+            // Each gust takes other leaves off the bough, spread by the golden ratio, so that no random source is needed.
+            readonly property int leaf: (scenery.gusts * scenery.leavesPerGust + index) % 11
+            readonly property real scatter: leaf * 0.618 % 1
+            readonly property real fall: Math.max(0, Math.min(1, (scenery.sinceGust - 1.1 * index) / (5.5 + scatter)))
 
-            x: 1100 * scatter - 160 * fall + 46 * Math.sin(9 * fall + index)
-            y: 120 + (scenery.height - 620) * fall
-            width: 38 + 26 * (index * 0.755 % 1)
+            // The wind carries them across the sky, above whatever dialog is open.
+            x: 1160 - 1400 * fall
+            y: 40 + (220 + 200 * scatter) * fall + 36 * Math.sin(8 * fall + leaf)
+            width: 38 + 26 * (leaf * 0.755 % 1)
             height: width
-            rotation: 360 * scatter + (index % 2 ? 420 : -420) * fall
-            opacity: Math.min(1, 8 * fall, 5 * (1 - fall))
+            rotation: 360 * scatter + (leaf % 2 ? 300 : -300) * fall
+            visible: fall > 0 && fall < 1
             antialiasing: true
             spriteName: "title_leaf"
-
-            NumberAnimation on time {
-                from: 0
-                to: 1
-                duration: 13000 + 6000 * leaf.scatter
-                loops: Animation.Infinite
-                running: scenery.visible
-            }
         }
     }
 
