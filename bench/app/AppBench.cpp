@@ -1,5 +1,6 @@
 // How quickly the whole game starts, draws and plays, and what it costs in memory and while it waits. It needs a
 // display. Each measurement has a process of its own; name some as arguments to take only those.
+#include "Game/Data/GameData.h"
 #include "Game/InGame/bridge/FromLogic.h"
 #include "Game/InGame/effects/EffectLayer.h"
 #include "Sitting.h"
@@ -14,6 +15,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 
 using namespace std::chrono_literals;
 
@@ -32,6 +34,11 @@ constexpr int kLastGame = 1000;
 constexpr int kFramesBetweenDraws = 200;
 // What a player takes to choose a card.
 constexpr auto kThinkingTime = 10s;
+// The longest show that a screen puts on as it opens: the coins and fireworks of a win.
+constexpr auto kEntranceTime = 8s;
+// A draw is rare, so the bench looks for one only in the games that it takes to see a win and a loss.
+constexpr int kWaitedGames = 6;
+constexpr std::string_view kLevelUpCaption = "새로운 상대가 찾아왔어요";
 
 // The parent tells its child when it was started, and the child answers in a file, since the game logs to the console.
 struct Errand {
@@ -108,15 +115,74 @@ Figures Frames(const Errand& errand) {
     return figures;
 }
 
-Figures Waiting(const Errand& errand) {
-    Sitting sitting(errand.dataDir, RealTime);
-    while (!Sitting::IsMyTurn()) {
-        sitting.Tap(sitting.Glance());
-        Sitting::RunFor(50ms);
-    }
+// What ten seconds of a screen cost in processor time while the player reads or thinks, once it has made its entrance.
+double WaitingCpuPercent() {
+    Sitting::RunFor(kEntranceTime);
     const double before = ProcessorSeconds();
     Sitting::RunFor(kThinkingTime);
-    return {{"waiting_cpu_percent", 100 * (ProcessorSeconds() - before) / kThinkingTime.count()}};
+    return 100 * (ProcessorSeconds() - before) / kThinkingTime.count();
+}
+
+std::string ResultScreen() {
+    switch (Gostop::WinnerOf(GameData::Result().gameResultType)) {
+    case Gostop::USER_PHASE::MY: return "win";
+    case Gostop::USER_PHASE::OTHER: return "lose";
+    default: return "draw";
+    }
+}
+
+// Every screen where the game waits for a new player, in the order in which one meets them, with the music on. The
+// level-up and the revival come before a game whose opponent or player has no money left.
+Figures Waiting(const Errand& errand) {
+    Sitting sitting(errand.dataDir, RealTime, true);
+    Figures figures;
+    const auto measure = [&](const std::string& screen) {
+        figures["waiting_cpu_percent_" + screen] = WaitingCpuPercent();
+        fmt::print(stderr, "waiting_cpu_percent_{}: {:.2f}\n", screen, figures["waiting_cpu_percent_" + screen]);
+    };
+    sitting.WaitFor("agreeAll");
+    measure("title");
+    sitting.TapWhenReady("agreeAll");
+    sitting.TapWhenReady("start");
+    sitting.WaitFor("guestLogin");
+    measure("sign_in");
+    sitting.TapWhenReady("guestLogin");
+    sitting.TapWhenReady("tutorialStart");
+    // The second page shows a whole turn, over and over.
+    sitting.TapWhenReady("tutorialPage");
+    sitting.WaitFor("tutorialPage");
+    measure("tutorial");
+    while (!sitting.Offers("tutorialComplete"))
+        sitting.TapWhenReady("tutorialPage");
+    sitting.TapWhenReady("tutorialComplete");
+    sitting.TapUntil(Sitting::IsMyTurn);
+    measure("turn");
+    sitting.TapWhenReady("menu");
+    measure("menu");
+    sitting.TapWhenReady("closeMenu");
+    sitting.Back();
+    sitting.WaitFor("cancel");
+    measure("dialog");
+    sitting.TapWhenReady("cancel");
+    std::set<std::string> results;
+    for (int games = 0; games < kWaitedGames && results.size() < 3; ++games) {
+        sitting.TapUntil([&] { return sitting.Offers("resultNext"); });
+        if (results.insert(ResultScreen()).second)
+            measure(ResultScreen());
+        if (results.contains("win") && results.contains("lose"))
+            break;
+        sitting.TapUntil([&] { return !sitting.Offers("resultNext"); });
+    }
+    // Both go bankrupt as the balances for the next game arrive: the player rises a level, and is then revived.
+    FromLogic::Instance()->RegistReceiver(Gostop::LOGIC_MSG::NTF_NEW_GAME, [](const auto&) {
+        GameData::UserInfo().SetOtherMoney(0);
+        GameData::UserInfo().SetMoney(0);
+    });
+    sitting.TapUntil([&] { return sitting.Sees(kLevelUpCaption); });
+    measure("level_up");
+    sitting.TapUntil([&] { return sitting.Offers("revive"); });
+    measure("revive");
+    return figures;
 }
 
 Figures Games(const Errand& errand) {

@@ -37,11 +37,14 @@ Host::Options OptionsFor(const std::filesystem::path& dataDir, Sitting::Mode mod
 
 } // namespace
 
-Sitting::Sitting(const std::filesystem::path& dataDir, Mode mode) : m_app(OptionsFor(dataDir, mode)), m_choices(kSeed) {
+Sitting::Sitting(const std::filesystem::path& dataDir, Mode mode, bool isNewPlayer)
+    : m_app(OptionsFor(dataDir, mode)), m_choices(kSeed) {
     if (mode == Mode::Stepped)
         Host::Clock::UseVirtual(QDateTime::currentDateTime());
     GameApp::Start();
-    InGameScene::OnEachTable([](QQuickItem*) { UserDefault::SetBool(UserDefault::eKEY_BOOL::SHOW_TUTORIAL, true); });
+    if (!isNewPlayer)
+        InGameScene::OnEachTable(
+            [](QQuickItem*) { UserDefault::SetBool(UserDefault::eKEY_BOOL::SHOW_TUTORIAL, true); });
 
     Host::Window& window = m_app.GetWindow();
     QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] { m_wasShown = true; });
@@ -85,6 +88,32 @@ std::optional<QPoint> Sitting::Choose() {
 void Sitting::Tap(std::optional<QPoint> point) const {
     if (point)
         m_driver.Tap(*point);
+}
+
+void Sitting::TapUntil(const std::function<bool()>& condition) {
+    m_lastTap = Host::Clock::Time();
+    while (!condition()) {
+        Tap(Glance());
+        RunFor(std::chrono::milliseconds(50));
+    }
+}
+
+bool Sitting::Offers(std::string_view control) const {
+    return m_driver.FindControl(control).has_value();
+}
+
+void Sitting::WaitFor(std::string_view control) const {
+    const double start = Host::Clock::Time();
+    while (!Offers(control)) {
+        if (Host::Clock::Time() - start > kPatienceSeconds)
+            throw std::runtime_error(fmt::format("no {} at: {}", control, fmt::join(m_driver.Texts(), " | ")));
+        RunFor(std::chrono::milliseconds(50));
+    }
+}
+
+void Sitting::TapWhenReady(std::string_view control) const {
+    WaitFor(control);
+    m_driver.Tap(m_driver.FindControl(control)->point);
 }
 
 void Sitting::Advance(std::optional<QPoint> tap) const {

@@ -12,11 +12,20 @@ public:
         RealTime,
     };
 
-    Sitting(const std::filesystem::path& dataDir, Mode mode);
+    // A new player is shown the tutorial before the first game; the others have seen it.
+    Sitting(const std::filesystem::path& dataDir, Mode mode, bool isNewPlayer = false);
 
     // The point that the player would tap now, if any. Throws when the game has left nothing to tap for long.
     std::optional<QPoint> Glance();
     void Tap(std::optional<QPoint> point) const;
+    // In real time, tapping what the player would, until the condition holds.
+    void TapUntil(const std::function<bool()>& condition);
+    // In real time, until a control of that name can be tapped, which it then is unless told otherwise.
+    void WaitFor(std::string_view control) const;
+    void TapWhenReady(std::string_view control) const;
+    bool Offers(std::string_view control) const;
+    bool Sees(std::string_view text) const { return m_driver.Sees(text); }
+    void Back() const { m_driver.Back(); }
     // Taps, and moves the virtual clock by one frame.
     void Advance(std::optional<QPoint> tap) const;
     // Repaints what has changed and shows it; false if nothing had.
