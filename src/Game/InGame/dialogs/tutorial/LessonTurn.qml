@@ -1,4 +1,5 @@
-// A whole turn, played over and over: a card from the hand, one from the pile, and both pairs are taken.
+// A whole turn, played out each time the page is shown: a card from the hand, one from the pile, and both pairs are
+// taken. Then it rests on the taken pairs, so that a player who reads costs nothing.
 import QtQuick
 import Theme
 import "../../cards"
@@ -26,12 +27,10 @@ Item {
 
     SequentialAnimation {
         running: turn.visible
-        loops: Animation.Infinite
 
         PropertyAction { target: turn; property: "step"; value: 0 }
         PauseAnimation { duration: 700 }
         NumberAnimation { target: turn; property: "step"; from: 0; to: 3; duration: 4200 }
-        PauseAnimation { duration: 2000 }
     }
 
     DisplayText {
@@ -62,7 +61,6 @@ Item {
         scale: 0.6
         visible: turn.step === 0
         color: "#ffd75e"
-        hops: Animation.Infinite
         running: turn.visible
     }
 }
