@@ -27,9 +27,9 @@ void EatDeckDetatilPopup::Clear() {
 
 void EatDeckDetatilPopup::OnStart() {
     Popup::OnStart();
-    SetList();
-    m_myTitleButton->OnClick(this, [this] { Prev(); });
-    m_otherTitleButton->OnClick(this, [this] { Next(); });
+    SetList(m_currentPlayer);
+    m_myTitleButton->OnClick(this, [this] { OnClickMyEatDeck(); });
+    m_otherTitleButton->OnClick(this, [this] { OnClickOtherEatDeck(); });
     m_dragHelper->OnLeftDrag = [this] { Prev(); };
     m_dragHelper->OnRightDrag = [this] { Next(); };
     m_startCall = true;
@@ -37,21 +37,25 @@ void EatDeckDetatilPopup::OnStart() {
 
 void EatDeckDetatilPopup::OnEnable() {
     if (m_startCall)
-        SetList();
+        SetList(m_currentPlayer);
 }
 
 USER_PHASE EatDeckDetatilPopup::OtherPlayer() const {
     return m_currentPlayer == USER_PHASE::MY ? USER_PHASE::OTHER : USER_PHASE::MY;
 }
 
-void EatDeckDetatilPopup::SetList() {
-    m_showsMine = m_currentPlayer == USER_PHASE::MY;
-    m_myTitleButton->SetInteractable(!*m_showsMine);
-    m_otherTitleButton->SetInteractable(*m_showsMine);
+void EatDeckDetatilPopup::SetList(USER_PHASE selectUser) {
+    SetTitleButton(selectUser);
     for (float place = -1; EatDeckDetatilPopupCardList * list : m_listItem) {
-        list->SetUI(place == 0 ? m_currentPlayer : OtherPlayer());
+        list->SetUI(place == 0 ? selectUser : OtherPlayer());
         Host::SetLocalPosition(list, {place++ * (m_cardListSpace + ItemWidth()), 0, 0});
     }
+}
+
+void EatDeckDetatilPopup::SetTitleButton(USER_PHASE selectUser) {
+    m_showsMine = selectUser == USER_PHASE::MY;
+    m_myTitleButton->SetInteractable(!*m_showsMine);
+    m_otherTitleButton->SetInteractable(*m_showsMine);
 }
 
 Host::Task<> EatDeckDetatilPopup::Slide(float distance) {
@@ -61,7 +65,7 @@ Host::Task<> EatDeckDetatilPopup::Slide(float distance) {
     m_otherTitleButton->SetInteractable(false);
     co_await QVATween::moveLocal(m_viewContent, {distance, 0, 0}, kSlideSeconds).Finished();
     m_currentPlayer = OtherPlayer();
-    SetList();
+    SetList(m_currentPlayer);
     Host::SetLocalPosition(m_viewContent, {});
     m_isSliding = false;
 }

@@ -27,7 +27,10 @@ private:
     void OnEnable() override;
 
     Gostop::USER_PHASE OtherPlayer() const;
-    void SetList();
+    void SetList(Gostop::USER_PHASE selectUser);
+    void SetTitleButton(Gostop::USER_PHASE selectUser);
+    void OnClickMyEatDeck() { Prev(); }
+    void OnClickOtherEatDeck() { Next(); }
     void Prev() { Slide(ItemWidth()); }
     void Next() { Slide(-ItemWidth()); }
     Host::Task<> Slide(float distance);
