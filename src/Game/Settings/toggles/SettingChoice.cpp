@@ -37,7 +37,7 @@ void SettingChoice::Choose(qsizetype chosen) {
     for (qsizetype index = 0; index < m_changers.size(); ++index)
         m_changers[index]->GetToggle().SetInteractable(index != chosen);
     m_changers[chosen]->OnChangedToggle(true);
-    Save();
+    OnToggleGroupChanged(true);
 }
 
 void SettingChoice::OpenNextGameToast() {

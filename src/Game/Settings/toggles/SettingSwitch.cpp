@@ -13,7 +13,7 @@ REGISTER_COMPONENT(Setting_Toggle_Alarm);
 void SettingSwitch::OnCreate() {
     // Saved first, so that turning the effects on is heard.
     m_changer->GetToggle().OnValueChanged(this, [this](bool isOn) {
-        Save();
+        OnToggleGroupChanged(isOn);
         m_changer->OnChangedToggle(isOn);
     });
 }

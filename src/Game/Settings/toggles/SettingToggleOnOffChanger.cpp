@@ -12,7 +12,15 @@ void SettingToggleOnOffChanger::SetOnOffObj(bool isOn) {
 
 void SettingToggleOnOffChanger::OnChangedToggle(bool isOn) {
     GlobalSoundList::PlayButtonSound();
+    Process(isOn);
+}
+
+void SettingToggleOnOffChanger::Process(bool isOn) {
     SetOnOffObj(isOn);
+    PlayAnimation(isOn);
+}
+
+void SettingToggleOnOffChanger::PlayAnimation(bool isOn) {
     if (isOn && m_animatorObj)
         m_animatorObj->SetTrigger(ANIMATION_TRIGGER);
 }

@@ -20,4 +20,7 @@ public:
     void SetOnOffObj(bool isOn);
     // Answers a tap that has left the toggle in that state.
     void OnChangedToggle(bool isOn);
+    // The look of that state, with its animation.
+    void Process(bool isOn);
+    void PlayAnimation(bool isOn);
 };

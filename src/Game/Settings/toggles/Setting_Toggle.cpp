@@ -5,3 +5,7 @@
 SettingData& Setting_Toggle::Settings() {
     return GameData::SettingData();
 }
+
+void Setting_Toggle::OnToggleGroupChanged(bool) {
+    Save();
+}

@@ -8,6 +8,10 @@
 class Setting_Toggle : public Host::Component, public ISetting {
     Q_OBJECT
 
+public:
+    // The player has changed the kind's toggles; which way does not matter, Save reads them.
+    void OnToggleGroupChanged(bool on);
+
 protected:
     static SettingData& Settings();
 
