@@ -108,7 +108,7 @@ TEST_F(GamesServiceTest, TheServiceKnowsEveryIdOfEveryEdition) {
     for (const auto& type : Gostop::kEnumMembers<AchievementTypes>)
         if (const auto steps = Rules().GetAchievement(type.value); steps.size() > 1)
             for (const auto& step : steps)
-                EXPECT_THAT(step.key, EndsWith(fmt::format("_{}", step.condition)));
+                EXPECT_THAT(step.key, EndsWith(fmt::format("_{}", step.conditionValue)));
     EXPECT_FALSE(Await(Social().ReqUnlockAchievement("Alder.win_1")));
 }
 

@@ -22,8 +22,8 @@ void DebugGPGSItem::Initalize(DebugGPGSInfo info, std::function<void()> action) 
 void DebugGPGSItem::UpdateItem() const {
     const std::int64_t value = GetUserValue();
     m_labelKey.SetText(" key:" + m_info.key);
-    m_labelValue.SetText(
-        fmt::format("<color={}> {} / {} </color>", value < m_info.condition ? "red" : "blue", value, m_info.condition));
+    m_labelValue.SetText(fmt::format("<color={}> {} / {} </color>", value < m_info.conditionValue ? "red" : "blue",
+                                     value, m_info.conditionValue));
 }
 
 std::int64_t DebugGPGSItem::GetUserValue() const {
@@ -53,7 +53,7 @@ void DebugGPGSItem::SetUserValue(std::int64_t value) const {
 }
 
 Host::Task<> DebugGPGSItem::OnClick() {
-    SetUserValue(m_info.condition - 1);
+    SetUserValue(m_info.conditionValue - 1);
     if (m_info.type == Money)
         co_await FirebaseManager::Instance()->CommitIfUserInfo("debug");
     // A copy, since the refresh gives this row a new action.

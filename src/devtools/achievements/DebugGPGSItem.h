@@ -4,8 +4,6 @@
 #include "host/ui/Button.h"
 #include "online/games/GooglePlayGameService.h"
 
-using DebugGPGSInfo = GooglePlayGameServiceAcievment;
-
 class DebugGPGSItem : public Host::Component {
     Q_OBJECT
     LABEL(labelKey)

@@ -133,8 +133,12 @@ bool GooglePlayGameService::IsLogin() {
     return user && !user->IsAnonymous;
 }
 
-std::vector<Achievement> GooglePlayGameService::GetAchievement(AchievementTypes type) const {
-    return m_currentServiceInfo.GetAchivementCondition(type, std::numeric_limits<std::int64_t>::max());
+std::vector<DebugGPGSInfo> GooglePlayGameService::GetAchievement(AchievementTypes type) const {
+    std::vector<DebugGPGSInfo> infos;
+    for (const Achievement& achievement :
+         m_currentServiceInfo.GetAchivementCondition(type, std::numeric_limits<std::int64_t>::max()))
+        infos.push_back({achievement.type, achievement.key, achievement.condition, achievement.idx});
+    return infos;
 }
 
 std::string GooglePlayGameService::GetLeaderBoard(LeaderBoardType type) const {

@@ -52,6 +52,14 @@ struct GooglePlayGameServiceAcievment {
     std::int64_t condition;
 };
 
+// One achievement as the developer's panel lists it.
+struct DebugGPGSInfo {
+    AchievementTypes type;
+    std::string key;
+    std::int64_t conditionValue = 0;
+    std::string achivementKey; // Its id at the games service.
+};
+
 // An edition's ids, in the order of its id file.
 struct GooglePlayGameServiceInfo {
     std::vector<GooglePlayGameServiceAcievment> Achievment;
@@ -80,7 +88,7 @@ public:
 
     // The leaderboard's id; the empty text for ALL.
     std::string GetLeaderBoard(LeaderBoardType type) const;
-    std::vector<GooglePlayGameServiceAcievment> GetAchievement(AchievementTypes type) const;
+    std::vector<DebugGPGSInfo> GetAchievement(AchievementTypes type) const;
 
     // The type and threshold at a position of the id file; -1 for both past the last.
     static std::pair<AchievementTypes, std::int64_t> GetAchievementCondition(std::size_t position);
