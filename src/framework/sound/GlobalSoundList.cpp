@@ -12,7 +12,7 @@ constexpr std::string_view kIntroMusic = "Boot";
 constexpr std::string_view kButtonSound = "button";
 
 struct Sounds {
-    SoundGroup group{"Global"};
+    SoundGroup soundGroup{"Global"};
     std::string prevBgmSoundName;
     QPointer<Host::AudioSource> currentBGMAudioSource;
     const Host::AudioClip* currentBGMClip = nullptr;
@@ -33,7 +33,7 @@ Host::AudioSource* PlayMusic(std::string_view name) {
     if (state.prevBgmSoundName == name && state.PlayingMusic())
         return state.PlayingMusic();
     GlobalSoundList::StopBGM();
-    auto* source = state.group.Play(name, 0, true);
+    auto* source = state.soundGroup.Play(name, 0, true);
     state.prevBgmSoundName = name;
     state.currentBGMAudioSource = source;
     state.currentBGMClip = source ? source->Clip() : nullptr;
@@ -43,7 +43,7 @@ Host::AudioSource* PlayMusic(std::string_view name) {
 } // namespace
 
 Host::AudioSource* GlobalSoundList::PlayBGM(Gostop::EVENT_STAGE) {
-    const auto& presets = State().group.Presets();
+    const auto& presets = State().soundGroup.Presets();
     const auto music = std::ranges::find(presets, SoundType::BGM, &SoundPreset::type);
     return music != presets.end() ? PlayMusic(music->name) : nullptr;
 }
@@ -67,9 +67,9 @@ void GlobalSoundList::PlayButtonSound() {
 }
 
 Host::AudioSource* GlobalSoundList::Play(std::string_view name, float delay, bool loop, bool fadeIn) {
-    return State().group.Play(name, delay, loop, fadeIn);
+    return State().soundGroup.Play(name, delay, loop, fadeIn);
 }
 
 void GlobalSoundList::Stop(std::string_view name, bool fadeOut) {
-    State().group.Stop(name, fadeOut);
+    State().soundGroup.Stop(name, fadeOut);
 }

@@ -27,7 +27,7 @@ SoundGroup::SoundGroup(std::string_view groupName) {
     try {
         const auto group = LoadJsonAsset(InSoundFolder(groupName)).value_or(Gostop::JsonDictionary());
         for (const auto& preset : group.RequireList("presets").Items())
-            m_presets.push_back(ReadPreset(preset));
+            m_soundPresetArray.push_back(ReadPreset(preset));
     } catch (const Gostop::JsonError& error) {
         Debug::LogError("Cannot read the sound group {}: {}", groupName, error.what());
     }
@@ -46,8 +46,8 @@ void SoundGroup::Stop(std::string_view name, bool fadeOut) const {
 }
 
 const SoundPreset* SoundGroup::Find(std::string_view name) const {
-    const auto preset = std::ranges::find(m_presets, name, &SoundPreset::name);
-    if (preset != m_presets.end())
+    const auto preset = std::ranges::find(m_soundPresetArray, name, &SoundPreset::name);
+    if (preset != m_soundPresetArray.end())
         return &*preset;
     Debug::LogError("not found sound - {}", name);
     return nullptr;

@@ -20,7 +20,7 @@ public:
     explicit SoundGroup(std::string_view groupName);
 
     // In the order of the file.
-    const std::vector<SoundPreset>& Presets() const { return m_presets; }
+    const std::vector<SoundPreset>& Presets() const { return m_soundPresetArray; }
 
     // Plays a preset as music or as an effect, by its type, after `delay` seconds. An unknown name is logged and
     // gives null.
@@ -30,5 +30,5 @@ public:
 private:
     const SoundPreset* Find(std::string_view name) const;
 
-    std::vector<SoundPreset> m_presets;
+    std::vector<SoundPreset> m_soundPresetArray;
 };

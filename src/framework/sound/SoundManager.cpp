@@ -10,13 +10,13 @@ void SoundManager::OnCreateInstance() {
     ChannelOf(SoundType::SFX).on = UserDefault::GetBool(UserDefault::eKEY_BOOL::SFX_ON);
 }
 
-Host::AudioSource* SoundManager::Play(std::shared_ptr<Host::AudioClip> clip, SoundType type, float delay, bool loop,
-                                      bool fadeIn) {
+Host::AudioSource* SoundManager::Play(std::shared_ptr<Host::AudioClip> clip, SoundType soundType, float delay,
+                                      bool loop, bool fadeIn) {
     if (!clip)
         return nullptr;
     ReleaseFinished();
-    const auto [volume, on] = ChannelOf(type);
-    SoundInfo& sound = m_soundInfoList.emplace_back(m_audioPool.Pop(), std::move(clip), type);
+    const auto [volume, on] = ChannelOf(soundType);
+    SoundInfo& sound = m_soundInfoList.emplace_back(m_audioPool.Pop(), std::move(clip), soundType);
     sound.SetOn(on).SetVolume(volume).Play(delay, loop, fadeIn ? SoundEffect::FadeIn : SoundEffect::None);
     UpdateWhileFading();
     return &sound.Source();
@@ -34,26 +34,26 @@ void SoundManager::Stop(const Host::AudioClip* clip, bool fadeOut) {
     StopEach(fadeOut, [clip](const SoundInfo& sound) { return sound.Source().Clip() == clip; });
 }
 
-void SoundManager::Stop(SoundType type, bool fadeOut) {
-    StopEach(fadeOut, [type](const SoundInfo& sound) { return sound.Type() == type; });
+void SoundManager::Stop(SoundType soundType, bool fadeOut) {
+    StopEach(fadeOut, [soundType](const SoundInfo& sound) { return sound.Type() == soundType; });
 }
 
 void SoundManager::StopAll(bool fadeOut) {
     StopEach(fadeOut, [](const SoundInfo&) { return true; });
 }
 
-void SoundManager::SetVolume(SoundType type, float volume) {
-    ChannelOf(type).volume = volume;
+void SoundManager::SetVolume(SoundType soundType, float volume) {
+    ChannelOf(soundType).volume = volume;
     for (SoundInfo& sound : m_soundInfoList)
-        if (sound.Type() == type)
+        if (sound.Type() == soundType)
             sound.SetVolume(volume);
 }
 
-void SoundManager::SetOn(SoundType type, bool on) {
-    Debug::LogDebug("{} ON: {}", type, on);
-    ChannelOf(type).on = on;
+void SoundManager::SetOn(SoundType soundType, bool on) {
+    Debug::LogDebug("{} ON: {}", soundType, on);
+    ChannelOf(soundType).on = on;
     for (SoundInfo& sound : m_soundInfoList)
-        if (sound.Type() == type)
+        if (sound.Type() == soundType)
             sound.SetOn(on);
 }
 

@@ -13,8 +13,8 @@ class SoundManager : public Vosk::SingletonMono<SoundManager> {
 public:
     // Plays with the type's volume and switch after `delay` seconds. Null without a clip. The source goes back to the
     // pool when the sound is over, and then plays other sounds.
-    Host::AudioSource* Play(std::shared_ptr<Host::AudioClip> clip, SoundType type, float delay = 0, bool loop = false,
-                            bool fadeIn = false);
+    Host::AudioSource* Play(std::shared_ptr<Host::AudioClip> clip, SoundType soundType, float delay = 0,
+                            bool loop = false, bool fadeIn = false);
     Host::AudioSource* PlayBGM(std::shared_ptr<Host::AudioClip> clip, float delay = 0, bool loop = false,
                                bool fadeIn = false) {
         return Play(std::move(clip), SoundType::BGM, delay, loop, fadeIn);
@@ -25,7 +25,7 @@ public:
     }
 
     void Stop(const Host::AudioClip* clip, bool fadeOut = false);
-    void Stop(SoundType type, bool fadeOut = false);
+    void Stop(SoundType soundType, bool fadeOut = false);
     void StopAll(bool fadeOut = false);
 
     // These apply to the sounds that are playing too. They do not write the store.
@@ -45,8 +45,8 @@ private:
     };
 
     Channel& ChannelOf(SoundType type) { return m_channels.at(static_cast<std::size_t>(type)); }
-    void SetVolume(SoundType type, float volume);
-    void SetOn(SoundType type, bool on);
+    void SetVolume(SoundType soundType, float volume);
+    void SetOn(SoundType soundType, bool on);
     void StopEach(bool fadeOut, auto matches);
     void ReleaseFinished();
     void UpdateWhileFading();
