@@ -60,7 +60,7 @@ void FileLogAppender::WriteHeader(std::string_view package) {
     Write(fmt::format("  OS: {}\n  Path: {}\n", QSysInfo::prettyProductName().toStdString(), FilePath()));
 }
 
-void FileLogAppender::Write(const Host::LogEntry& item) {
+void FileLogAppender::Write(const LogItem& item) {
     Write(fmt::format("<{}> {}\n{}", Initial(item.type), item.text, item.type == LogType::Log ? "" : item.stackTrace));
 }
 

@@ -1,7 +1,7 @@
 // Writes one launch's log file, and removes those of launches more than a week ago.
 #pragma once
 
-#include "host/PlatformLog.h"
+#include "framework/log/LogQueue.h"
 
 #include <QFile>
 
@@ -19,7 +19,7 @@ public:
 
     // What a reader of the log wants to know first: which build ran where, and when.
     void WriteHeader(std::string_view package);
-    void Write(const Host::LogEntry& item);
+    void Write(const LogItem& item);
     void Write(std::string_view text);
     void Flush();
 

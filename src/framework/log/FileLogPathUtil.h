@@ -7,7 +7,9 @@
 
 class FileLogPathUtil {
 public:
-    static constexpr int kRollDays = 7;
+    static constexpr int m_rollDays = 7;
+    static constexpr char m_separtor = '_';
+    static constexpr QStringView m_timestampFormat = u"yyMMddHHmmss";
 
     // Throws when the base name or the tag holds the separator, which would hide the time stamp.
     FileLogPathUtil(const QString& baseFilePath, const QString& tag, const QDateTime& logTime);

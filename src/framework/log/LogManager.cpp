@@ -62,10 +62,14 @@ void LogManager::OnLogCallback(const Host::LogEntry& entry) {
         QMetaObject::invokeMethod(this, &LogManager::PrintAllLogAndFlush, Qt::QueuedConnection);
 }
 
+void LogManager::PrintAllLog() {
+    for (const LogItem& item : m_logQueue.PopAll())
+        m_logAppender->Write(item);
+}
+
 void LogManager::PrintAllLogAndFlush() {
     if (!m_logAppender)
         return;
-    for (const Host::LogEntry& item : m_logQueue.PopAll())
-        m_logAppender->Write(item);
+    PrintAllLog();
     m_logAppender->Flush();
 }

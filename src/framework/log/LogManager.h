@@ -29,6 +29,7 @@ protected:
 
 private:
     void OnLogCallback(const Host::LogEntry& entry);
+    void PrintAllLog();
     void PrintAllLogAndFlush();
 
     std::optional<FileLogAppender> m_logAppender;
