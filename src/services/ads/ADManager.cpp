@@ -31,11 +31,13 @@ void ADManager::RewardedVideo_Preload() {
         m_rewardedVideoModule->PreLoad();
 }
 
-void ADManager::Play_RewardedVideo(const std::string& unitName, AdRewardCallback callback) {
+void ADManager::Play_RewardedVideo(const std::string& unitName,
+                                   RewardedVideoModule::RewardedVideolShowCompleteCallback callback) {
     Play({m_rewardedVideoModule.get(), unitName, std::move(callback), "RAD LOAD FAIL", "RAD SHOW FAIL (OnPaused)"});
 }
 
-void ADManager::Play_Interstitial(const std::string& unitName, AdCallback callback) {
+void ADManager::Play_Interstitial(const std::string& unitName,
+                                  InterstitialModule::InterstitialCompleteCallback callback) {
     Play({m_interstitialModule.get(), unitName, WithoutAmount(std::move(callback)), "INTERSTITIAL LOAD FAIL",
           "INTERSTITIAL PLAY FAIL (OnPaused)"});
 }

@@ -17,8 +17,9 @@ public:
     void RewardedVideo_Preload();
 
     // One request at a time: a new one takes the place of one that has not reported yet.
-    void Play_RewardedVideo(const std::string& unitName, AdRewardCallback callback);
-    void Play_Interstitial(const std::string& unitName, AdCallback callback);
+    void Play_RewardedVideo(const std::string& unitName,
+                            RewardedVideoModule::RewardedVideolShowCompleteCallback callback);
+    void Play_Interstitial(const std::string& unitName, InterstitialModule::InterstitialCompleteCallback callback);
 
 private:
     struct Request {

@@ -6,6 +6,8 @@
 class InterstitialModule : public AdModule {
 public:
     using INTERSTITIAL_RESULT_TYPE = AdResult;
+    // For a load and for a whole request alike.
+    using InterstitialCompleteCallback = AdCallback;
 
     static constexpr char INTERSTITIAL_UNIT[] = "interstitial";
 

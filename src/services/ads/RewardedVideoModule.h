@@ -6,6 +6,8 @@
 class RewardedVideoModule : public AdModule {
 public:
     using REWARDED_VIDEO_RESULT_TYPE = AdResult;
+    using RewardedVideolShowCompleteCallback = AdRewardCallback;
+    using RewardedVideolLoadCompleteCallback = AdCallback;
 
     static constexpr char REWARDED_VIDEO_UNIT_WIN[] = "rv_win";
     static constexpr char REWARDED_VIDEO_UNIT_LOSE[] = "rv_lose";
