@@ -43,11 +43,16 @@ void DebugLogPage::OnDestroy() {
 
 void DebugLogPage::SetUpGroup(LogTypeData& group, Host::Button* filterButton, const QString& icon) {
     group.icon = icon;
-    filterButton->OnClick(this, [this, &group, filterButton] {
-        group.isVisible = !group.isVisible;
-        filterButton->setOpacity(group.isVisible ? 1 : kHiddenGroupOpacity);
+    group.filterButton = filterButton;
+    filterButton->OnClick(this, [this, &group] {
+        group.HandleToggleFilter();
         Relist();
     });
+}
+
+void DebugLogPage::LogTypeData::HandleToggleFilter() {
+    isVisible = !isVisible;
+    filterButton->setOpacity(isVisible ? 1 : kHiddenGroupOpacity);
 }
 
 const DebugLogPage::LogTypeData& DebugLogPage::GroupOf(Host::LogType type) const {

@@ -37,7 +37,11 @@ private:
     // One of the three groups of messages.
     struct LogTypeData {
         QString icon;
+        Host::Button* filterButton = nullptr;
         bool isVisible = true;
+
+        // Shows or hides the group, and dims its button while it is hidden.
+        void HandleToggleFilter();
     };
 
     void OnCreate() override;
