@@ -29,7 +29,8 @@ bool LineView::Append(std::string_view key, std::string_view value) {
 void GroupView::Append(std::string_view key, std::string_view value) {
     if (!m_currentLineView || m_currentLineView->IsFull()) {
         m_currentLineView = qobject_cast<LineView*>(Host::Instantiate(*m_lineViewTemplate, m_content));
-        m_currentLineView->Index = m_lineCount++;
+        m_currentLineView->Index = static_cast<int>(m_lineViewList.size());
+        m_lineViewList.push_back(m_currentLineView);
     }
     m_currentLineView->Append(key, value);
 }

@@ -46,8 +46,8 @@ public:
     void Append(std::string_view key, std::string_view value);
 
 private:
+    std::vector<LineView*> m_lineViewList; // In order; the last is the current line.
     LineView* m_currentLineView = nullptr;
-    int m_lineCount = 0;
 };
 
 } // namespace Vosk::VoskDebug
