@@ -17,7 +17,11 @@ void ConsoleListView::Reset(std::size_t rowCount) {
 void ConsoleListItemView::SetLogData(LogData::Pointer entry) {
     m_logData = std::move(entry);
     m_textCondition.SetText(VirtualList::Excerpt(m_logData->Line()));
-    m_icon = Console::Theme().GetActiveLogIcon(m_logData->LogType);
+    SetIcon(m_logData->LogType);
+}
+
+void ConsoleListItemView::SetIcon(Host::LogType logType) {
+    m_icon = Console::Theme().GetActiveLogIcon(logType);
 }
 
 void ConsoleListItemView::SetIndex(std::size_t index) {

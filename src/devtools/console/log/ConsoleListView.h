@@ -32,6 +32,8 @@ public:
 
 private:
     void OnCreate() override;
+    // The theme's icon of that kind of message.
+    void SetIcon(Host::LogType logType);
 
     LogData::Pointer m_logData;
 };
