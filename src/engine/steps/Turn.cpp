@@ -32,7 +32,7 @@ Card& TopOfDrawPile() {
 
 void Turn::Side::Lay(Card& landing) {
     DeckLogic::MoveToFloorFaceUp(landing);
-    laid.push_back(landing);
+    cardList.push_back(landing);
 }
 
 // The other floor cards of its month, in floor order.
@@ -47,15 +47,16 @@ void Turn::Side::Offer(CardRefs candidates) {
         return;
     // Between two plain junk cards there is nothing to ask.
     if (std::ranges::count(candidates, CARD_PEE_TYPE::NORMAL, &Card::Pee) == 2) {
-        chosen = candidates.front();
+        choiceCard = candidates.front();
     } else {
-        offered = std::move(candidates);
+        choiceCardList = std::move(candidates);
         result = CARD_CHOICE;
     }
 }
 
 bool Turn::Side::Accepts(CARD_INDEX choice) const {
-    return offered.empty() ? choice == CARD_INDEX::NONE : std::ranges::count(offered, choice, &Card::Index) > 0;
+    return choiceCardList.empty() ? choice == CARD_INDEX::NONE
+                                  : std::ranges::count(choiceCardList, choice, &Card::Index) > 0;
 }
 
 CardRefs Turn::ShakeCards() const {
@@ -66,7 +67,7 @@ void Turn::OfferShake() {
     LogicLog::LogDebug("낸 패가 흔들기 /dealCard is Shake");
     m_deal.result = SHAKE;
     for (const Card* card : ShakeCards())
-        m_deal.laid.push_back(*card);
+        m_deal.cardList.push_back(*card);
 }
 
 void Turn::RecordShake(bool isShake) const {
@@ -84,7 +85,7 @@ void Turn::ProcessDealCard() {
     } else if (card.Bomb()) {
         m_deal.result = BOMB;
         CardLogicCreate::CardDeleteBomb(card);
-        m_deal.laid = {card};
+        m_deal.cardList = {card};
     } else if (CardUtil::IsDoubleBomb(card)) {
         PlayBomb(DOUBLE_BOMB);
     } else if (CardUtil::IsTripleBomb(card)) {
@@ -132,7 +133,7 @@ void Turn::ProcessReverseCard() {
         Card& drawn = *(m_reverse.card = &TopOfDrawPile());
         drawn.SetOpen(m_user == USER_PHASE::MY);
         DeckLogic::MoveToDeck(drawn, HandDeckOf(m_user));
-        m_reverse.laid.push_back(drawn);
+        m_reverse.cardList.push_back(drawn);
         return;
     }
     do {
@@ -195,9 +196,9 @@ bool Turn::Choose(CARD_INDEX forDeal, CARD_INDEX forReverse) {
     }
     for (const auto& [side, choice] : {std::pair(&m_deal, forDeal), std::pair(&m_reverse, forReverse)}) {
         if (choice != CARD_INDEX::NONE) {
-            side->chosen = &CardUtil::FindCard(choice);
+            side->choiceCard = &CardUtil::FindCard(choice);
             side->result = NORMAL;
-            side->offered.clear();
+            side->choiceCardList.clear();
         }
     }
     return true;
@@ -213,7 +214,7 @@ void Turn::EatSubCard() {
 }
 
 void Turn::CaptureMatches(const Side& side) {
-    CardRefs matches = side.chosen ? CardRefs{side.chosen} : side.Matches();
+    CardRefs matches = side.choiceCard ? CardRefs{side.choiceCard} : side.Matches();
     if (matches.empty())
         return;
     // Cards leave the floor in pairs: what would be a bbuck, but for the last card, leaves the flipped card behind.
@@ -257,14 +258,14 @@ JsonDictionary Turn::ToJson() const {
     return {{"user_phase", EnumName(m_user)},
             {"deal_card_result", EnumName(m_deal.result)},
             {"reverse_card_result", EnumName(m_reverse.result)},
-            {"deal_card_list", ToJsonList(m_deal.laid)},
-            {"reverse_card_list", ToJsonList(m_reverse.laid)},
+            {"deal_card_list", ToJsonList(m_deal.cardList)},
+            {"reverse_card_list", ToJsonList(m_reverse.cardList)},
             {"eat_card_list", ToJsonList(m_eatCardList)},
             {"eat_all", m_eatAllTakePeeCount > 0},
             {"take_pee_card_list", ToJsonList(m_takePeeCardList)},
             {"eat_all_take_pee_card_list", ToJsonList(m_eatAllTakePeeCardList)},
-            {"choice_deal_card_list", ToJsonList(m_deal.offered)},
-            {"choice_reverse_card_list", ToJsonList(m_reverse.offered)},
+            {"choice_deal_card_list", ToJsonList(m_deal.choiceCardList)},
+            {"choice_reverse_card_list", ToJsonList(m_reverse.choiceCardList)},
             {"bomb_card_list", ToJsonList(m_bombCardList)}};
 }
 

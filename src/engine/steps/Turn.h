@@ -32,13 +32,14 @@ public:
     JsonDictionary ToJson() const;
 
 private:
-    // The played card or the flipped one.
+    // The played card or the flipped one, with its part of the turn's record: m_deal.cardList is the deal card list,
+    // m_reverse.choiceCard the chosen reverse card, and so on.
     struct Side {
         Card* card = nullptr;
         CARD_SELECT_RESULT result = CARD_SELECT_RESULT::NONE;
-        std::vector<Card> laid; // each as it was when it landed
-        CardRefs offered;
-        Card* chosen = nullptr;
+        std::vector<Card> cardList; // each as it was when it landed
+        CardRefs choiceCardList;
+        Card* choiceCard = nullptr;
 
         void Lay(Card& landing);
         CardRefs Matches() const;
