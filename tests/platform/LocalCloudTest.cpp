@@ -147,7 +147,10 @@ TEST_F(LocalCloudTest, ASignInThatTheDeviceCannotKeepFailsEveryTime) {
     for (int attempt = 0; attempt < 2; ++attempt)
         EXPECT_EQ(Refusal(phone.auth.SignInAnonymously()), Failure);
     EXPECT_FALSE(phone.auth.CurrentUser());
-    EXPECT_THAT(driver.TakeErrors(), testing::Each(HasSubstr("Cannot save")));
+    EXPECT_THAT(driver.TakeErrors(),
+                testing::AllOf(Not(testing::IsEmpty()),
+                               testing::Each(testing::ContainsRegex(
+                                   R"(^\[[0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{3}\]\[ERROR\]Cannot save )"))));
 }
 
 TEST_F(LocalCloudTest, AFileThatIsNotOursIsLeftAsItIs) {

@@ -1,11 +1,13 @@
 #include "platform/local/DeviceFile.h"
 
+#include "host/PlatformLog.h"
 #include "host/store/DamagedFile.h"
 #include "host/store/WholeFile.h"
 
 #include <QFile>
 
 #include <boost/json.hpp>
+#include <fmt/format.h>
 
 namespace Platform {
 
@@ -38,7 +40,8 @@ void DeviceFile::Remove(std::string_view key) {
 
 bool DeviceFile::Save() const {
     if (m_isUnread) {
-        qWarning("Cannot save %s: its contents could not be read", m_path.c_str());
+        Host::PlatformLog::WriteError(Host::LogType::Error,
+                                      fmt::format("Cannot save {}: its contents could not be read", m_path.string()));
         return false;
     }
     std::error_code reportedByOpening;
@@ -49,7 +52,8 @@ bool DeviceFile::Save() const {
         Host::ReplaceFile(QString::fromStdString(m_path.string()), boost::json::serialize(m_entries),
                           QFile::ReadOwner | QFile::WriteOwner);
     if (failure)
-        qWarning("Cannot save %s: %s", m_path.c_str(), qUtf8Printable(*failure));
+        Host::PlatformLog::WriteError(Host::LogType::Error,
+                                      fmt::format("Cannot save {}: {}", m_path.string(), failure->toStdString()));
     return !failure;
 }
 
