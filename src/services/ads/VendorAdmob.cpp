@@ -157,11 +157,15 @@ std::string_view VendorAdmob::GET_VENDOR_NAME() const {
     return kVendorName;
 }
 
-void VendorAdmob::CheckVendorInitialization() {
-    if (std::exchange(m_isSDKInitialized, true))
-        return;
+void VendorAdmob::InitializedVendor() {
     Network().Initialize().OnSettled([] { Debug::LogInfo("Admob Initialized"); });
     Network().SetApplicationVolume(kAdVolume);
+    m_isSDKInitialized = true;
+}
+
+void VendorAdmob::CheckVendorInitialization() {
+    if (!m_isSDKInitialized)
+        InitializedVendor();
 }
 
 void VendorAdmob::InitializeRewardedVideo(const AdUnitNames& unitNameList, AdVendorEvents events) {

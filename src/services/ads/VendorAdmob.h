@@ -24,6 +24,7 @@ public:
 private:
     class Units;
 
+    void InitializedVendor();
     void CheckVendorInitialization();
 
     bool m_isSDKInitialized = false;
