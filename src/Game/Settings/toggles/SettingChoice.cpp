@@ -34,10 +34,15 @@ void SettingChoice::ShowChosen(qsizetype chosen) {
 
 void SettingChoice::Choose(qsizetype chosen) {
     ShowChosen(chosen);
-    for (qsizetype index = 0; index < m_changers.size(); ++index)
-        m_changers[index]->GetToggle().SetInteractable(index != chosen);
+    SetToggleInteractable(chosen);
     m_changers[chosen]->OnChangedToggle(true);
     OnToggleGroupChanged(true);
+}
+
+// The chosen toggle is locked, so that the row acts as one choice.
+void SettingChoice::SetToggleInteractable(qsizetype chosen) {
+    for (qsizetype index = 0; index < m_changers.size(); ++index)
+        m_changers[index]->GetToggle().SetInteractable(index != chosen);
 }
 
 void SettingChoice::OpenNextGameToast() {

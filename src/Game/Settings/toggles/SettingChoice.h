@@ -31,6 +31,7 @@ private:
     void OnCreate() override;
     void ShowChosen(qsizetype chosen);
     void Choose(qsizetype chosen);
+    void SetToggleInteractable(qsizetype chosen);
 
     qsizetype m_chosen = 0;
 };
