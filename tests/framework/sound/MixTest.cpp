@@ -18,14 +18,32 @@ namespace {
 
 using Loudness::kOctaves;
 
-// What sounds on every turn, over the music.
-const std::vector<std::string> kTurnCues{"button",   "my_turn",   "notice",     "card_hit", "card_hit_reverse",
-                                         "card_put", "card_move", "card_stack", "tear"};
-const std::vector<std::string> kCards{"card_hit", "card_hit_reverse", "card_put", "card_move", "card_stack"};
+// The sounds as the table plays them, each a preset of a group: what sounds on every turn, over the music.
+const std::vector<std::string> kTurnCues{"Global/button", "InGameCommon/MyTurn", "InGameCommon/Choice_Noti_Show",
+                                         "InGameCommon/Card_Hit", "InGameCommon/Card_Hit_Reverse",
+                                         "InGameCommon/Card_Put", "InGameCommon/Card_Move",
+                                         "InGameCommon/Suffle_To_Main", "InGameCommon/Tear",
+                                         // A card of the mission taken.
+                                         "InGameCommon/Card_Eat_Mission"};
+const std::vector<std::string> kCards{"InGameCommon/Card_Hit",       "InGameCommon/Card_Hit_Reverse",
+                                      "InGameCommon/Card_Put",       "InGameCommon/Card_Move",
+                                      "InGameCommon/Suffle_To_Main", "InGameCommon/Card_Eat_Mission"};
 // The landing of a card, on a card or on an empty spot.
-const std::vector<std::string> kLandings{"card_hit", "card_hit_reverse", "card_put"};
-const std::vector<std::string> kJingles{"level_up",     "all_in", "revive", "mission_success", "win",
-                                        "mission_show", "lose",   "draw",   "mission_fail"};
+const std::vector<std::string> kLandings{"InGameCommon/Card_Hit", "InGameCommon/Card_Hit_Reverse",
+                                         "InGameCommon/Card_Put"};
+const std::vector<std::string> kJingles{"InGameMy/LevelUp",
+                                        "InGameMy/All_In",
+                                        "InGameMy/Revive",
+                                        "InGameCommon/Revive",
+                                        "InGameCommon/Mission_Success",
+                                        "InGameCommon/Win",
+                                        "InGameCommon/Mission_Big_Show",
+                                        "InGameCommon/Lose",
+                                        "InGameCommon/Draw",
+                                        "InGameCommon/Mission_Fail"};
+// The effects' own sounds that every side shares, heard with the calls.
+const std::vector<std::string> kCommonCalls{"InGameCommon/Bomb", "InGameCommon/Warning"};
+const std::vector<const char*> kGroups{"Global", "InGameCommon", "InGameMy", "InGameOther"};
 
 // Sines of frequency and amplitude added together, or white noise for a frequency of 0, in as many channels as asked.
 Loudness::Sound Signal(const std::vector<std::pair<double, double>>& parts, double seconds = 2, int channels = 1) {
@@ -83,28 +101,29 @@ struct Figures {
 
 class MixTest : public AppTest {
 protected:
-    // Each clip of the sound groups, by file name, read at the volume of its preset.
-    static Figures& Clip(const std::string& name) {
+    // Each preset of the sound groups, by group and name, read at its volume. A source plays no louder than its
+    // file, so a volume over 1 is heard as 1.
+    static Figures& Clip(const std::string& cue) {
         static std::map<std::string, Figures> figures;
-        if (!figures.contains(name)) {
-            const auto& clip = *Clips().at(name);
-            figures[name].sound = Loudness::Read(clip.Path(), clip.Gain());
+        if (!figures.contains(cue)) {
+            const auto& clip = *Clips().at(cue);
+            figures[cue].sound = Loudness::Read(clip.Path(), std::min(clip.Gain(), 1.0F));
             // A clip that cannot be read would pass every check as silence.
-            const auto& channels = figures[name].sound.channels;
-            EXPECT_TRUE(!channels.empty() && channels.front().size() > 441) << name;
+            const auto& channels = figures[cue].sound.channels;
+            EXPECT_TRUE(!channels.empty() && channels.front().size() > 441) << cue;
         }
-        return figures[name];
+        return figures[cue];
     }
 
-    static double Loudest(const std::string& name) { return Clip(name).Loudest().lufs; }
+    static double Loudest(const std::string& cue) { return Clip(cue).Loudest().lufs; }
 
     static const std::map<std::string, std::shared_ptr<Host::AudioClip>>& Clips() {
         static const auto clips = [] {
             std::map<std::string, std::shared_ptr<Host::AudioClip>> clips;
-            for (const char* name : {"Global", "InGameCommon", "InGameMy", "InGameOther"})
+            for (const char* name : kGroups)
                 for (const SoundGroup group(name); const SoundPreset& preset : group.Presets()) {
                     if (preset.clip)
-                        clips.emplace(preset.clip->Name(), preset.clip);
+                        clips.emplace(fmt::format("{}/{}", name, preset.name), preset.clip);
                     else
                         ADD_FAILURE() << "no clip for " << preset.name;
                 }
@@ -117,45 +136,56 @@ protected:
     static Loudness::Level TableMusic() {
         const auto presets = SoundGroup("Global").Presets();
         const auto music = std::ranges::find(presets, SoundType::BGM, &SoundPreset::type);
-        return Loudness::Typical(Clip(music->clip->Name()).sound);
+        return Loudness::Typical(Clip("Global/" + music->name).sound);
     }
 
-    // The opponent's calls, and the player's: every clip of the players' groups that is not a jingle.
+    // The opponent's calls, and the player's: every preset of the players' groups that is not a jingle.
     static std::vector<std::string> Calls() {
         std::vector<std::string> calls;
         for (const char* name : {"InGameMy", "InGameOther"})
             for (const SoundGroup group(name); const SoundPreset& preset : group.Presets())
-                if (preset.clip && std::ranges::find(kJingles, preset.clip->Name()) == kJingles.end())
-                    calls.push_back(preset.clip->Name());
+                if (const auto cue = fmt::format("{}/{}", name, preset.name);
+                    std::ranges::find(kJingles, cue) == kJingles.end())
+                    calls.push_back(cue);
         return calls;
     }
 
-    static double Spread(const std::vector<std::string>& names) {
-        const auto [quietest, loudest] = std::ranges::minmax(names | std::views::transform(Loudest));
+    static double Spread(const std::vector<std::string>& cues) {
+        const auto [quietest, loudest] = std::ranges::minmax(cues | std::views::transform(Loudest));
         return loudest - quietest;
     }
 
-    static std::string Levels(const std::vector<std::string>& names) {
+    static std::string Levels(const std::vector<std::string>& cues) {
         std::string text;
-        for (const auto& name : names)
-            text += fmt::format("{} {:.1f}, ", name, Loudest(name));
+        for (const auto& cue : cues)
+            text += fmt::format("{} {:.1f}, ", cue, Loudest(cue));
         return text;
     }
 };
 
 TEST_F(MixTest, EveryCueOfATurnIsHeardOverTheMusicInItsOwnBand) {
     const auto music = TableMusic();
+    fmt::print("table music {:.1f} LUFS\n", music.lufs);
     for (const auto& cue : kTurnCues) {
         const auto& loudest = Clip(cue).Loudest();
         EXPECT_GE(loudest.lufs - music.lufs, 3) << cue << " at " << loudest.lufs << " LUFS";
         const auto strongest = std::ranges::max_element(loudest.bands) - loudest.bands.begin();
         EXPECT_GE(loudest.bands[strongest] - music.bands[strongest], 6)
             << cue << " in the band of " << kOctaves[strongest] << " Hz";
+        fmt::print("{} {:.1f} LUFS, {:+.1f} over the music, {:+.1f} in its band of {} Hz\n", cue, loudest.lufs,
+                   loudest.lufs - music.lufs, loudest.bands[strongest] - music.bands[strongest], kOctaves[strongest]);
     }
-    for (const auto& name : Calls())
-        EXPECT_GE(Loudest(name) - music.lufs, 6) << name;
-    for (const auto& name : kJingles)
-        EXPECT_GE(Loudest(name) - music.lufs, 6) << name;
+    auto calls = Calls();
+    calls.insert(calls.end(), kCommonCalls.begin(), kCommonCalls.end());
+    for (const auto& cue : calls)
+        EXPECT_GE(Loudest(cue) - music.lufs, 6) << cue;
+    for (const auto& cue : kJingles)
+        EXPECT_GE(Loudest(cue) - music.lufs, 6) << cue;
+    const auto over = [&](const std::vector<std::string>& cues) {
+        const auto [quietest, loudest] = std::ranges::minmax(cues | std::views::transform(Loudest));
+        return fmt::format("{:+.1f} to {:+.1f}", quietest - music.lufs, loudest - music.lufs);
+    };
+    fmt::print("calls {} over the music, jingles {}\n", over(calls), over(kJingles));
 }
 
 TEST_F(MixTest, SoundsOfOneKindMatchInLoudness) {
@@ -166,19 +196,39 @@ TEST_F(MixTest, SoundsOfOneKindMatchInLoudness) {
     std::vector<double> calls;
     std::ranges::transform(Calls(), std::back_inserter(calls), Loudest);
     std::ranges::nth_element(calls, calls.begin() + calls.size() / 2);
-    EXPECT_NEAR(Loudest("tear"), calls[calls.size() / 2], 2);
+    const double tear = Loudest("InGameCommon/Tear");
+    EXPECT_NEAR(tear, calls[calls.size() / 2], 2);
+    fmt::print("landings spread {:.1f} dB, cards {:.1f}, jingles {:.1f}; tear {:+.1f} against the calls' median\n",
+               Spread(kLandings), Spread(kCards), Spread(kJingles), tear - calls[calls.size() / 2]);
 }
 
 TEST_F(MixTest, CallsAreNotBoomyTheCardLandsBrightAndPaperTearsAsNoise) {
-    for (const auto& name : Calls())
-        EXPECT_LT(Loudness::ShareBelow(Clip(name).sound, 100), 0.15) << name;
-    EXPECT_GE(Loudness::SpectralCentre(Clip("card_put").sound), 800);
-    EXPECT_LT(Loudness::ToneShare(Clip("tear").sound), 0.1);
+    double boomiest = 0;
+    for (const auto& cue : Calls()) {
+        const double share = Loudness::ShareBelow(Clip(cue).sound, 100);
+        EXPECT_LT(share, 0.15) << cue;
+        boomiest = std::max(boomiest, share);
+    }
+    const double centre = Loudness::SpectralCentre(Clip("InGameCommon/Card_Put").sound);
+    EXPECT_GE(centre, 800);
+    const double tones = Loudness::ToneShare(Clip("InGameCommon/Tear").sound);
+    EXPECT_LT(tones, 0.1);
+    fmt::print("calls at most {:.0f} % below 100 Hz; card_put's centre {:.0f} Hz; tear {:.0f} % tones\n",
+               100 * boomiest, centre, 100 * tones);
 }
 
 TEST_F(MixTest, TwoClipsAtOnceStayUnderFullScale) {
-    for (const auto& [name, clip] : Clips())
-        EXPECT_LE(Loudness::Peak(Clip(name).sound), -6) << name;
+    std::vector<double> peaks;
+    for (const auto& [cue, clip] : Clips()) {
+        const double peak = Loudness::Peak(Clip(cue).sound);
+        EXPECT_LE(peak, -6) << cue;
+        if (clip->Name().starts_with("music_"))
+            fmt::print("{} peaks at {:.1f} dBFS\n", cue, peak);
+        else
+            peaks.push_back(peak);
+    }
+    std::ranges::sort(peaks, std::greater{});
+    fmt::print("highest peaks {:.2f}, {:.2f} dBFS\n", peaks[0], peaks[1]);
 }
 
 } // namespace
