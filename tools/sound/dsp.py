@@ -134,8 +134,9 @@ def median_loudness(signal):
     return np.median(windows(signal, hop)[samples(0.4) // hop : -samples(0.4) // hop])
 
 
-def set_level(signal, decibels, measure=loudness, ceiling=0.45):
-    """Brings a signal to a loudness, rounding off peaks so that two clips played together stay under full scale."""
+def set_level(signal, decibels, measure=loudness, ceiling=0.38):
+    """Brings a signal to a loudness, rounding off peaks so that two clips played together over the music stay under
+    full scale, with room for the encoder, which lifts a peak by up to 1 dB."""
     knee = 0.7 * ceiling
     for _ in range(3):
         signal = signal * 10 ** ((decibels - measure(signal)) / 20)

@@ -133,11 +133,12 @@ protected:
     }
 
     // The table plays the first music of the app's group.
-    static Loudness::Level TableMusic() {
+    static std::string TableMusicCue() {
         const auto presets = SoundGroup("Global").Presets();
-        const auto music = std::ranges::find(presets, SoundType::BGM, &SoundPreset::type);
-        return Loudness::Typical(Clip("Global/" + music->name).sound);
+        return "Global/" + std::ranges::find(presets, SoundType::BGM, &SoundPreset::type)->name;
     }
+
+    static Loudness::Level TableMusic() { return Loudness::Typical(Clip(TableMusicCue()).sound); }
 
     // The opponent's calls, and the player's: every preset of the players' groups that is not a jingle.
     static std::vector<std::string> Calls() {
@@ -217,18 +218,17 @@ TEST_F(MixTest, CallsAreNotBoomyTheCardLandsBrightAndPaperTearsAsNoise) {
                100 * boomiest, centre, 100 * tones);
 }
 
-TEST_F(MixTest, TwoClipsAtOnceStayUnderFullScale) {
+TEST_F(MixTest, TwoClipsAtOnceOverTheMusicStayUnderFullScale) {
     std::vector<double> peaks;
     for (const auto& [cue, clip] : Clips()) {
-        const double peak = Loudness::Peak(Clip(cue).sound);
-        EXPECT_LE(peak, -6) << cue;
-        if (clip->Name().starts_with("music_"))
-            fmt::print("{} peaks at {:.1f} dBFS\n", cue, peak);
-        else
-            peaks.push_back(peak);
+        peaks.push_back(std::pow(10, Loudness::Peak(Clip(cue).sound) / 20));
+        EXPECT_LE(20 * std::log10(peaks.back()), -6) << cue;
     }
+    const double music = std::pow(10, Loudness::Peak(Clip(TableMusicCue()).sound) / 20);
     std::ranges::sort(peaks, std::greater{});
-    fmt::print("highest peaks {:.2f}, {:.2f} dBFS\n", peaks[0], peaks[1]);
+    EXPECT_LE(peaks[0] + peaks[1] + music, 1);
+    fmt::print("highest peaks {:.2f} and {:.2f} dBFS, the music's {:.2f}, together {:.2f}\n", 20 * std::log10(peaks[0]),
+               20 * std::log10(peaks[1]), 20 * std::log10(music), 20 * std::log10(peaks[0] + peaks[1] + music));
 }
 
 } // namespace
