@@ -74,6 +74,9 @@ Host::Task<RecordResult> FirebaseManager::Merge(std::string location) {
 }
 
 Host::Task<> FirebaseManager::GetSyncPolicyTerms() {
+    // The ad-free edition never asks about advertising messages, so a consent left by an earlier build is withdrawn.
+    if (ZPH_Environment::isBirch())
+        GameData::localPolicyTermsData().SetLocalPushNotificationEnabled(false);
     RemoteUserInfo& record = GameData::UserInfo();
     const bool terms = GameData::localPolicyTermsData().LocalPolicyTerms();
     const bool push = GameData::localPolicyTermsData().LocalPushNotificationEnabled();

@@ -27,7 +27,8 @@ protected:
 
     bool IsSubscribed() const {
         const Platform::DeviceFile topics(options.dataDir / Platform::LocalCloud::kPushTopicsFile);
-        return topics.Find("Zph_Birch_live_aos") && topics.Find("Zph_Birch_live_aos")->as_bool();
+        const std::string topic = fmt::format("Zph_{}_live_aos", options.edition);
+        return topics.Find(topic) && topics.Find(topic)->as_bool();
     }
 };
 
@@ -160,6 +161,8 @@ TEST_F(AccountTest, DeletingAUserRemovesTheRecordEverywhere) {
 }
 
 TEST_F(AccountTest, TheDevicesConsentsGoIntoTheRecordAsAnOrdinaryCommit) {
+    options.edition = "Alder";
+    StartDevice("phone");
     ASSERT_EQ(Boot(), NoError);
     GameData::localPolicyTermsData().SetLocalPushNotificationEnabled(true);
     for (int pass = 0; pass < 2; ++pass) {
@@ -170,6 +173,21 @@ TEST_F(AccountTest, TheDevicesConsentsGoIntoTheRecordAsAnOrdinaryCommit) {
     }
     GameData::localPolicyTermsData().SynchPushNotificationEnabled(false);
     Manager().NotifySetPushNotification();
+    EXPECT_FALSE(IsSubscribed());
+}
+
+// The ad-free edition never asks about advertising, so a consent that an earlier build left on the device is withdrawn.
+TEST_F(AccountTest, TheAdFreeEditionWithdrawsAnAdsConsentLeftFromAnEarlierBuild) {
+    ASSERT_EQ(Boot(), NoError);
+    GameData::localPolicyTermsData().SynchPushNotificationEnabled(true);
+    Manager().NotifySetPushNotification();
+    ASSERT_EQ(Commit().error, NoError);
+    ASSERT_TRUE(CloudRecord().pushNotificationEnabled && IsSubscribed());
+
+    Await(Manager().GetSyncPolicyTerms());
+    EXPECT_FALSE(GameData::localPolicyTermsData().LocalPushNotificationEnabled());
+    EXPECT_FALSE(Live().pushNotificationEnabled);
+    EXPECT_FALSE(CloudRecord().pushNotificationEnabled);
     EXPECT_FALSE(IsSubscribed());
 }
 
