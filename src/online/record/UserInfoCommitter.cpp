@@ -23,6 +23,10 @@ RecordVersion RecordVersion::Of(const DataSnapshot& node) {
 Host::Task<FirebaseError> UserInfoCommitter::CommitForce(const RemoteUserInfo& record, RecordVersion replacing) {
     if (isActive())
         throw std::logic_error("Under commiting userinfo");
+    if (const std::string flaw = record.Flaw(); !flaw.empty()) {
+        Debug::LogError("The record is damaged and is not written: {}", flaw);
+        return Host::Ready(FirebaseError::InvalidUserData);
+    }
     return Run(boost::json::object(record.ToTransactionData()), replacing);
 }
 

@@ -196,6 +196,22 @@ TEST_F(TableButtonsTest, TheOpponentsPanelFollowsTheGameAndSetsTheOpponentUp) {
     Snap("opponent");
 }
 
+TEST_F(TableButtonsTest, TheOpponentsPanelRefusesALevelThatNoPlayCouldReach) {
+    Open(Deal{});
+    const int level = GameData::UserInfo().Level();
+    UseDrawer("openOpponent");
+    for (const char* refused : {"0", "-5", "2147483647", "1000000", "2.5", "열", ""}) {
+        SCOPED_TRACE(refused);
+        Enter("botLevel", refused);
+        ASSERT_TRUE(driver.Tap("applyBot"));
+        EXPECT_TRUE(driver.WaitUntil([this] { return driver.Sees("Level must be a whole number from 1 to 999999"); }));
+        ASSERT_TRUE(driver.Tap("ok"));
+        driver.Wait(500);
+        EXPECT_EQ(GameData::UserInfo().Level(), level);
+        EXPECT_FALSE(BotPanDefine::Instance().debugSetting);
+    }
+}
+
 TEST_F(TableButtonsTest, TheOpponentsPanelHasAPictureForEachDummyCard) {
     Open(Deal{.leader = {M5_PEE1}, .follower = {M3_CAP, M3_PEE1, M3_PEE2}, .floor = {M3_TEE_HONG}});
     ASSERT_TRUE(PlayCard(M5_PEE1) && WaitForMyTurn());

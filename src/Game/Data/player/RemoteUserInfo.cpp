@@ -1,6 +1,7 @@
 #include "Game/Data/player/RemoteUserInfo.h"
 
 #include "Game/Data/DataSnapshotExtesion.h"
+#include "engine/House.h"
 #include "framework/environment/ZPH_Environment.h"
 #include "framework/log/Debug.h"
 
@@ -134,4 +135,44 @@ RemoteUserInfoCompare RemoteUserInfo::CompareTo(const RemoteUserInfo& another) c
     if (ContentOf(*this) == ContentOf(another) && recordUserInfo.Equals(another.recordUserInfo))
         return isSameVersion ? Identical : Comparable;
     return isSameVersion ? Changed : Conflict;
+}
+
+std::string RemoteUserInfo::Flaw() const {
+    constexpr std::int64_t mostMoney = Gostop::House::kMaxMoney;
+    const struct {
+        const char* name;
+        std::int64_t value, least, most;
+    } amounts[] = {
+        {"level", m_level, 1, kMostLevel}, {"money", m_money, 0, mostMoney}, {"point", m_point, 0, mostMoney}};
+    for (const auto& [name, value, least, most] : amounts)
+        if (value < least || value > most)
+            return fmt::format("{0} {1} is outside {2} to {3}", name, value, least, most);
+
+    const RecordUserInfo& record = recordUserInfo;
+    const std::pair<const char*, int> counts[] = {{"playCount", playCount},
+                                                  {"multipleFreeCount", multipleFreeCount},
+                                                  {"todayWin", record.TodayWin},
+                                                  {"todayLose", record.TodayLose},
+                                                  {"totalWin", record.TotalWin()},
+                                                  {"totalLose", record.TotalLose()},
+                                                  {"totalDraw", record.TotalDraw},
+                                                  {"totalWinningStreak", record.TotalWinningStreak},
+                                                  {"totalWinScore", record.TotalWinScore},
+                                                  {"winBbuck", record.WinBbuck},
+                                                  {"winChodan", record.WinChodan},
+                                                  {"winChungdan", record.WinChungdan},
+                                                  {"winDdadak", record.WinDdadak},
+                                                  {"winGo", record.WinGo},
+                                                  {"winGodori", record.WinGodori},
+                                                  {"winHongdan", record.WinHongdan},
+                                                  {"winJjock", record.WinJjock},
+                                                  {"winKwang5", record.WinKwang5},
+                                                  {"winKwangScore", record.WinKwangScore},
+                                                  {"totalPeeSteal", record.TotalPeeSteal},
+                                                  {"totalWin_2x", record.TotalWin_2x},
+                                                  {"totalLose_invalid", record.TotalLoseInvalid}};
+    for (const auto& [name, count] : counts)
+        if (count < 0)
+            return fmt::format("{0} {1} is negative", name, count);
+    return {};
 }

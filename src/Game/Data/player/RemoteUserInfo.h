@@ -23,6 +23,8 @@ BOOST_DESCRIBE_ENUM(RemoteUserInfoCompare, Identical, Comparable, Changed, Confl
 class RemoteUserInfo : public ValueChanged<RemoteUserInfo> {
 public:
     static constexpr std::int64_t DB_VERSION = 1;
+    // Far beyond any career, which climbs one level a game, and far from where a sum of levels would overflow.
+    static constexpr int kMostLevel = 999'999;
 
     // An empty record of the running app version.
     RemoteUserInfo();
@@ -74,6 +76,10 @@ public:
     std::string ToDebugString() const { return ToJson(); }
 
     RemoteUserInfoCompare CompareTo(const RemoteUserInfo& another) const;
+
+    // What no play could have made of the record, such as a level of 0 or a negative count; empty when there is
+    // nothing. Such a record is damaged and is not written anywhere.
+    std::string Flaw() const;
 
 private:
     template <class T>

@@ -8,6 +8,7 @@
 #include "Game/InGame/bridge/ReqLogic.h"
 #include "devtools/table/PictureNumber.h"
 #include "framework/log/Debug.h"
+#include "framework/popup/global/GlobalPopup.h"
 
 using namespace Gostop;
 
@@ -64,21 +65,26 @@ void BotDebugMenu::ShowBotInfo() {
     m_rootSettingInfo->setVisible(false);
 }
 
+// The level goes into the cloud with the next commit, so one that no play could reach is refused here.
 void BotDebugMenu::Apply() {
-    const auto level = NumberIn<int>(m_level);
+    const std::optional<int> level = ParseNumber<int>(m_level.Text());
+    if (!level || *level < 1 || *level > RemoteUserInfo::kMostLevel) {
+        GlobalPopup::MessageBox(fmt::format("Level must be a whole number from 1 to {0}", RemoteUserInfo::kMostLevel));
+        return;
+    }
     const auto strategy = NumberIn<float>(m_strategy);
     const bool isLow = !m_lowTanIndex.Text().empty();
     const Host::Label& dealIndex = isLow ? m_lowTanIndex : m_normalTanIndex;
 
-    GameData::UserInfo().SetLevel(level);
+    GameData::UserInfo().SetLevel(*level);
     BotPanDefine& balance = BotPanDefine::Instance();
     balance.forceOtherStrategyPercent = strategy;
     balance.constSeedValue = dealIndex.Text().empty() ? -1 : NumberIn<int>(dealIndex);
     balance.cheatTanType = isLow ? BALANCE_TAN_TYPE::LowLevel : BALANCE_TAN_TYPE::NormalLevel;
     balance.debugSetting = true;
-    InGameScene::Instance()->UpdateBotLevel(level, strategy);
+    InGameScene::Instance()->UpdateBotLevel(*level, strategy);
     ReqLogic::ReqGameStart();
-    Debug::LogVerb("[Bot] Change Level :{0} / ForceStrategy : {1} /  자동 게임시작", level, strategy);
+    Debug::LogVerb("[Bot] Change Level :{0} / ForceStrategy : {1} /  자동 게임시작", *level, strategy);
     ShowBotInfo();
 }
 
