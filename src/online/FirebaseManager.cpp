@@ -65,18 +65,20 @@ Host::Task<FirebaseError> FirebaseManager::CheckDependencies() {
 
 Host::Task<FirebaseError> FirebaseManager::Init(Platform::CloudAppOptions options) {
     Debug::LogVerb("Init Start");
-    if (!m_isDependecyChecked || m_app) {
-        Debug::LogError(m_app ? "Firebaseapp is already inited" : "Run CheckDepdencies before Init");
+    if (!m_isDependecyChecked || m_isStarted) {
+        Debug::LogError(m_isStarted ? "Firebaseapp is already inited" : "Run CheckDepdencies before Init");
         co_return FirebaseError::ServiceError;
     }
-    try {
-        CreateFirebaseInstances(options);
-    } catch (const std::exception& failure) {
-        Debug::LogDebug("Firebase Init App Option Exception {}", failure.what());
-        Debug::LogException(failure);
-        co_return FirebaseError::ServiceError;
+    if (!m_app) {
+        try {
+            CreateFirebaseInstances(options);
+        } catch (const std::exception& failure) {
+            Debug::LogDebug("Firebase Init App Option Exception {}", failure.what());
+            Debug::LogException(failure);
+            co_return FirebaseError::ServiceError;
+        }
+        AttachListeners();
     }
-    AttachListeners();
     if (IsFirstStartOffline())
         co_return FirebaseError::NetworkError;
 
@@ -84,6 +86,7 @@ Host::Task<FirebaseError> FirebaseManager::Init(Platform::CloudAppOptions option
     FinishInterruptedSwitch();
     CheckUserInfo();
     co_await TryMigrationUserInfo("login", false);
+    m_isStarted = true;
     co_return FirebaseError::NoError;
 }
 

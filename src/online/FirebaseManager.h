@@ -34,7 +34,7 @@ public:
     ~FirebaseManager() override;
 
     // Start-up, in this order. Init gives NetworkError on a first start without a network, and throws when a read
-    // fails.
+    // fails; called again, it goes on from where it stopped.
     Host::Task<FirebaseError> CheckDependencies();
     Host::Task<FirebaseError> Init(Platform::CloudAppOptions options);
 
@@ -151,6 +151,7 @@ private:
     Host::Task<RecordResult> Merge(std::string location);
 
     bool m_isDependecyChecked = false;
+    bool m_isStarted = false;
     Platform::CloudApp* m_app = nullptr;
     Platform::Auth* m_auth = nullptr;
     Platform::Database* m_database = nullptr;

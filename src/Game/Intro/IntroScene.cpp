@@ -10,6 +10,7 @@
 #include "framework/assets/SpriteAtlasLoader.h"
 #include "framework/environment/ZPH_Environment.h"
 #include "framework/log/LogManager.h"
+#include "framework/popup/BackKeyController.h"
 #include "framework/popup/global/GlobalPopup.h"
 #include "framework/sound/GlobalSoundList.h"
 #include "framework/store/UserDefault.h"
@@ -82,6 +83,16 @@ void NoteFirstRun() {
     GameData::AppTrackingEventPublisher().PublishIntroFirstAction();
 }
 
+// The step's dialog shows the text; its button runs the step again.
+void Require(bool holds, const std::string& text) {
+    if (!holds)
+        throw std::runtime_error(text);
+}
+
+std::string FetchFailureText(FirebaseError error) {
+    return fmt::format("유저 정보를 받지 못했습니다.\n error code {0}", error);
+}
+
 AppUpdateType UpdateDueFor(const DataSnapshot& appVersion) {
     const BuildVersion published(FirebaseUtils::GetString(appVersion));
     if (!published.IsValid()) {
@@ -127,20 +138,41 @@ void IntroScene::ReportLoginStatus() {
 }
 
 void IntroScene::ReportFetchFailure(FirebaseError error) {
-    GlobalPopup::MessageBox(fmt::format("유저 정보를 받지 못했습니다.\n error code {0}", error));
+    GlobalPopup::MessageBox(FetchFailureText(error));
     Q_EMIT loginStatusChanged(false);
 }
 
 Host::Task<> IntroScene::Boot() {
     try {
         PrepareProcess();
-        co_await RunSteps();
     } catch (const std::exception& failure) {
         Debug::LogException(failure);
-        // A failed assertion has opened the dialog itself.
-        if (!GlobalPopup::globalPopupList().CheckPopupActive(PopupManager::Instance(), GLOBAL_POPUP::TEMPORARY_ERROR))
-            GlobalPopup::Temporary_Error(ViewCodeOf(failure));
+        GlobalPopup::Temporary_Error(ViewCodeOf(failure));
+        co_return;
     }
+    co_await RunSteps();
+}
+
+// The service may come back at any moment, so the player can always try again.
+template <class Answer>
+Host::Task<Answer> IntroScene::Retried(Host::Task<Answer> (IntroScene::*step)()) {
+    for (;;) {
+        std::string viewCode;
+        try {
+            co_return co_await (this->*step)();
+        } catch (const std::exception& failure) {
+            Debug::LogException(failure);
+            viewCode = ViewCodeOf(failure);
+        }
+        co_await UntilAnswered(GlobalPopup::AsyncTemporary_Error(viewCode));
+    }
+}
+
+// The back key offers to quit, as it does wherever nothing else claims it, and leaves the dialog where it is.
+Host::Task<> IntroScene::UntilAnswered(Host::Task<bool> dialog) {
+    BackKeyController::Instance().RegistBackKey(BackKeyPrefabType::Layer, BackKeyType::OverAppExit, this);
+    co_await Host::Settled(dialog);
+    BackKeyController::Instance().UnRegistBackKey(this);
 }
 
 void IntroScene::PrepareProcess() {
@@ -160,17 +192,15 @@ void IntroScene::PrepareProcess() {
 }
 
 Host::Task<> IntroScene::RunSteps() {
-    if (!co_await Initialize() || !co_await CheckMaintainanceBanner() || !co_await CheckVersion())
+    if (!co_await Retried(&IntroScene::Initialize) || !co_await Retried(&IntroScene::CheckMaintainanceBanner) ||
+        !co_await Retried(&IntroScene::CheckVersion))
         co_return;
     // The game can do without the cloud's configuration and without the banner.
     co_await Succeeds(CheckDataVersion());
-    co_await SetPolicyTerms();
-    co_await SetLoginProcess();
-    if (const FirebaseError error = co_await PostLogin(); error != FirebaseError::NoError) {
-        ReportFetchFailure(error);
-        co_return;
-    }
-    co_await SetSyncLocalPolicyTerms();
+    co_await Retried(&IntroScene::SetPolicyTerms);
+    co_await Retried(&IntroScene::SetLoginProcess);
+    co_await Retried(&IntroScene::LoadRecord);
+    co_await Retried(&IntroScene::SetSyncLocalPolicyTerms);
     co_await Succeeds(CheckBannerPopup());
     Finish();
 }
@@ -187,10 +217,16 @@ void IntroScene::Finish() {
 
 Host::Task<bool> IntroScene::Initialize() {
     SetState(STATE_INTRO::INIT);
-    LoadShippedData();
+    if (!m_hasLoadedData) {
+        LoadShippedData();
+        m_hasLoadedData = true;
+    }
     const FirebaseError check = co_await Cloud().CheckDependencies();
-    GlobalPopup::Assert(check == FirebaseError::NoError, fmt::format("Api Check dependency error {0}", check));
-    StartServices();
+    Require(check == FirebaseError::NoError, fmt::format("Api Check dependency error {0}", check));
+    if (!m_hasStartedServices) {
+        StartServices();
+        m_hasStartedServices = true;
+    }
 
     Debug::LogDebug("앱 초기화 / FirebaseManager.Instance.Init");
     const Platform::CloudAppOptions options = FirebaseManager::StartOptions();
@@ -202,7 +238,7 @@ Host::Task<bool> IntroScene::Initialize() {
     }
     Debug::LogDebug("앱 초기화 / FirebaseManager RDB Path ::<color=red> {0} </color> Result : {1}", options.DatabaseUrl,
                     result);
-    GlobalPopup::Assert(result == FirebaseError::NoError, fmt::format("Api Init Error {0}", result));
+    Require(result == FirebaseError::NoError, fmt::format("Api Init Error {0}", result));
 
     StartMusicAsSet();
     NoteFirstRun();
@@ -307,6 +343,13 @@ Host::Task<> IntroScene::TryLogin(std::string_view button, Host::Task<bool> (*si
     ReportLoginStatus();
     if (isSignedIn)
         std::exchange(m_loginUiTaskCompletion, std::nullopt)->Complete(true);
+}
+
+Host::Task<> IntroScene::LoadRecord() {
+    for (FirebaseError error; (error = co_await PostLogin()) != FirebaseError::NoError;) {
+        Q_EMIT loginStatusChanged(false);
+        co_await UntilAnswered(GlobalPopup::AsyncMessageBox(FetchFailureText(error)));
+    }
 }
 
 Host::Task<FirebaseError> IntroScene::PostLogin() {

@@ -1,5 +1,6 @@
 // The controller of the boot scene. It leads from launch through the cloud's checks, the terms and the sign-in to the
-// table. A step that cannot go on ends the boot where it stands, with its dialog on screen.
+// table. A step that fails says why in a dialog whose button runs it again; one that must not go on, as under
+// maintenance, ends the boot where it stands, with its dialog on screen.
 #pragma once
 
 #include "Game/InGame/SceneInstance.h"
@@ -43,6 +44,12 @@ private:
     void PrepareProcess();
     void Finish();
 
+    // Runs the step until it does not throw.
+    template <class Answer>
+    Host::Task<Answer> Retried(Host::Task<Answer> (IntroScene::*step)());
+    // Awaits a failure dialog of a step.
+    Host::Task<> UntilAnswered(Host::Task<bool> dialog);
+
     // The steps, in their order. False ends the boot.
     Host::Task<bool> Initialize();
     Host::Task<bool> CheckMaintainanceBanner();
@@ -50,6 +57,7 @@ private:
     Host::Task<> CheckDataVersion();
     Host::Task<> SetPolicyTerms();
     Host::Task<> SetLoginProcess();
+    Host::Task<> LoadRecord();
     Host::Task<FirebaseError> PostLogin();
     Host::Task<> SetSyncLocalPolicyTerms();
     Host::Task<> CheckBannerPopup();
@@ -59,6 +67,9 @@ private:
     Host::Task<> TryLogin(std::string_view button, Host::Task<bool> (*signIn)(Host::TaskScope&));
 
     STATE_INTRO m_state = STATE_INTRO::INIT;
+    // What a failed first step has done already, and must not do twice.
+    bool m_hasLoadedData = false;
+    bool m_hasStartedServices = false;
     // There only while the login panel waits.
     std::optional<Host::TaskSource<bool>> m_loginUiTaskCompletion;
 };

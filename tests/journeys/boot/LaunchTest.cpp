@@ -10,6 +10,10 @@ using Host::RuntimePlatform;
 
 namespace {
 
+bool IsAtTable() {
+    return Host::Scenes::ActiveName() == "InGameUI";
+}
+
 bool HasRunBefore() {
     return UserDefault::GetBool(UserDefault::eKEY_BOOL::HAVE_ALREADY_RUN);
 }
@@ -102,20 +106,60 @@ TEST_F(LaunchTest, TheBarGoesThroughEveryStateWithItsCaption) {
                                   "7 게임으로 이동 중..."));
 }
 
-TEST_F(LaunchTest, AStepThatFailsShowsOneErrorDialogAndEndsTheBoot) {
+TEST_F(LaunchTest, AStepThatFailsShowsOneErrorDialogWhoseButtonTriesAgain) {
+    bool isFirstRun = true;
     for (const auto& [fault, code] :
-         {std::pair{"fail cloud.checkDependencies", "Api Check dependency error ServiceError"},
-          {"fail cloud.createApp", "Api Init Error ServiceError"},
+         {std::pair{"fail cloud.checkDependencies 1 always", "Api Check dependency error ServiceError"},
+          {"fail cloud.createApp 1 always", "Api Init Error ServiceError"},
           {"stall database.read 1 always", "FE003"}}) {
+        SCOPED_TRACE(fault);
         Launch();
         Fault(fault);
-        EXPECT_TRUE(EndsAt(INIT)) << fault;
+        EXPECT_TRUE(EndsAt(INIT));
         EXPECT_THAT(driver.Texts(), Contains(code).Times(1));
         EXPECT_THAT(driver.Texts(), Contains("일시적인 오류가 발생했습니다.").Times(1));
-        EXPECT_FALSE(HasRunBefore());
+        EXPECT_EQ(HasRunBefore(), !isFirstRun);
         EXPECT_THAT(driver.TakeErrors(), Not(IsEmpty()));
+        Snap("boot-error");
+
+        // Again and again while the fault lasts, and on at once when it has gone.
+        ASSERT_TRUE(driver.Tap("ok"));
+        driver.Wait(500);
+        EXPECT_TRUE(Sees(code));
+        Fault("clear");
+        ASSERT_TRUE(driver.Tap("ok"));
+        EXPECT_TRUE(Offers("agreeAll"));
+        driver.TakeErrors();
+        isFirstRun = false;
     }
-    Snap("boot-error");
+}
+
+// Whichever read of the boot fails, and for as long as it fails, the player is one tap from the table.
+TEST_F(LaunchTest, AfterAFailedReadTheDialogsButtonLeadsToTheTableOnceTheCloudIsBack) {
+    OpenTable();
+    ASSERT_TRUE(PlayGames(1));
+    driver.Wait(1000);
+    for (int nth = 1; nth <= 12; ++nth) {
+        SCOPED_TRACE(fmt::format("the reads from the {}th on fail", nth));
+        Launch();
+        Fault(fmt::format("fail database.read {} always", nth));
+        ASSERT_TRUE(driver.WaitUntil([this] { return IsAtTable() || driver.FindControl("ok"); }));
+        if (!IsAtTable()) {
+            // The back key asks whether to leave, and leaves the way on where it was.
+            driver.Back();
+            driver.Wait(500);
+            EXPECT_TRUE(driver.Sees("게임을 종료하시겠습니까?"));
+            Snap("boot-error-exit");
+            ASSERT_TRUE(driver.Tap("cancel"));
+            ASSERT_TRUE(driver.Tap("ok"));
+            EXPECT_TRUE(Offers("ok")) << "the step fails again";
+            Fault("clear");
+            ASSERT_TRUE(driver.Tap("ok"));
+            EXPECT_TRUE(ReachesTable());
+        }
+        EXPECT_EQ(GameData::UserInfo().playCount, 1);
+        driver.TakeErrors();
+    }
 }
 
 TEST_F(LaunchTest, MaintenanceEndsTheBootBeforeTheVersionCheck) {

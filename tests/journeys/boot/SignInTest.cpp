@@ -116,7 +116,7 @@ TEST_F(SignInTest, AGuestIsNotSignedInToTheGamesServiceWhateverTheRecordSays) {
     EXPECT_FALSE(SocialManager::Instance()->IsAuthenticated());
 }
 
-TEST_F(SignInTest, AFailedFetchEndsTheBootAndCommitsNothing) {
+TEST_F(SignInTest, AFailedFetchCommitsNothingAndItsButtonFetchesAgain) {
     OpenLoginPanel();
     ASSERT_TRUE(SignInWithGoogle("account1") && ReachesTable());
 
@@ -131,6 +131,9 @@ TEST_F(SignInTest, AFailedFetchEndsTheBootAndCommitsNothing) {
     Snap("no-record");
     EXPECT_TRUE(UsesGamesService());
     EXPECT_THAT(driver.TakeErrors(), Contains(HasSubstr("FetchUserInfo Fail")));
+
+    ASSERT_TRUE(driver.Tap("ok"));
+    EXPECT_TRUE(ReachesTable());
 }
 
 TEST_F(SignInTest, APlayerOfTheEarlierInstallationIsAskedNothing) {

@@ -84,12 +84,19 @@ TEST_F(BootToolsTest, WithoutTheRecordThereIsNoWayToTheTable) {
     };
     Submit("tester@local.example", "opensesame", "createAccount");
     expectRefusal();
-    ASSERT_TRUE(driver.Tap("guestLogin"));
-    expectRefusal();
     driver.TakeErrors();
 
+    // A guest's boot asks again until the record comes.
+    ASSERT_TRUE(driver.Tap("guestLogin"));
+    for (int refusal = 0; refusal < 2; ++refusal) {
+        ASSERT_TRUE(driver.WaitUntil([&] { return driver.Sees("유저 정보를 받지 못했습니다"); }));
+        EXPECT_FALSE(driver.FindControl("goToGame"));
+        ASSERT_TRUE(driver.Tap("ok"));
+        driver.Wait(100);
+    }
+    driver.TakeErrors();
     Fault("clear");
-    ASSERT_TRUE(driver.Tap("emailLogin"));
+    ASSERT_TRUE(driver.Tap("ok"));
     EXPECT_TRUE(Offers("goToGame"));
 }
 
