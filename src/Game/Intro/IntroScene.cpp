@@ -3,6 +3,7 @@
 #include "Game/Bot/BalanceTanManager.h"
 #include "Game/Data/DataSnapshotExtesion.h"
 #include "Game/Data/GameData.h"
+#include "Game/InGame/bridge/UnbookedResult.h"
 #include "Game/Intro/IntroPopupList.h"
 #include "Game/Intro/IntroSignIn.h"
 #include "engine/Enum.h"
@@ -359,7 +360,9 @@ Host::Task<FirebaseError> IntroScene::PostLogin() {
     if (fetched != FirebaseError::NoError)
         Debug::LogError("PostLogin. FetchUserInfo Fail. error: {0}", fetched);
 
-    const bool needsCommit = co_await IntroSignIn::ResumeGamesService(Tasks());
+    // A game that the app did not live to book counts now.
+    const bool hasBooked = fetched == FirebaseError::NoError && UnbookedResult::BookNow();
+    const bool needsCommit = co_await IntroSignIn::ResumeGamesService(Tasks()) || hasBooked;
     // After a failed fetch the live record is not the player's.
     if (needsCommit && fetched == FirebaseError::NoError)
         co_await Cloud().CommitIfUserInfo("login_post");

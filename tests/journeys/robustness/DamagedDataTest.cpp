@@ -101,12 +101,16 @@ TEST_F(DamagedDataTest, AGuestWhoseSignInIsRepairedHasTheirRecordAgain) {
 TEST_F(DamagedDataTest, APlayerWhoseDiskRefusesEveryWriteIsToldAndPlaysOn) {
     OpenTable();
     {
+        // The first save that fails is that of the game's result, as soon as it comes.
         const FullDisk full(0);
-        ASSERT_TRUE(PlayGames(1));
+        ASSERT_TRUE(PlayUntil([this] { return driver.Sees(kCannotSave); }));
+        EXPECT_THAT(driver.TakeErrors(), Contains(HasSubstr("Cannot save")));
+        ASSERT_NO_FATAL_FAILURE(ExpectToldOnce(kCannotSave));
+        ASSERT_TRUE(PlayUntil([] { return GameData::UserInfo().playCount == 1; }));
         driver.Wait(1000);
+        EXPECT_EQ(Platform::Troubles::Get().Unseen(), std::nullopt);
+        EXPECT_THAT(driver.TakeErrors(), Each(HasSubstr("Cannot save")));
     }
-    EXPECT_THAT(driver.TakeErrors(), Contains(HasSubstr("Cannot save")));
-    ASSERT_NO_FATAL_FAILURE(ExpectToldOnce(kCannotSave));
 
     // The game that the disk refused is saved along with the next.
     ASSERT_TRUE(PlayGames(1));

@@ -1,7 +1,9 @@
 #include "Game/InGame/bridge/FromLogic.h"
 
 #include "Game/InGame/bridge/ReqLogic.h"
+#include "Game/InGame/bridge/UnbookedResult.h"
 #include "framework/log/Debug.h"
+#include "host/App.h"
 #include "host/Clock.h"
 
 using namespace Gostop;
@@ -30,8 +32,20 @@ void FromLogic::RegistReceiver(LOGIC_MSG msg, LogicRecv receiver) {
     m_receiverDic.emplace(msg, std::move(receiver));
 }
 
+// A game whose result has come is finished, whatever becomes of the app before its turn.
+void FromLogic::OnCreate() {
+    connect(&Host::App::Instance(), &Host::App::quitting, this, [] { UnbookedResult::BookNow(); });
+}
+
+void FromLogic::OnPause(bool isPaused) {
+    if (isPaused)
+        UnbookedResult::BookNow();
+}
+
 void FromLogic::MsgQueue(HouseMsg houseMsg) {
     Debug::LogDebug("<color=yellow>MsgQueue. {0} {1}</color>", houseMsg.Msg, houseMsg.Json);
+    if (houseMsg.Msg == LOGIC_MSG::NTF_GAME_RESULT)
+        UnbookedResult::Keep(houseMsg.Json);
     m_houseMsgQueue.push_back(std::move(houseMsg));
     WakePump();
 }
@@ -55,6 +69,7 @@ void FromLogic::AbandonGame() {
     m_gameTasks.End();
     Q_EMIT gameAbandoned();
     m_houseMsgQueue.clear();
+    UnbookedResult::Drop();
     m_isHalted = false;
     EnableMsgQueue(true);
 }

@@ -33,7 +33,8 @@ public:
 
     // Owns the tasks that end with the game in progress.
     Host::TaskScope& GameTasks() { return m_gameTasks; }
-    // Drops the waiting messages, ends the game's tasks, signals `gameAbandoned` and opens the gate.
+    // Drops the waiting messages, a result among them, ends the game's tasks, signals `gameAbandoned` and opens the
+    // gate.
     void AbandonGame();
     // For a game that is void already but stays on the table: nothing more of it is played until it is abandoned.
     void HaltGame();
@@ -48,6 +49,8 @@ Q_SIGNALS:
     void gameAbandoned();
 
 private:
+    void OnCreate() override;
+    void OnPause(bool isPaused) override;
     void OnDestroy() override;
 
     void WakePump();

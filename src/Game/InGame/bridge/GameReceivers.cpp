@@ -3,6 +3,7 @@
 #include "Game/InGame/InGameScene.h"
 #include "Game/InGame/bridge/FromLogic.h"
 #include "Game/InGame/bridge/Receivers.h"
+#include "Game/InGame/bridge/UnbookedResult.h"
 #include "Game/InGame/dealer/DealerLayer.h"
 #include "Game/InGame/effects/BgCardArea.h"
 #include "Game/InGame/hud/RoomInfoLayer.h"
@@ -110,18 +111,6 @@ void NtfLastCard(const JsonDictionary&) {
     Debug::LogVerb("NtfLastCard");
 }
 
-void BookResult(const GameResult& result) {
-    RemoteUserInfo& user = GameData::UserInfo();
-    user.SetPoint(user.Point() + GameData::ServiceData().GamePoint);
-    SetBalances(result.myMoney, result.otherMoney);
-    ++user.playCount;
-    user.recordUserInfo.UpdateTodayRecord();
-    ResultLayer::Instance()->SnapshotForUI();
-    user.recordUserInfo.UpdateTotalRecord();
-    // A draw ends the winning streak and changes neither money nor totals, so the labels are told of it here.
-    user.NotifyChanged();
-}
-
 // The gate stays open: the result screen need not wait for the cloud.
 void NtfGameResult(const JsonDictionary& json) {
     Debug::LogVerb("NtfGameResult");
@@ -129,7 +118,7 @@ void NtfGameResult(const JsonDictionary& json) {
     result.ParseJsonNtfGameResult(json);
     Debug::LogInfo("{0} {1}", result.gameResultType, result.winnerScore.ToString());
     TopLayer::Instance()->BlockUpdatePointBeforePointEffect();
-    BookResult(result);
+    UnbookedResult::BookAtTable();
     GameData::AppTrackingEventPublisher().PublishPoint(GameData::ServiceData().GamePoint, "ingame_result");
     GameData::AppTrackingEventPublisher().PublishIngameResult(result.gameResultType);
     GameData::EndGameLog();

@@ -1,0 +1,20 @@
+// A finished game from the moment its result reaches the table until the table books it, which may be as long as the
+// stop effect and the cards that land before it. Meanwhile the result waits on the device, so that nothing in that
+// time loses the game: a pause or a quit books it at once, and the next launch books what a kill left.
+#pragma once
+
+#include <string>
+
+namespace UnbookedResult {
+
+// When the engine's result reaches the table.
+void Keep(std::string json);
+// When the game is void and its result is never to be booked.
+void Drop();
+
+// Books a kept result ahead of the table, and saves the record on the device. Gives whether there was one.
+bool BookNow();
+// Books the result that the table has come to, unless BookNow has done so. The caller saves the record.
+void BookAtTable();
+
+} // namespace UnbookedResult
