@@ -211,6 +211,23 @@ TEST_F(RecordSyncTest, TheDevicesOwnLateWriteIsNoRivalOfTheGamesPlayedSince) {
     EXPECT_EQ(CloudRecord().playCount, 9);
 }
 
+// The game commits three times a game, and the first of the held writes is the one that lands.
+TEST_F(RecordSyncTest, TheFirstOfManyHeldWritesIsTheDevicesOwnWhenItLands) {
+    Fault("stall database.write always");
+    for (int game = 0; game < 12; ++game) {
+        FinishGame();
+        for (int commit = 0; commit < 3; ++commit)
+            EXPECT_EQ(Commit(), kNotWritten);
+    }
+    Fault("clear");
+    driver.Wait(100);
+    driver.TakeErrors();
+    EXPECT_EQ(CloudRecord().playCount, 1);
+    FinishGame();
+    EXPECT_EQ(AwaitAlone(Manager().CommitIfUserInfo("ingame_result_0")), kWritten);
+    EXPECT_EQ(CloudRecord().playCount, 13);
+}
+
 TEST_F(RecordSyncTest, TheDeviceKnowsItsOwnWriteAfterARestart) {
     Fault("stall database.listen");
     EXPECT_EQ(Play(), kNotWritten);

@@ -17,8 +17,9 @@ constexpr auto kEarlierKey = UserDefault::eKEY_ENCRYPTED_STRING::USER_LOCAL_CACH
 constexpr auto kWritesKey = UserDefault::eKEY_ENCRYPTED_STRING::USER_LOCAL_WRITES;
 constexpr auto kEarlierWritesKey = UserDefault::eKEY_ENCRYPTED_STRING::USER_LOCAL_WRITES_BEFORE_MERGE;
 constexpr auto kMergeKey = UserDefault::eKEY_BOOL::MERGE_PENDING;
-// Writes that stall are sent again at each commit, and at most one of those replacing the same version can arrive.
-constexpr std::size_t kMostWrites = 8;
+// Writes that stall are sent again at each commit, and at most one of those replacing the same version can arrive: the
+// first sent, unless it failed. So the first is kept, with the latest.
+constexpr std::size_t kMostWrites = 16;
 constexpr auto kLeavingUserKey = UserDefault::eKEY_STRING::LEAVING_USER;
 // Where earlier versions kept it, under its bare name.
 constexpr std::string_view kEarlierLeavingUserKey = "LEAVING_USER";
@@ -99,7 +100,7 @@ void RememberWrite(const RemoteUserInfo& written) {
     boost::json::array writes = ReadWrites(kWritesKey);
     writes.emplace_back(written.ToJson());
     if (writes.size() > kMostWrites)
-        writes.erase(writes.begin());
+        writes.erase(writes.begin() + 1);
     StoreWrites(kWritesKey, writes);
 }
 
