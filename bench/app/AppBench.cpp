@@ -55,6 +55,13 @@ double ProcessorSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
+// Of this thread alone, which a busy machine slows down but does not stretch.
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 double ResidentMiB() {
     double pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;
@@ -94,24 +101,50 @@ Figures Relaunch(const Errand& errand) {
 }
 
 // Every frame is timed from the tap before it to its arrival on the display, the first use of each picture included.
+// The game and the software renderer share the main thread, so its processor time is what the frame cost the game
+// itself, whatever else the machine is doing.
 Figures Frames(const Errand& errand) {
     Sitting sitting(errand.dataDir, Stepped);
     sitting.PlayUntil([&] { return sitting.Draw() && Sitting::IsDealing(); });
     std::map<std::string, std::vector<double>> times;
+    std::map<std::string, std::vector<double>> costs;
+    // The first result draws the sheet and the game's cards for the first time; later frames use what is drawn.
+    Figures slowest{{"frame_ms_first_result", 0},
+                    {"frame_ms_max_after_first_game", 0},
+                    {"frame_cpu_ms_first_result", 0},
+                    {"frame_cpu_ms_max_after_first_game", 0}};
+    int resultsOpened = 0;
+    std::string lastStage;
     double memory = 0;
     while (Sitting::GamesPlayed() < kDrawnGames || !Sitting::IsDealing()) {
         const std::optional<QPoint> tap = sitting.Glance();
         const auto start = Wall::now();
+        const double startCost = ThreadMilliseconds();
         sitting.Advance(tap);
         const bool isShown = sitting.Draw();
         const double time = MillisecondsSince(start);
-        if (isShown)
-            times[Stage()].push_back(time);
+        if (isShown) {
+            const double cost = ThreadMilliseconds() - startCost;
+            const std::string stage = Stage();
+            resultsOpened += stage == "results" && lastStage != "results" ? 1 : 0;
+            lastStage = stage;
+            times[stage].push_back(time);
+            costs[stage].push_back(cost);
+            const bool isFirstResult = resultsOpened == 1 && stage == "results";
+            if (isFirstResult || resultsOpened > 0) {
+                const std::string moment = isFirstResult ? "first_result" : "max_after_first_game";
+                slowest["frame_ms_" + moment] = std::max(slowest["frame_ms_" + moment], time);
+                slowest["frame_cpu_ms_" + moment] = std::max(slowest["frame_cpu_ms_" + moment], cost);
+            }
+        }
         memory = std::max(memory, ResidentMiB());
     }
-    Figures figures{{"resident_mib_at_table", memory}};
+    Figures figures = slowest;
+    figures["resident_mib_at_table"] = memory;
     for (const auto& [stage, frames] : times)
         figures["frame_ms_p99_" + stage] = Percentile(frames, 99);
+    for (const auto& [stage, frames] : costs)
+        figures["frame_cpu_ms_p99_" + stage] = Percentile(frames, 99);
     return figures;
 }
 
