@@ -103,7 +103,8 @@ TutorialPopup {
                 color: Theme.inkSoft
                 font.pixelSize: Theme.smallSize
 
-                QVATweener { tweenType: QVATweener.ALPHA; toAlpha: 0.45; easeType: "easeInOutSine"; loopType: "pingPong" }
+                // It beckons for a few seconds, and then keeps still while the player reads.
+                QVATweener { tweenType: QVATweener.ALPHA; toAlpha: 0.45; easeType: "easeInOutSine"; loopType: "pingPong"; loopCount: 3 }
             }
             TextButton {
                 id: complete
