@@ -1,4 +1,5 @@
 // A sheet of paper in a lacquer frame, under a title plaque. Its children stand in a column, which gives it its height.
+import QtQml as QtQml
 import QtQuick
 import Gostop
 import Theme
@@ -18,15 +19,25 @@ DummyGraphic {
     // A toast never hides a dialog's title or its close button: a dialog that would reach into the toasts' slot moves
     // down, and one too tall for the rest of a short screen is shrunk to fit.
     readonly property real fit: parent ? Math.min(1, (parent.height - Theme.toastClearance - Theme.screenMargin) / (height + 26)) : 1
-    readonly property real shownTop: y + height / 2 - fit * (height / 2 + 26)
+    readonly property real fitTop: y + height / 2 - fit * (height / 2 + 26)
+    // The top of the plaque as it is seen, in the parent's units (the passing toasts keep above it).
+    readonly property real shownTop: Math.max(Theme.toastClearance, fitTop)
 
     anchors.centerIn: parent
     width: Theme.dialogWidth
     height: column.y + column.height + 100
     transform: [
         Scale { origin.x: frame.width / 2; origin.y: frame.height / 2; xScale: frame.fit; yScale: frame.fit },
-        Translate { y: Math.max(0, Theme.toastClearance - frame.shownTop) }
+        Translate { y: frame.shownTop - frame.fitTop }
     ]
+
+    function tellToasts(): void {
+        const others = Theme.shownDialogs.filter(dialog => dialog !== frame);
+        Theme.shownDialogs = visible ? others.concat([frame]) : others;
+    }
+    onVisibleChanged: tellToasts()
+    QtQml.Component.onCompleted: tellToasts()
+    QtQml.Component.onDestruction: Theme.shownDialogs = Theme.shownDialogs.filter(dialog => dialog !== frame)
 
     data: [
         Picture {

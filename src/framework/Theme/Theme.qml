@@ -48,6 +48,8 @@ QtObject {
     readonly property int dialogWidth: 960
     // Dialogs keep below the toasts' top slot, which ends 169 units down, and this far above the bottom edge.
     readonly property int toastClearance: 180
+    // The dialog frames in sight, which the passing toasts keep above.
+    property var shownDialogs: []
     readonly property int screenMargin: 20
     readonly property int buttonWidth: 360
     readonly property int buttonHeight: 132

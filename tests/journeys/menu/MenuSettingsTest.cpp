@@ -106,18 +106,28 @@ TEST_F(MenuSettingsTest, MissionsAndTheFloorFollowFromTheNextGame) {
         Player().recordUserInfo.NonMission = 100;
     };
     OpenMenu(makeMissionDue);
-    Tap({"missionOff", "floorStraight"});
-    EXPECT_TRUE(ComesToSee("변경 된 기능은\n다음 판부터 적용됩니다."));
-    driver.Wait(300);
-    Snap("menu-toast");
-    // The toast leaves the menu's title and its close button in sight.
+    ASSERT_TRUE(driver.Tap("missionOff") && driver.Tap("floorStraight"));
+    // Neither toast covers the menu's title or its close button, also while the second pushes the first down.
     const auto onScreen = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
-    const auto* toast = Host::Find<ToastPopup>(Toast::Instance());
+    const auto seen = [&](const QQuickItem* toast) {
+        return onScreen(toast).intersected(onScreen(toast->parentItem()));
+    };
     const auto* title =
         SettingLayer::Instance()->findChild<QQuickItem*>("menuSheet")->property("titleLabel").value<QQuickItem*>();
-    ASSERT_TRUE(toast && title && driver.FindControl("closeMenu"));
-    EXPECT_FALSE(onScreen(toast).intersects(onScreen(title)));
-    EXPECT_FALSE(onScreen(toast).intersects(onScreen(driver.FindControl("closeMenu")->item)));
+    ASSERT_TRUE(title && driver.FindControl("closeMenu"));
+    const QRectF close = onScreen(driver.FindControl("closeMenu")->item);
+    qsizetype mostShown = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        driver.Wait(16);
+        const QList<ToastPopup*> toasts = Toast::Instance()->findChildren<ToastPopup*>();
+        mostShown = std::max(mostShown, toasts.size());
+        for (const ToastPopup* toast : toasts)
+            EXPECT_FALSE(seen(toast).intersects(onScreen(title)) || seen(toast).intersects(close)) << frame;
+        if (frame == 25)
+            Snap("menu-toast");
+    }
+    EXPECT_EQ(mostShown, 2);
+    EXPECT_TRUE(driver.Sees("변경 된 기능은\n다음 판부터 적용됩니다."));
     EXPECT_TRUE(hasMission());
     EXPECT_FALSE(isFloorStraight());
 
