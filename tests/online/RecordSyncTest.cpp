@@ -1,3 +1,4 @@
+#include "framework/log/Debug.h"
 #include "framework/store/UserDefault.h"
 #include "host/Clock.h"
 #include "host/PlatformLog.h"
@@ -234,6 +235,32 @@ TEST_F(RecordSyncTest, TheDeviceKnowsItsOwnWriteAfterARestart) {
     FinishGame();
     app->SetPaused(true);
     Crash();
+    ASSERT_EQ(Connect(), NoError);
+    EXPECT_EQ(AwaitAlone(Manager().FetchUserInfo("login")), NoError);
+    EXPECT_EQ(CloudRecord().playCount, 2);
+}
+
+TEST_F(RecordSyncTest, TheDeviceKnowsItsOwnWriteAfterAKillWhileTakingItsVersion) {
+    Fault("fail database.listen");
+    EXPECT_EQ(Play(), kNotWritten);
+    driver.TakeErrors();
+    FinishGame();
+    Debug::SetLogLevel(Gostop::LOGLEVEL::VERBOSE);
+    bool isOwnWriteSeen = false;
+    {
+        const auto listening = Host::PlatformLog::Listen([&](const Host::LogEntry& line) {
+            isOwnWriteSeen = isOwnWriteSeen || line.text.find("holds this device's write") != std::string::npos;
+            // The app dies here, and what it would have sent next never leaves.
+            if (isOwnWriteSeen && line.text.find("Save LocalCache") != std::string::npos) {
+                MarkCrashPoint();
+                Fault("offline");
+            }
+        });
+        Commit();
+    }
+    ASSERT_TRUE(isOwnWriteSeen);
+    Crash();
+    Fault("online");
     ASSERT_EQ(Connect(), NoError);
     EXPECT_EQ(AwaitAlone(Manager().FetchUserInfo("login")), NoError);
     EXPECT_EQ(CloudRecord().playCount, 2);

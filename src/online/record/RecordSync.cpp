@@ -167,9 +167,10 @@ void RecordSync::TakeVersionOf(RemoteUserInfo& record, const RemoteUserInfo& own
     Debug::LogDebug("The cloud holds this device's write {} of {}", ownWrite.commitCounter, ownWrite.commitTimestamp);
     record.commitCounter = ownWrite.commitCounter;
     record.commitTimestamp = ownWrite.commitTimestamp;
+    // The version is kept before the writes are forgotten: a record between the two would rival its own write.
     if (&record == &Live()) {
-        LocalRecord::ForgetWrites();
         LocalRecord::Save();
+        LocalRecord::ForgetWrites();
     }
 }
 
