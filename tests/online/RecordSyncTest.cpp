@@ -159,6 +159,35 @@ TEST_F(RecordSyncTest, ACommitBelongsToTheUserItStartedFor) {
     EXPECT_TRUE(AgreesWithCloud());
 }
 
+// The list of unconfirmed writes is kept for each user.
+TEST_F(RecordSyncTest, AWriteThatLandsWhileAnotherAccountPlaysIsTheDevicesOwnOnReturn) {
+    Manager().SignOut();
+    Await(Manager().ReqSignInWithGoogle(TokenOf("hana")));
+    ASSERT_EQ(Await(Manager().FetchUserInfo("login")), NoError);
+    const std::string hana = Node();
+    Fault("stall database.write 1");
+    Fault("stall database.write 2");
+    EXPECT_EQ(Play(), kNotWritten);
+    EXPECT_EQ(Play(), kNotWritten);
+    Manager().SignOut();
+    Await(Manager().ReqSignInWithGoogle(TokenOf("dul")));
+    ASSERT_EQ(Await(Manager().FetchUserInfo("login")), NoError);
+    Fault("clear");
+    driver.Wait(100);
+    driver.TakeErrors();
+    EXPECT_EQ(AwaitAlone(Manager().CommitIfUserInfo("ingame_result_0")), kNothingToDo);
+    EXPECT_EQ(Play(), kWritten);
+    EXPECT_EQ(CloudRecord().playCount, 1);
+    EXPECT_EQ(InCloud(hana + "/playCount").Value(), 1);
+
+    Manager().SignOut();
+    Await(Manager().ReqSignInWithGoogle(TokenOf("hana")));
+    EXPECT_EQ(AwaitAlone(Manager().FetchUserInfo("login")), NoError);
+    EXPECT_EQ(Live().playCount, 2);
+    EXPECT_EQ(AwaitAlone(Manager().CommitIfUserInfo("ingame_result_0")), kNothingToDo);
+    EXPECT_EQ(CloudRecord().playCount, 2);
+}
+
 TEST_F(RecordSyncTest, AnUnreadableOrSilentNodeChangesNothing) {
     Fault("stall database.read");
     EXPECT_EQ(Play(), kNotRead);
