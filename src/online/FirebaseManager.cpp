@@ -26,7 +26,6 @@ constexpr const char* kNoAuth = "Firebase Auth is not created";
 constexpr const char* kNoDatabase = "Firebase Database is not created";
 
 // The database's time to connect before its connection flag is believed.
-constexpr double kConnectSeconds = 1;
 
 // Without the copies that an earlier start left on the device, nothing works offline.
 bool IsFirstStartOffline() {

@@ -38,6 +38,9 @@ public:
     Host::Task<FirebaseError> CheckDependencies();
     Host::Task<FirebaseError> Init(Platform::CloudAppOptions options);
 
+    // How long Init gives the connection to settle, on top of its reads.
+    static constexpr double kConnectSeconds = 1;
+
     // What Init takes for the running edition and environment.
     static Platform::CloudAppOptions StartOptions();
 

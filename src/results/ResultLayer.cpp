@@ -12,6 +12,7 @@
 #include "Game/InGame/notices/NotiLayer.h"
 #include "framework/environment/ZPH_Environment.h"
 #include "framework/popup/BackKeyController.h"
+#include "framework/popup/global/GlobalPopup.h"
 #include "framework/store/UserDefault.h"
 #include "host/Clock.h"
 #include "results/mission/MissionLayer.h"
@@ -166,7 +167,10 @@ std::string_view ResultLayer::Apply(ResultPopup_Return choice) const {
 
 // A commit that fails leaves the game standing: the record is safe on the device, and the next commit takes it along.
 Host::Task<bool> ResultLayer::GameStands(Host::Task<RecordResult> commit) {
-    co_await Host::Settled(commit);
+    {
+        const PatientNLP loading;
+        co_await Host::Settled(commit);
+    }
     co_return !commit.IsDone() || commit.Result().resolve != ResolveConflict::UseRemote;
 }
 

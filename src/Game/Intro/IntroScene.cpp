@@ -40,8 +40,15 @@ FirebaseManager& Cloud() {
     return *FirebaseManager::Instance();
 }
 
+// The boot waits on the cloud here, so a long wait shows the loading dialog.
+template <class T>
+Host::Task<T> Awaited(Host::Task<T> wait, double patienceSeconds = PatientNLP::kPatienceSeconds) {
+    const PatientNLP loading(patienceSeconds);
+    co_return co_await wait;
+}
+
 Host::Task<DataSnapshot> ServiceInfo(std::string child) {
-    co_return (co_await Cloud().ReqServiceInfo(std::move(child))).value_or(DataSnapshot());
+    co_return (co_await Awaited(Cloud().ReqServiceInfo(std::move(child)))).value_or(DataSnapshot());
 }
 
 // The cloud's failures have codes. Any other speaks for itself, as when it names a damaged file.
@@ -222,7 +229,7 @@ Host::Task<bool> IntroScene::Initialize() {
         LoadShippedData();
         m_hasLoadedData = true;
     }
-    const FirebaseError check = co_await Cloud().CheckDependencies();
+    const FirebaseError check = co_await Awaited(Cloud().CheckDependencies());
     Require(check == FirebaseError::NoError, fmt::format("Api Check dependency error {0}", check));
     if (!m_hasStartedServices) {
         StartServices();
@@ -231,7 +238,8 @@ Host::Task<bool> IntroScene::Initialize() {
 
     Debug::LogDebug("앱 초기화 / FirebaseManager.Instance.Init");
     const Platform::CloudAppOptions options = FirebaseManager::StartOptions();
-    const FirebaseError result = co_await Cloud().Init(options);
+    const FirebaseError result =
+        co_await Awaited(Cloud().Init(options), PatientNLP::kPatienceSeconds + FirebaseManager::kConnectSeconds);
     Debug::LogDebug("FirebaseManager Init : {0}", result);
     if (result == FirebaseError::NetworkError) {
         co_await GlobalPopup::FirstConnectionFail();
@@ -280,7 +288,7 @@ Host::Task<> IntroScene::CheckDataVersion() {
         co_return;
     }
     Debug::LogDebug("서비스 데이터 업데이트");
-    const FirebaseError error = co_await Cloud().GetRemoteServicesData();
+    const FirebaseError error = co_await Awaited(Cloud().GetRemoteServicesData());
     Debug::LogDebug("FirebaseManager - GetRemoteServicesData Next :: {0}",
                     configuration.AppUpdateVersion.VersionString());
     if (error != FirebaseError::NoError)
@@ -290,7 +298,7 @@ Host::Task<> IntroScene::CheckDataVersion() {
 Host::Task<> IntroScene::SetPolicyTerms() {
     SetState(STATE_INTRO::POLICY_TERMS);
     const std::string consent =
-        (co_await Cloud().ReqUserInfo("policyTerms")).value_or(DataSnapshot()).GetRawJsonValue();
+        (co_await Awaited(Cloud().ReqUserInfo("policyTerms"))).value_or(DataSnapshot()).GetRawJsonValue();
     Debug::LogDebug("정책약관 확인 단계 policyTerms: {0} push: {1}\n value : {2}", GameData::UserInfo().policyTerms,
                     GameData::UserInfo().pushNotificationEnabled, consent);
     if (!consent.empty() && consent != "false")
@@ -356,7 +364,7 @@ Host::Task<> IntroScene::LoadRecord() {
 Host::Task<FirebaseError> IntroScene::PostLogin() {
     Debug::LogVerb("#POSTLOGIN :: {0}", SocialManager::Instance()->IsSupported());
     SetState(STATE_INTRO::USER_INFO);
-    const FirebaseError fetched = co_await Cloud().FetchUserInfo("login");
+    const FirebaseError fetched = co_await Awaited(Cloud().FetchUserInfo("login"));
     if (fetched != FirebaseError::NoError)
         Debug::LogError("PostLogin. FetchUserInfo Fail. error: {0}", fetched);
 
@@ -365,13 +373,13 @@ Host::Task<FirebaseError> IntroScene::PostLogin() {
     const bool needsCommit = co_await IntroSignIn::ResumeGamesService(Tasks()) || hasBooked;
     // After a failed fetch the live record is not the player's.
     if (needsCommit && fetched == FirebaseError::NoError)
-        co_await Cloud().CommitIfUserInfo("login_post");
+        co_await Awaited(Cloud().CommitIfUserInfo("login_post"));
     Debug::LogDebug("유저 정보 받기 단계 {0} {1}/ PostLogin", fetched, GameData::UserInfo().ToDebugString());
     co_return fetched;
 }
 
 Host::Task<> IntroScene::SetSyncLocalPolicyTerms() {
-    co_await Cloud().GetSyncPolicyTerms();
+    co_await Awaited(Cloud().GetSyncPolicyTerms());
 }
 
 Host::Task<> IntroScene::CheckBannerPopup() {

@@ -4,6 +4,7 @@
 #include "host/PerApp.h"
 #include "host/Text.h"
 
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <map>
@@ -82,10 +83,16 @@ Fault FaultInjector::Meet(std::string_view call) {
 
 Host::Task<Fault> FaultInjector::Travel(std::string call) {
     const Fault fault = Meet(call);
+    const auto departure = m_departures.insert(Host::Clock::Time());
+    const auto landed = qScopeGuard([this, departure] { m_departures.erase(departure); });
     if (fault == Fault::Stall)
         co_await m_cleared.GetTask();
     co_await Host::Delay(m_isOnline ? std::chrono::duration<double>(m_latency).count() : 0);
     co_return fault == Fault::Stall ? Fault::None : fault;
+}
+
+double FaultInjector::LongestCallInFlight() const {
+    return m_departures.empty() ? 0 : Host::Clock::Time() - *m_departures.begin();
 }
 
 Host::Task<bool> FaultInjector::Arrives(std::string call) {

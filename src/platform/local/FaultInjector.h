@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <chrono>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,8 @@ public:
     void Run(std::string_view command);
 
     int CallCount() const { return m_callCount; }
+    // How long the oldest call that is on its way now has been; 0 when none is.
+    double LongestCallInFlight() const;
 
     // A service starts each call with one of these two, and fails in its own way when told to. Meet answers at once.
     // Travel takes the latency, never completes before it returns, and holds a stalled call until Clear.
@@ -63,6 +66,7 @@ private:
     std::vector<FaultRule> m_rules;
     Host::TaskSource<> m_cleared;
     int m_callCount = 0;
+    std::multiset<double> m_departures; // of the calls on their way
 };
 
 } // namespace Platform

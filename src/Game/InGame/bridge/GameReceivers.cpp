@@ -10,6 +10,7 @@
 #include "Game/InGame/hud/TopLayer.h"
 #include "framework/environment/ZPH_Environment.h"
 #include "framework/log/Debug.h"
+#include "framework/popup/global/GlobalPopup.h"
 #include "online/games/GooglePlayGameService.h"
 #include "results/ResultLayer.h"
 #include "results/mission/MissionLayer.h"
@@ -37,8 +38,12 @@ Host::Task<> AnnounceStakeAndStart(Host::TaskScope&) {
     InGameScene::Instance()->StartNewGame();
 }
 
+// The table is cleared already, so the player sees what holds the next deal up.
 Host::Task<> CommitAndInitGame(Host::TaskScope&) {
-    co_await InGameScene::Instance()->Commit("ingame_result_2");
+    {
+        const PatientNLP loading;
+        co_await InGameScene::Instance()->Commit("ingame_result_2");
+    }
     InGameScene::Instance()->GameInit();
 }
 

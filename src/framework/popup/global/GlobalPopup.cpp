@@ -1,6 +1,7 @@
 #include "framework/popup/global/GlobalPopup.h"
 
 #include "framework/util/CommonUtill.h"
+#include "host/Clock.h"
 #include "host/scene/Scenes.h"
 #include "host/scene/Templates.h"
 
@@ -106,6 +107,20 @@ Host::Task<bool> GlobalPopup::FirstConnectionFail() {
 void GlobalPopup::OpenAppExitPopup(Receiver receiver) {
     if (!globalPopupList().CheckPopupActive(currentPopupManager(), GLOBAL_POPUP::APP_EXIT_POPUP))
         Require(GLOBAL_POPUP::APP_EXIT_POPUP).SetPopup(std::move(receiver));
+}
+
+void PatientNLP::ShowAfter(double seconds) {
+    Host::Clock::After(seconds, m_timer.get(), [this] {
+        const PopupManager* manager = GlobalPopup::currentPopupManager();
+        if (!manager || manager->CheckNeedBlock())
+            return ShowAfter(kGlanceSeconds);
+        m_popup = GlobalPopup::NetworkLoading();
+    });
+}
+
+PatientNLP::~PatientNLP() {
+    if (m_popup && !m_popup->IsDestroyed())
+        m_popup->ClosePopup();
 }
 
 void EasyNLP::Dispose() {

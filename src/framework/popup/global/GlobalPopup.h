@@ -73,6 +73,28 @@ private:
     }
 };
 
+// Shows the loading indicator once the wait that it lives for has lasted a second, and until that wait ends. A shorter
+// wait shows nothing, so that the indicator does not flicker, and a dialog that asks the player something is never
+// covered: the indicator waits until it has gone.
+class PatientNLP {
+public:
+    static constexpr double kPatienceSeconds = 1;
+
+    // A wait that takes some time of its own is given that time as well.
+    explicit PatientNLP(double patienceSeconds = kPatienceSeconds) { ShowAfter(patienceSeconds); }
+    PatientNLP(const PatientNLP&) = delete;
+    PatientNLP& operator=(const PatientNLP&) = delete;
+    ~PatientNLP();
+
+private:
+    static constexpr double kGlanceSeconds = 0.25;
+
+    void ShowAfter(double seconds);
+
+    std::unique_ptr<QObject> m_timer = std::make_unique<QObject>();
+    QPointer<Popup> m_popup;
+};
+
 // Shows the loading indicator for as long as it lives.
 class EasyNLP {
 public:
