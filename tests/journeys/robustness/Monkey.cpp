@@ -1,6 +1,9 @@
 #include "journeys/robustness/Monkey.h"
 
 #include "Game/InGame/InGameScene.h"
+#include "Game/InGame/bridge/FromLogic.h"
+#include "framework/popup/PopupManager.h"
+#include "framework/popup/global/GlobalPopup.h"
 #include "host/Clock.h"
 
 #include <QRegularExpression>
@@ -14,6 +17,7 @@ constexpr int kLongestLatency = 6000;
 constexpr int kGlanceMilliseconds = 240;
 constexpr int kGlancesWithFits = 200;
 constexpr int kGlancesForAGame = 1500;
+constexpr int kWaitGlanceMilliseconds = 100;
 constexpr std::size_t kDeedsRemembered = 60;
 
 // From within the same frame to the length of an animation.
@@ -31,7 +35,8 @@ const QRegularExpression kPlayersErrors("The sign-in was cancelled|SE005|SE008|S
 // The complaints that an injected fault accounts for: of the call itself, and of the callers that report it.
 const QRegularExpression kNetworkErrors(R"(\w\.\w+ failed\b|The device is offline|Cannot call \w+$|is not created$)"
                                         R"(|SE00[34]|FE003|GE00[78]|error: ServiceError$|\]Exception: Assert$)"
-                                        R"(|Migration Fail: (the earlier record cannot be read|ServiceError)$)");
+                                        R"(|Migration Fail: (the earlier record cannot be read|ServiceError)$)"
+                                        R"(|Exception: Api (Check dependency error|Init Error) ServiceError$)");
 
 bool Matches(const QRegularExpression& pattern, std::string_view text) {
     return pattern.match(Host::ToQString(text)).hasMatch();
@@ -108,6 +113,7 @@ void Monkey::Drag() {
         PressBack();
     driver.Move(to);
     driver.Release(to);
+    m_waitsSince.reset();
 }
 
 void Monkey::PressBack() {
@@ -131,12 +137,18 @@ void Monkey::LeaveAndReturn() {
     app->SetPaused(true);
     driver.Wait(Below(3000));
     app->SetPaused(false);
+    m_waitsSince.reset();
 }
 
+// A stalled call goes on, late, when the network is mended.
 void Monkey::SpoilNetwork() {
-    const std::string faults[] = {"offline", "offline", fmt::format("latency {}", Below(kLongestLatency + 1)),
+    const std::string faults[] = {"offline",
+                                  "offline",
+                                  fmt::format("latency {}", Below(kLongestLatency + 1)),
                                   fmt::format("latency {}", Below(kLongestLatency / 10)),
-                                  fmt::format("fail any {}", 1 + Below(8))};
+                                  fmt::format("fail any {}", 1 + Below(8)),
+                                  fmt::format("stall database.write {}", 1 + Below(3)),
+                                  fmt::format("stall database.read {}", 1 + Below(3))};
     m_hasInjectedFaults = true;
     Inject(faults[Below(std::size(faults))]);
 }
@@ -210,6 +222,8 @@ void Monkey::Relaunch() {
     CheckErrors();
     options.seed = m_random();
     m_hasInjectedFaults = false;
+    m_hasStalledCalls = false;
+    m_waitsSince.reset();
     Launch();
     FirebaseManager::Instance()->conflictResolved.Add([this](ResolveConflict choice, auto&&...) {
         if (choice == ResolveConflict::UseRemote)
@@ -232,10 +246,17 @@ void Monkey::Tap(const Control& control) {
 void Monkey::Inject(const std::string& fault) {
     Note("fault " + fault);
     Fault(fault);
+    if (fault.starts_with("stall"))
+        m_hasStalledCalls = true;
+    else if (fault == "clear")
+        m_hasStalledCalls = false;
 }
 
 void Monkey::Pass(int milliseconds) {
-    driver.Wait(milliseconds);
+    for (int left = milliseconds; left > 0; left -= kWaitGlanceMilliseconds) {
+        driver.Wait(std::min(left, kWaitGlanceMilliseconds));
+        CheckWaits();
+    }
     CheckErrors();
     CheckRecord();
     if (app->HasQuit() && !HasFailure())
@@ -259,6 +280,39 @@ void Monkey::CheckRecord() {
     if (m_playCount && playCount > *m_playCount)
         ++m_finishedGames;
     m_playCount = playCount;
+}
+
+// A call that has been on its way for a second, while the player has nothing to do, must be shown. The boot's first
+// step waits a moment for the connection as well.
+void Monkey::CheckWaits() {
+    const double now = Host::Clock::Time();
+    if (!WaitsOnTheCloud() || !m_waitsSince)
+        m_waitsSince = now;
+    const bool isFirstStep = IntroScene::Instance() && IntroScene::Instance()->State() == STATE_INTRO::INIT;
+    const double patience = PatientNLP::kPatienceSeconds + kWaitGlanceMilliseconds / 1000.0 +
+                            (isFirstStep ? FirebaseManager::kConnectSeconds : 0);
+    if (std::min(now - *m_waitsSince, Platform::FaultInjector::Get().LongestCallInFlight()) <= patience)
+        return;
+    ADD_FAILURE() << fmt::format("a wait on the cloud without the loading dialog since {:.3f}, with {}", *m_waitsSince,
+                                 fmt::join(driver.Texts(), " | "));
+    m_waitsSince = now;
+}
+
+// Nothing moves on the table or the boot screen, the player has nothing to tap, and a call is on its way. A stalled
+// call may be on its way long after anybody waits for it, so the monkey cannot tell while it has stalled one.
+bool Monkey::WaitsOnTheCloud() {
+    if (app->HasQuit() || m_hasStalledCalls || Platform::FaultInjector::Get().LongestCallInFlight() == 0)
+        return false;
+    const FromLogic* table = FromLogic::Instance();
+    if (table ? !table->IsIdle() || IsMyTurn() : !IntroScene::Instance())
+        return false;
+    if (GlobalPopup::globalPopupList().CheckPopupActive(PopupManager::Instance(), GLOBAL_POPUP::NETWORK_LOADING))
+        return false;
+    const std::vector<Control> controls = driver.Controls();
+    return std::ranges::none_of(controls, [](const Control& control) {
+        return std::ranges::any_of(kOnward,
+                                   [&](const QRegularExpression& group) { return Matches(group, control.name); });
+    });
 }
 
 void Monkey::Note(std::string deed) {

@@ -1,5 +1,5 @@
 // A seeded player who alternates between fits of mischief and trying to finish a game, and who notices when the app
-// hangs, complains without cause or forgets a game.
+// hangs, complains without cause, forgets a game or keeps them waiting on the cloud without a word.
 #pragma once
 
 #include "journeys/boot/BootTest.h"
@@ -44,6 +44,8 @@ private:
     void Pass(int milliseconds);
     void CheckErrors();
     void CheckRecord();
+    void CheckWaits();
+    bool WaitsOnTheCloud();
     void Note(std::string deed);
 
     int Below(std::size_t limit) { return static_cast<int>(m_random() % limit); }
@@ -55,4 +57,7 @@ private:
     // What the record must hold at least; unknown after the monkey has itself given the record up.
     std::optional<std::int64_t> m_playCount;
     bool m_hasInjectedFaults = false; // In this run of the app.
+    bool m_hasStalledCalls = false;   // Since the last clear.
+    // Since when the player has waited on the cloud without being told, as far as the monkey has seen.
+    std::optional<double> m_waitsSince;
 };
