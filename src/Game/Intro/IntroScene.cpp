@@ -370,7 +370,7 @@ Host::Task<FirebaseError> IntroScene::PostLogin() {
 
     // A game that the app did not live to book counts now.
     const bool hasBooked = fetched == FirebaseError::NoError && UnbookedResult::BookNow();
-    const bool needsCommit = co_await IntroSignIn::ResumeGamesService(Tasks()) || hasBooked;
+    const bool needsCommit = co_await Awaited(IntroSignIn::ResumeGamesService(Tasks())) || hasBooked;
     // After a failed fetch the live record is not the player's.
     if (needsCommit && fetched == FirebaseError::NoError)
         co_await Awaited(Cloud().CommitIfUserInfo("login_post"));
