@@ -241,8 +241,13 @@ TEST_F(RecordSyncTest, TheDevicesOwnLateWriteIsNoRivalOfTheGamesPlayedSince) {
     EXPECT_EQ(CloudRecord().playCount, 9);
 }
 
-// The game commits three times a game, and the first of the held writes is the one that lands.
+// The game commits three times a game, and the first of the held writes is the one that lands. Writes that failed on
+// their way never arrive, so they take no room from it.
 TEST_F(RecordSyncTest, TheFirstOfManyHeldWritesIsTheDevicesOwnWhenItLands) {
+    Fault("offline");
+    for (int game = 0; game < 3; ++game)
+        EXPECT_EQ(Play(), kNotWritten);
+    Fault("online");
     Fault("stall database.write always");
     for (int game = 0; game < 12; ++game) {
         FinishGame();
@@ -252,10 +257,10 @@ TEST_F(RecordSyncTest, TheFirstOfManyHeldWritesIsTheDevicesOwnWhenItLands) {
     Fault("clear");
     driver.Wait(100);
     driver.TakeErrors();
-    EXPECT_EQ(CloudRecord().playCount, 1);
+    EXPECT_EQ(CloudRecord().playCount, 4);
     FinishGame();
     EXPECT_EQ(AwaitAlone(Manager().CommitIfUserInfo("ingame_result_0")), kWritten);
-    EXPECT_EQ(CloudRecord().playCount, 13);
+    EXPECT_EQ(CloudRecord().playCount, 16);
 }
 
 TEST_F(RecordSyncTest, TheDeviceKnowsItsOwnWriteAfterARestart) {

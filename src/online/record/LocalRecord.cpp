@@ -104,6 +104,16 @@ void RememberWrite(const RemoteUserInfo& written) {
     StoreWrites(kWritesKey, writes);
 }
 
+void ForgetWrite(const RemoteUserInfo& written) {
+    boost::json::array writes = ReadWrites(kWritesKey);
+    const std::string text = written.ToJson();
+    const auto lost = std::ranges::find(writes, boost::json::value(text));
+    if (lost == writes.end())
+        return;
+    writes.erase(lost);
+    StoreWrites(kWritesKey, writes);
+}
+
 bool IsOwnWrite(const RemoteUserInfo& node) {
     return IsAmong(node, kWritesKey);
 }

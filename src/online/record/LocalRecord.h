@@ -19,6 +19,8 @@ void SetMergePending(bool isPending);
 // The writes that this device sent for this user and has not seen confirmed. One that arrives late is the device's
 // own, and never a rival of the record that played on from it.
 void RememberWrite(const RemoteUserInfo& written);
+// For a write that is known never to arrive.
+void ForgetWrite(const RemoteUserInfo& written);
 bool IsOwnWrite(const RemoteUserInfo& node);
 void ForgetWrites();
 

@@ -279,6 +279,8 @@ Host::Task<FirebaseError> RecordSync::CommitUserInfoToRemote(RecordVersion read)
     const FirebaseError error = co_await m_committer.CommitForce(next, read);
     if (error == FirebaseError::NoError)
         TakeVersionOf(Live(), next);
+    else if (m_committer.IsLastWriteLost())
+        LocalRecord::ForgetWrite(next);
     co_return error;
 }
 

@@ -8,6 +8,13 @@
 
 using Platform::DataSnapshot;
 
+namespace {
+
+// Within a commit only: the write itself failed, which the caller hears as ServiceError.
+constexpr FirebaseError kWriteFailed = FirebaseError::NetworkError;
+
+} // namespace
+
 RecordVersion RecordVersion::Of(const RemoteUserInfo& record) {
     return {record.commitCounter, record.commitTimestamp};
 }
@@ -25,6 +32,7 @@ Host::Task<FirebaseError> UserInfoCommitter::CommitForce(const RemoteUserInfo& r
         throw std::logic_error("Under commiting userinfo");
     if (const std::string flaw = record.Flaw(); !flaw.empty()) {
         Debug::LogError("The record is damaged and is not written: {}", flaw);
+        m_isLastWriteLost = true;
         return Host::Ready(FirebaseError::InvalidUserData);
     }
     return Run(boost::json::object(record.ToTransactionData()), replacing);
@@ -40,7 +48,10 @@ Host::Task<FirebaseError> UserInfoCommitter::Run(boost::json::value record, Reco
     const bool isInTime = co_await Host::SettlesWithin(verdict.GetTask(), kCloudPatienceSeconds);
     Debug::LogVerb("End: UserInfo commit");
     m_listening.reset();
-    co_return isInTime ? verdict.GetTask().Result() : FirebaseError::ServiceError;
+    // The write's own failure tells that it never arrives; the notice's failure tells nothing of the kind.
+    const FirebaseError result = isInTime ? verdict.GetTask().Result() : FirebaseError::ServiceError;
+    m_isLastWriteLost = result == FirebaseError::Conflict || result == kWriteFailed;
+    co_return result == kWriteFailed ? FirebaseError::ServiceError : result;
 }
 
 // Only a refusal is taken from the write's own answer, so that the game need not wait out the time limit for it.
@@ -56,7 +67,7 @@ Host::Task<> UserInfoCommitter::Write(boost::json::value record, RecordVersion r
             co_return;
     } catch (const std::exception& failure) {
         Debug::LogWarn("Cannot write {}: {}", m_path, failure.what());
-        refusal = FirebaseError::ServiceError;
+        refusal = kWriteFailed;
     }
     verdict.Complete(refusal);
 }

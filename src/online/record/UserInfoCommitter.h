@@ -33,6 +33,8 @@ public:
     // and gives Conflict otherwise. ServiceError means that the write failed or was not confirmed in time; it may then
     // still arrive. Throws while another is under way.
     Host::Task<FirebaseError> CommitForce(const RemoteUserInfo& record, RecordVersion replacing);
+    // Whether the last write is known never to arrive: it was refused, or it failed on its way.
+    bool IsLastWriteLost() const { return m_isLastWriteLost; }
 
 private:
     using Verdict = Host::TaskSource<FirebaseError>;
@@ -44,4 +46,5 @@ private:
     Platform::Database& m_database;
     std::string m_path;
     Platform::Database::Subscription m_listening;
+    bool m_isLastWriteLost = false;
 };
