@@ -1,5 +1,6 @@
 // The moments between a game's end in the engine and its booking on the table, while the last cards land and the
 // stop effect plays: whatever the app meets then, the game counts once.
+#include "Game/InGame/bridge/FromLogic.h"
 #include "framework/log/Debug.h"
 #include "host/PlatformLog.h"
 #include "journeys/boot/BootTest.h"
@@ -53,6 +54,19 @@ TEST_F(EndOfGameTest, APauseBooksTheGameFirstAndTheTableDoesNotBookItAgain) {
     EXPECT_EQ(GameData::UserInfo().playCount, m_before + 1);
     CrashAndLaunch();
     ExpectCountedOnce();
+}
+
+// A record that another replaced under the table leaves its game void: it was played for the former record's money.
+TEST_F(EndOfGameTest, AVoidGameIsNeverBookedAtAPauseOrAtTheNextLaunch) {
+    ASSERT_NO_FATAL_FAILURE(FinishAGameInTheEngine());
+    FromLogic::Instance()->HaltGame();
+    app->SetPaused(true);
+    EXPECT_EQ(GameData::UserInfo().playCount, m_before);
+    app->SetPaused(false);
+    CrashAndLaunch();
+    ASSERT_TRUE(ReachesTable());
+    EXPECT_EQ(GameData::UserInfo().playCount, m_before);
+    EXPECT_EQ(CloudRecord().playCount, m_before);
 }
 
 } // namespace

@@ -44,7 +44,8 @@ void FromLogic::OnPause(bool isPaused) {
 
 void FromLogic::MsgQueue(HouseMsg houseMsg) {
     Debug::LogDebug("<color=yellow>MsgQueue. {0} {1}</color>", houseMsg.Msg, houseMsg.Json);
-    if (houseMsg.Msg == LOGIC_MSG::NTF_GAME_RESULT)
+    // A void game's result is never booked: it was played for a record that is no longer the player's.
+    if (houseMsg.Msg == LOGIC_MSG::NTF_GAME_RESULT && !m_isHalted)
         UnbookedResult::Keep(houseMsg.Json);
     m_houseMsgQueue.push_back(std::move(houseMsg));
     WakePump();
@@ -77,6 +78,7 @@ void FromLogic::AbandonGame() {
 void FromLogic::HaltGame() {
     m_isHalted = true;
     m_gameTasks.End();
+    UnbookedResult::Drop();
 }
 
 void FromLogic::OnDestroy() {

@@ -36,7 +36,8 @@ public:
     // Drops the waiting messages, a result among them, ends the game's tasks, signals `gameAbandoned` and opens the
     // gate.
     void AbandonGame();
-    // For a game that is void already but stays on the table: nothing more of it is played until it is abandoned.
+    // For a game that is void already but stays on the table: nothing more of it is played until it is abandoned, and
+    // its result is never booked.
     void HaltGame();
 
     // Whether everything that the engine has said has been played out.
