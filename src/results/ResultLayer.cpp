@@ -168,7 +168,7 @@ std::string_view ResultLayer::Apply(ResultPopup_Return choice) const {
 // A commit that fails leaves the game standing: the record is safe on the device, and the next commit takes it along.
 Host::Task<bool> ResultLayer::GameStands(Host::Task<RecordResult> commit) {
     {
-        const PatientNLP loading;
+        const PatientNLP loading(PatientNLP::Run::JoinsTheLast);
         co_await Host::Settled(commit);
     }
     co_return !commit.IsDone() || commit.Result().resolve != ResolveConflict::UseRemote;

@@ -70,7 +70,7 @@ Host::Task<bool> Revive(Host::TaskScope&) {
         GrantReviveMoney(co_await ResultLayer::Instance()->OpenRevivePopup());
         InGameSound::Instance()->Play("Revive", USER_PHASE::MY);
         co_await ResultLayer::Instance()->OpenReviveSuccessPopup();
-        const PatientNLP loading;
+        const PatientNLP loading(PatientNLP::Run::JoinsTheLast);
         co_await InGameScene::Instance()->Commit("ingame_revive");
         co_return true;
     } catch (const InGameLayerClearException& cleared) {

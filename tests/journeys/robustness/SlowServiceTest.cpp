@@ -78,4 +78,26 @@ TEST_F(SlowServiceTest, WithSixSecondsOfLatencyTheTableNeverWaitsASecondWithoutS
     EXPECT_LE(longest, PatientNLP::kPatienceSeconds + 0.1);
 }
 
+// Between games the choice's commit and the next game's take turns on the cloud; each call is quick, but together they
+// hold the table still for longer than a second.
+TEST_F(SlowServiceTest, ShortWaitsInARowAreOneWaitToThePlayer) {
+    OpenTable();
+    ASSERT_TRUE(ReachesResult());
+    driver.Wait(6000);
+    Fault("latency 450");
+    ASSERT_TRUE(driver.Tap("resultNext"));
+    const double choice = Host::Clock::Time();
+    double shown = 0;
+    ASSERT_TRUE(driver.WaitUntil([&] {
+        if (IsLoading() && shown == 0)
+            shown = Host::Clock::Time() - choice;
+        return !FromLogic::Instance()->IsIdle();
+    }));
+    EXPECT_GT(Host::Clock::Time() - choice, PatientNLP::kPatienceSeconds + 0.1) << "the waits no longer add up";
+    EXPECT_NEAR(shown, PatientNLP::kPatienceSeconds, 0.1);
+    Fault("clear");
+    EXPECT_TRUE(WaitForMyTurn());
+    EXPECT_FALSE(IsLoading());
+}
+
 } // namespace

@@ -41,7 +41,7 @@ Host::Task<> AnnounceStakeAndStart(Host::TaskScope&) {
 // The table is cleared already, so the player sees what holds the next deal up.
 Host::Task<> CommitAndInitGame(Host::TaskScope&) {
     {
-        const PatientNLP loading;
+        const PatientNLP loading(PatientNLP::Run::JoinsTheLast);
         co_await InGameScene::Instance()->Commit("ingame_result_2");
     }
     InGameScene::Instance()->GameInit();

@@ -118,7 +118,16 @@ void PatientNLP::ShowAfter(double seconds) {
     });
 }
 
+double PatientNLP::Patience(double seconds, Run run) {
+    const double now = Host::Clock::Time();
+    // A clock that went back belongs to a new run of the app.
+    if (run == Run::Alone || now < s_runEnd || now - s_runEnd > kJoinSeconds)
+        s_runStart = now;
+    return std::max(0.0, seconds - (now - s_runStart));
+}
+
 PatientNLP::~PatientNLP() {
+    s_runEnd = Host::Clock::Time();
     if (m_popup && !m_popup->IsDestroyed())
         m_popup->ClosePopup();
 }

@@ -80,14 +80,30 @@ class PatientNLP {
 public:
     static constexpr double kPatienceSeconds = 1;
 
+    // Between games, waits that follow one another closely are one wait to the player, who sees the table stand still
+    // through them all; such a wait has only the patience that the waits before it left over. The boot's own waits
+    // stand alone, since its bar and caption tell the player what each is for.
+    enum class Run { Alone, JoinsTheLast };
+
     // A wait that takes some time of its own is given that time as well.
-    explicit PatientNLP(double patienceSeconds = kPatienceSeconds) { ShowAfter(patienceSeconds); }
+    explicit PatientNLP(double patienceSeconds = kPatienceSeconds, Run run = Run::Alone) {
+        ShowAfter(Patience(patienceSeconds, run));
+    }
+    explicit PatientNLP(Run run) : PatientNLP(kPatienceSeconds, run) {}
     PatientNLP(const PatientNLP&) = delete;
     PatientNLP& operator=(const PatientNLP&) = delete;
     ~PatientNLP();
 
 private:
     static constexpr double kGlanceSeconds = 0.25;
+    // A gap this short between two waits leaves nothing for the player to look at.
+    static constexpr double kJoinSeconds = 0.5;
+
+    // The run of waits that the last one ended, from its first wait's start to its last one's end.
+    static inline double s_runStart = 0;
+    static inline double s_runEnd = -kJoinSeconds - 1;
+
+    static double Patience(double seconds, Run run);
 
     void ShowAfter(double seconds);
 
