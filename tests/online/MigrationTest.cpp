@@ -27,7 +27,8 @@ protected:
         const auto session = Server().accounts.SignIn(Platform::Credential::Google(TokenOf("hana")));
         Platform::DeviceFile(options.dataDir / Platform::LocalCloud::kEarlierSignInFile)
             .Set(Platform::LocalAuth::kSessionKey, boost::json::value_from(session));
-        Server().documents.Put(ZPH_Environment::Instance().DatabaseOldUrlLive, "app/birch/users/" + session.user.UserId,
+        m_legacyPath = "app/birch/users/" + session.user.UserId;
+        Server().documents.Put(ZPH_Environment::Instance().DatabaseOldUrlLive, m_legacyPath,
                                boost::json::parse(kLegacyRecord));
     }
 
@@ -42,6 +43,7 @@ protected:
     bool Migrate() const { return Await(Manager().TryMigrationUserInfo("sync", false)); }
 
     std::vector<std::string> logs;
+    std::string m_legacyPath;
 };
 
 TEST_F(MigrationTest, TheEarlierRecordIsTakenOverOnce) {
@@ -69,6 +71,18 @@ TEST_F(MigrationTest, MissingFieldsAndUnreadableDatesHaveDefaults) {
     EXPECT_EQ(record.registerDate, ServerTime::ToRemoteTimeString(1000));
     EXPECT_EQ(record.recordUserInfo.LastUpdateDate, 0);
     EXPECT_EQ(LegacyRecord::Path(Vosk::ProjectType::Alder, "id"), "users/id");
+}
+
+// The earlier installation wrote no level for some players; they start at the first, as every new player does.
+TEST_F(MigrationTest, AnEarlierRecordWithoutALevelIsTakenOverAtTheFirstLevel) {
+    boost::json::object legacy = boost::json::parse(kLegacyRecord).as_object();
+    legacy.erase("Level");
+    Server().documents.Put(ZPH_Environment::Instance().DatabaseOldUrlLive, m_legacyPath, legacy);
+    AdoptEarlierUser();
+    EXPECT_TRUE(Migrate());
+    EXPECT_EQ(Live().Level(), 1);
+    EXPECT_EQ(Live().playCount, 30);
+    EXPECT_TRUE(AgreesWithCloud());
 }
 
 TEST_F(MigrationTest, NoPlayerIsCreatedUntilAFailedMigrationHasBeenRetried) {

@@ -345,6 +345,8 @@ Host::Task<bool> RecordSync::MigrationUserInfo() {
 Host::Task<bool> RecordSync::CommitMigrated(DataSnapshot legacy) {
     RemoteUserInfo record;
     LegacyRecord::Convert(legacy, ServerTime::Now(), record);
+    // The earlier installation left the level out for some players; they start at the first, as a new player does.
+    record.SetLevel(std::max(record.Level(), 1));
     record.nickName = kFirstNickName;
     record.policyTerms = GameData::localPolicyTermsData().LocalPolicyTerms();
     GameData::localPolicyTermsData().SetLocalPushNotificationEnabled(record.pushNotificationEnabled);
