@@ -229,6 +229,17 @@ void RecordUserInfo::ForEachSavedCounter(auto& record, auto action) {
     action("totalLose_invalid", record.TotalLoseInvalid);
 }
 
+std::string RecordUserInfo::NegativeCount() const {
+    // A day's money and the money lost may go below zero; the day itself is a date.
+    constexpr std::string_view kSigned[] = {"lastUpdateDate", "todayDeltaMoney", "totalLoseMoney"};
+    std::string flaw;
+    ForEachSavedCounter(*this, [&](std::string_view key, std::int64_t count) {
+        if (flaw.empty() && count < 0 && std::ranges::find(kSigned, key) == std::end(kSigned))
+            flaw = fmt::format("{0} {1} is negative", key, count);
+    });
+    return flaw;
+}
+
 void RecordUserInfo::ParseJson(const JsonDictionary& json) {
     ForEachSavedCounter(
         *this, [&]<class T>(std::string_view key, T& counter) { counter = static_cast<T>(json.GetLong(key)); });

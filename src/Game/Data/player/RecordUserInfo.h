@@ -86,6 +86,9 @@ public:
     // Compares the saved counters, but for the draws.
     bool Equals(const RecordUserInfo& other) const;
 
+    // The first saved count that no play could make negative and that is, as "todayWin -3 is negative"; else empty.
+    std::string NegativeCount() const;
+
 private:
     static void ForEachSavedCounter(auto& record, auto action);
     void RollOverToToday();

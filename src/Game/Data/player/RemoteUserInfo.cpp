@@ -148,31 +148,9 @@ std::string RemoteUserInfo::Flaw() const {
         if (value < least || value > most)
             return fmt::format("{0} {1} is outside {2} to {3}", name, value, least, most);
 
-    const RecordUserInfo& record = recordUserInfo;
-    const std::pair<const char*, int> counts[] = {{"playCount", playCount},
-                                                  {"multipleFreeCount", multipleFreeCount},
-                                                  {"todayWin", record.TodayWin},
-                                                  {"todayLose", record.TodayLose},
-                                                  {"totalWin", record.TotalWin()},
-                                                  {"totalLose", record.TotalLose()},
-                                                  {"totalDraw", record.TotalDraw},
-                                                  {"totalWinningStreak", record.TotalWinningStreak},
-                                                  {"totalWinScore", record.TotalWinScore},
-                                                  {"winBbuck", record.WinBbuck},
-                                                  {"winChodan", record.WinChodan},
-                                                  {"winChungdan", record.WinChungdan},
-                                                  {"winDdadak", record.WinDdadak},
-                                                  {"winGo", record.WinGo},
-                                                  {"winGodori", record.WinGodori},
-                                                  {"winHongdan", record.WinHongdan},
-                                                  {"winJjock", record.WinJjock},
-                                                  {"winKwang5", record.WinKwang5},
-                                                  {"winKwangScore", record.WinKwangScore},
-                                                  {"totalPeeSteal", record.TotalPeeSteal},
-                                                  {"totalWin_2x", record.TotalWin_2x},
-                                                  {"totalLose_invalid", record.TotalLoseInvalid}};
+    const std::pair<const char*, int> counts[] = {{"playCount", playCount}, {"multipleFreeCount", multipleFreeCount}};
     for (const auto& [name, count] : counts)
         if (count < 0)
             return fmt::format("{0} {1} is negative", name, count);
-    return {};
+    return recordUserInfo.NegativeCount();
 }
