@@ -6,6 +6,7 @@
 #include "Sitting.h"
 #include "host/Clock.h"
 #include "host/scene/Scenes.h"
+#include "journeys/Deal.h"
 
 #include <QTemporaryDir>
 
@@ -36,7 +37,7 @@ constexpr int kFramesBetweenDraws = 200;
 constexpr auto kThinkingTime = 10s;
 // The longest show that a screen puts on as it opens: the coins and fireworks of a win.
 constexpr auto kEntranceTime = 8s;
-// A draw is rare, so the bench looks for one only in the games that it takes to see a win and a loss.
+// The random player wins the games of a new player, so the loss and the draw are dealt once a win has been seen.
 constexpr int kWaitedGames = 6;
 constexpr std::string_view kLevelUpCaption = "새로운 상대가 찾아왔어요";
 
@@ -164,6 +165,30 @@ std::string ResultScreen() {
     }
 }
 
+using enum Gostop::CARD_INDEX;
+
+// The player, who has just won, leads and can touch none of the first three months, whatever is played. The
+// opponent plays its cards of those months first and flips the third card of each: three bbucks, which win at once.
+const Deal kLoss{
+    .leader = {M4_PEE1, M4_PEE2, M5_PEE1, M5_PEE2, M6_PEE1, M6_PEE2, M7_PEE1, M7_PEE2, M8_PEE1, M8_PEE2},
+    .follower = {M1_PEE2, M2_PEE2, M3_PEE2, M9_PEE1, M9_PEE2, M10_PEE1, M10_PEE2, M11_PEE1, M11_PEE2, M12_TEN},
+    .floor = {M1_PEE1, M2_PEE1, M3_PEE1, M9_TEE_CHUNG, M10_TEE_CHUNG, M11_D_PEE, M12_TEE_CHO, M12_D_PEE},
+    .pile = {M11_CAP, M1_CAP, M10_TEN, M2_TEN_GODORI, M4_TEN_GODORI, M3_CAP}};
+// Four cards of a month on the floor end the game before the first turn.
+const Deal kDraw{.floor = {M3_CAP, M3_TEE_HONG, M3_PEE1, M3_PEE2}};
+
+// The games that the random player does not come to by itself, in the order in which they are dealt.
+const std::pair<std::string, Deal> kDealtResults[] = {{"lose", kLoss}, {"draw", kDraw}};
+
+// The next game is shuffled until the player has won, and then dealt for each result that is still to be seen.
+void ArrangeNextGame(const std::set<std::string>& seen) {
+    GameData::Tan() = {};
+    const auto unseen =
+        std::ranges::find_if(kDealtResults, [&](const auto& dealt) { return !seen.contains(dealt.first); });
+    if (seen.contains("win") && unseen != std::end(kDealtResults))
+        GameData::Tan() = {.SelectTanIndex = 0, .TanList = {unseen->second.ToTanData()}};
+}
+
 // Every screen where the game waits for a new player, in the order in which one meets them, with the music on. The
 // level-up and the revival come before a game whose opponent or player has no money left.
 Figures Waiting(const Errand& errand) {
@@ -198,14 +223,17 @@ Figures Waiting(const Errand& errand) {
     measure("dialog");
     sitting.TapWhenReady("cancel");
     std::set<std::string> results;
-    for (int games = 0; games < kWaitedGames && results.size() < 3; ++games) {
+    for (int games = 0; games < kWaitedGames; ++games) {
         sitting.TapUntil([&] { return sitting.Offers("resultNext"); });
         if (results.insert(ResultScreen()).second)
             measure(ResultScreen());
-        if (results.contains("win") && results.contains("lose"))
+        ArrangeNextGame(results);
+        if (results.size() == 3)
             break;
         sitting.TapUntil([&] { return !sitting.Offers("resultNext"); });
     }
+    if (results.size() < 3)
+        throw std::runtime_error(fmt::format("only these results came: {}", fmt::join(results, ", ")));
     // Both go bankrupt as the balances for the next game arrive: the player rises a level, and is then revived.
     FromLogic::Instance()->RegistReceiver(Gostop::LOGIC_MSG::NTF_NEW_GAME, [](const auto&) {
         GameData::UserInfo().SetOtherMoney(0);
