@@ -147,18 +147,12 @@ int Card::PeeValue() const {
     return std::max(1, ToNumber(Pee()));
 }
 
-JsonDictionary Card::ToJson() const {
-    return {{"card_index", EnumName(Index)},
-            {"index", ToNumber(Index)},
-            {"card_index_open", m_open},
-            {"deck_index", EnumName(DeckIndex)},
-            {"card_icon", static_cast<std::int64_t>(CardIcon)}};
-}
-
-void Card::RefreshJson(boost::json::object& record) const {
-    record.at("card_index_open") = m_open;
-    record.at("deck_index") = EnumName(DeckIndex);
-    record.at("card_icon") = static_cast<std::int64_t>(CardIcon);
+void Card::WriteJson(JsonWriter& json) const {
+    json("card_index", EnumName(Index));
+    json("index", ToNumber(Index));
+    json("card_index_open", m_open);
+    json("deck_index", EnumName(DeckIndex));
+    json("card_icon", static_cast<std::int64_t>(CardIcon));
 }
 
 JsonDictionary Card::ToJsonIndex() const {

@@ -36,9 +36,8 @@ public:
     // A dummy card.
     bool Bomb() const { return Has(CardProperty::BOMB); }
 
-    JsonDictionary ToJson() const;
-    // Brings a record that ToJson() made of this card up to date, without building it again.
-    void RefreshJson(boost::json::object& record) const;
+    JsonDictionary ToJson() const { return JsonWriter::Build(*this); }
+    void WriteJson(JsonWriter& json) const;
     // The form used in an arranged deal.
     JsonDictionary ToJsonIndex() const;
     std::string ToString() const { return ToJson().ToString(); }

@@ -78,6 +78,10 @@ inline constexpr auto kEnumMembers = []<template <class...> class List, class...
 // The member's name. A flag set gives its flags' names separated by ", ", and any other value its number.
 template <DescribedEnum E>
 std::string EnumName(E value) {
+    // Most enumerations number their members from zero in declaration order.
+    const auto position = static_cast<std::size_t>(ToNumber(value));
+    if (position < kEnumMembers<E>.size() && kEnumMembers<E>[position].value == value)
+        return std::string(kEnumMembers<E>[position].name);
     for (const auto& member : kEnumMembers<E>)
         if (member.value == value)
             return std::string(member.name);

@@ -157,11 +157,9 @@ void House::UpdateCardIcon(bool isClear) {
         CardLogicCardIcon::CardIconClear();
     else
         CardLogicCardIcon::CardIconUpdate(USER_PHASE::MY);
-    if (m_everyCardIcon.empty())
-        m_everyCardIcon = {{"changed_card_list", ToJsonList(HouseData::CardArray)}};
-    boost::json::array& records = m_everyCardIcon.at("changed_card_list").get_array();
-    for (std::size_t card = 0; card < records.size(); ++card)
-        HouseData::CardArray.at(card).RefreshJson(records[card].get_object());
+    JsonWriter json(m_everyCardIcon);
+    json.List("changed_card_list", HouseData::CardArray);
+    json.Finish();
     Ntf(LOGIC_MSG::NTF_CARD_ICON, m_everyCardIcon);
 }
 

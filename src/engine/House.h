@@ -99,9 +99,11 @@ private:
 
     // Shared, because a step replaces itself from inside its own methods and must outlive them.
     std::shared_ptr<StepBase> m_stepBase;
-    // The icons of every card go out after each turn. Their records are kept and brought up to date, since building
-    // them again costs more than the rest of the turn.
+    // The icons of every card, the room and the score sheets go out at least once in each turn. Their records are
+    // kept and brought up to date, since building them again costs more than the rest of the turn.
     JsonDictionary m_everyCardIcon;
+    JsonDictionary m_roomState;
+    JsonDictionary m_scores;
 };
 
 } // namespace Gostop

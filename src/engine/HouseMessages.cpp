@@ -9,17 +9,20 @@ using enum LOGIC_MSG;
 
 namespace {
 
-JsonDictionary RoomState() {
+const JsonDictionary& RoomState(JsonDictionary& kept) {
     HouseData::RaceData.RefreshCards();
-    return {{"my_money", HouseData::MyMoney},
-            {"other_money", HouseData::OtherMoney},
-            {"user_phase", EnumName(HouseData::UserPhase)},
-            {"first_user_phase", EnumName(HouseData::FirstUserPhase)},
-            {"draw_game_count", HouseData::DrawGameCount()},
-            {"next_game_count", HouseData::NextGameCount()},
-            {"continue_game_count", HouseData::ContinueNextGameCount()},
-            {"money_per_point", HouseData::MoneyPerPoint},
-            {"race_data", HouseData::RaceData.ToJson()}};
+    JsonWriter json(kept);
+    json("my_money", HouseData::MyMoney);
+    json("other_money", HouseData::OtherMoney);
+    json("user_phase", EnumName(HouseData::UserPhase));
+    json("first_user_phase", EnumName(HouseData::FirstUserPhase));
+    json("draw_game_count", HouseData::DrawGameCount());
+    json("next_game_count", HouseData::NextGameCount());
+    json("continue_game_count", HouseData::ContinueNextGameCount());
+    json("money_per_point", HouseData::MoneyPerPoint);
+    json.Record("race_data", HouseData::RaceData);
+    json.Finish();
+    return kept;
 }
 
 JsonDictionary ScoreOf(USER_PHASE user) {
@@ -47,7 +50,7 @@ std::optional<std::string_view> NextGameOption() {
 } // namespace
 
 void House::ResGameInit() {
-    Res(RES_GAME_INIT, RoomState());
+    Res(RES_GAME_INIT, RoomState(m_roomState));
 }
 
 void House::ResGameStart(USER_PHASE user, bool isMission) {
@@ -63,7 +66,7 @@ void House::ResCardTan(bool success) {
 }
 
 void House::NtfRoomInfo() {
-    Ntf(NTF_ROOM_INFO, RoomState());
+    Ntf(NTF_ROOM_INFO, RoomState(m_roomState));
 }
 
 void House::NtfCardShuffle() {
@@ -91,7 +94,11 @@ void House::NtfRaceStart(USER_PHASE user) {
 }
 
 void House::NtfUpdateScore() {
-    Ntf(NTF_UPDATE_SCORE, {{"my_score", ScoreOf(USER_PHASE::MY)}, {"other_score", ScoreOf(USER_PHASE::OTHER)}});
+    JsonWriter json(m_scores);
+    json.Record("my_score", HouseData::RaceOf(USER_PHASE::MY).Score);
+    json.Record("other_score", HouseData::RaceOf(USER_PHASE::OTHER).Score);
+    json.Finish();
+    Ntf(NTF_UPDATE_SCORE, m_scores);
 }
 
 void House::NtfRaceShake(USER_PHASE user, const CardRefs& shakeCards) {

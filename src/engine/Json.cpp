@@ -16,6 +16,7 @@ using boost::json::kind;
 using boost::json::value;
 
 constexpr std::size_t kMaxDepth = 64;
+constexpr std::size_t kSmallRecord = 8;
 
 template <class T>
 T OrThrow(std::optional<T> read, std::string_view key, std::string_view type) {
@@ -160,6 +161,21 @@ JsonList JsonDictionary::RequireList(std::string_view key) const {
 
 std::string JsonDictionary::ToString() const {
     return boost::json::serialize(static_cast<const object&>(*this));
+}
+
+boost::json::value& JsonWriter::NewSlot(std::string_view key) {
+    Truncate(m_next);
+    // Room for a small record at once, rather than growing it one member at a time.
+    if (m_record.size() == m_record.capacity())
+        m_record.reserve(std::max<std::size_t>(kSmallRecord, 2 * m_record.size()));
+    m_record.emplace(key, nullptr);
+    return m_record.begin()[m_next++].value();
+}
+
+// Erasing the last member leaves the order of the others as it is.
+void JsonWriter::Truncate(std::size_t size) {
+    while (m_record.size() > size)
+        m_record.erase(std::prev(m_record.end()));
 }
 
 std::optional<JsonDictionary> JsonList::Item(std::size_t index) const {

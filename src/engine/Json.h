@@ -83,6 +83,80 @@ public:
     std::string ToString() const;
 };
 
+// Writes the members of a record, in order, into an object that may hold them from an earlier write. What is already
+// there is brought up to date rather than built again, so a record that goes out again and again costs little:
+//     JsonWriter json(kept);
+//     json("turn_count", TurnCount);
+//     json.Record("mission", Mission);
+//     json.Finish();
+// A member whose name differs from the one in its place ends the old record there, so the object always reads
+// as if built afresh.
+class JsonWriter {
+public:
+    explicit JsonWriter(boost::json::object& record) : m_record(record) {}
+
+    template <class T>
+    void operator()(std::string_view key, T&& value) {
+        boost::json::value& slot = Slot(key);
+        if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+            if (const auto* text = slot.if_string(); text && *text == std::string_view(value))
+                return;
+        }
+        slot = std::forward<T>(value);
+    }
+
+    // A nested record, written by its WriteJson(JsonWriter&).
+    template <class Nested>
+    void Record(std::string_view key, const Nested& nested) {
+        Write(Slot(key), nested);
+    }
+
+    // A list of records, each written by its WriteJson(JsonWriter&).
+    template <class Records>
+    void List(std::string_view key, const Records& records) {
+        boost::json::value& slot = Slot(key);
+        if (!slot.is_array())
+            slot.emplace_array();
+        boost::json::array& list = slot.get_array();
+        list.resize(std::size(records));
+        for (std::size_t index = 0; const auto& record : records)
+            Write(list[index++], record);
+    }
+
+    // Drops the members that this write did not reach.
+    void Finish() { Truncate(m_next); }
+
+    template <class Written>
+    static JsonDictionary Build(const Written& record) {
+        JsonDictionary json;
+        JsonWriter writer(json);
+        record.WriteJson(writer);
+        return json;
+    }
+
+private:
+    template <class Nested>
+    static void Write(boost::json::value& slot, const Nested& nested) {
+        if (!slot.is_object())
+            slot.emplace_object();
+        JsonWriter writer(slot.get_object());
+        nested.WriteJson(writer);
+        writer.Finish();
+    }
+
+    // The member of that name in the next place, which is made for it if need be.
+    boost::json::value& Slot(std::string_view key) {
+        if (m_next < m_record.size() && m_record.begin()[m_next].key() == key)
+            return m_record.begin()[m_next++].value();
+        return NewSlot(key);
+    }
+    boost::json::value& NewSlot(std::string_view key);
+    void Truncate(std::size_t size);
+
+    boost::json::object& m_record;
+    std::size_t m_next = 0;
+};
+
 // The ToJson() of each record, or of each record pointed to.
 template <class Records>
 JsonList ToJsonList(const Records& records) {

@@ -124,17 +124,16 @@ void Mission::UpdateCards() {
     IsMissionFail = captured.My > 0 && captured.Other > 0;
 }
 
-JsonDictionary Mission::ToJson() const {
-    JsonDictionary json{{"mission_type", EnumName(MissionType)},
-                        {"mission_success_type", EnumName(MissionSuccessType)},
-                        {"mission_success_value", MissionSuccessValue},
-                        {"mission_success_user", EnumName(MissionSuccessUser)},
-                        {"mission_fail", IsMissionFail}};
+void Mission::WriteJson(JsonWriter& json) const {
+    json("mission_type", EnumName(MissionType));
+    json("mission_success_type", EnumName(MissionSuccessType));
+    json("mission_success_value", MissionSuccessValue);
+    json("mission_success_user", EnumName(MissionSuccessUser));
+    json("mission_fail", IsMissionFail);
     if (HasCards())
-        json.emplace("mission_card", ToJsonList(GetMissionCardList()));
+        json.List("mission_card", GetMissionCardList());
     else if (MissionType != MISSION_TYPE::NOT_SELECTED && MissionType != MISSION_TYPE::NONE)
         LogicLog::LogWarn("Mission ToJson. Unknown MissionType {0}", MissionType);
-    return json;
 }
 
 void Mission::ParseJson(const JsonDictionary& json) {

@@ -24,7 +24,8 @@ public:
     // True while the mission is worth announcing: up to and including the call that decides it.
     bool UpdateMission(std::int64_t level, bool isMissionActivated);
 
-    JsonDictionary ToJson() const;
+    JsonDictionary ToJson() const { return JsonWriter::Build(*this); }
+    void WriteJson(JsonWriter& json) const;
     // Throws JsonError when a name or the card list is missing or wrong.
     void ParseJson(const JsonDictionary& json);
     std::string ToString() const { return ToJson().ToString(); }

@@ -29,16 +29,16 @@ void RaceData::RefreshCards() {
         CardUtil::Refresh(bbuck.BbuckCardList);
 }
 
-JsonDictionary RaceData::ToJson() const {
-    return {{"my_race_data", UserRaceData.My.ToJson()},
-            {"other_race_data", UserRaceData.Other.ToJson()},
-            {"turn_count", TurnCount},
-            {"gukjin_moved", EnumName(GukjinMoved)},
-            {"user_gukjin_owned", EnumName(UserGukjinOwned)},
-            {"four_card_type", EnumName(FourCardType)},
-            {"mission", Mission.ToJson()},
-            {"bbuck_info_list", ToJsonList(BbuckInfoList)},
-            {"shake_info_list", ToJsonList(ShakeInfoList)}};
+void RaceData::WriteJson(JsonWriter& json) const {
+    json.Record("my_race_data", UserRaceData.My);
+    json.Record("other_race_data", UserRaceData.Other);
+    json("turn_count", TurnCount);
+    json("gukjin_moved", EnumName(GukjinMoved));
+    json("user_gukjin_owned", EnumName(UserGukjinOwned));
+    json("four_card_type", EnumName(FourCardType));
+    json.Record("mission", Mission);
+    json("bbuck_info_list", ToJsonList(BbuckInfoList));
+    json("shake_info_list", ToJsonList(ShakeInfoList));
 }
 
 void RaceData::ParseJson(const JsonDictionary& json) {

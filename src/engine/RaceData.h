@@ -51,7 +51,8 @@ struct RaceData {
     // The record holds copies of cards. The engine brings them up to date before it sends the record.
     void RefreshCards();
 
-    JsonDictionary ToJson() const;
+    JsonDictionary ToJson() const { return JsonWriter::Build(*this); }
+    void WriteJson(JsonWriter& json) const;
     // Throws JsonError when a nested record, a list or an enumeration name is missing or wrong.
     void ParseJson(const JsonDictionary& json);
     std::string ToString() const { return ToJson().ToString(); }

@@ -121,12 +121,9 @@ void Score::CalcTotalScoreByThreeBbuck() {
     TotalScore = BasicScore = kSpecialWinScore;
 }
 
-JsonDictionary Score::ToJson() const {
-    JsonDictionary json;
-    json.reserve(std::size(kKeys));
+void Score::WriteJson(JsonWriter& json) const {
     for (const auto& [key, field] : kKeys)
-        json.emplace(key, this->*field);
-    return json;
+        json(key, this->*field);
 }
 
 void Score::ParseJson(const JsonDictionary& json) {

@@ -45,7 +45,8 @@ struct Score {
     void CalcTotalScoreByFourCard(FOURCARD_TYPE fourCardType);
     void CalcTotalScoreByThreeBbuck();
 
-    JsonDictionary ToJson() const;
+    JsonDictionary ToJson() const { return JsonWriter::Build(*this); }
+    void WriteJson(JsonWriter& json) const;
     void ParseJson(const JsonDictionary& json);
     std::string ToString() const { return ToJson().ToString(); }
 

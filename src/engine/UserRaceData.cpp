@@ -2,21 +2,21 @@
 
 namespace Gostop {
 
-JsonDictionary UserRaceData::ToJson() const {
-    return {{"go_bak", GoBak},
-            {"cap_bak", CapBak},
-            {"ten_bak", TenBak},
-            {"pee_bak", PeeBak},
-            {"go_count", GoCount},
-            {"score", Score.ToJson()},
-            {"last_go_score", LastGoScore},
-            {"bbuck_count", BbuckCount},
-            {"shake_count", ShakeCount},
-            {"last_bbuck_turn", LastBbuckTurn},
-            {"warn_godori", WarnGodori},
-            {"warn_hongdan", WarnHongdan},
-            {"warn_chungdan", WarnChungdan},
-            {"warn_chodan", WarnChodan}};
+void UserRaceData::WriteJson(JsonWriter& json) const {
+    json("go_bak", GoBak);
+    json("cap_bak", CapBak);
+    json("ten_bak", TenBak);
+    json("pee_bak", PeeBak);
+    json("go_count", GoCount);
+    json.Record("score", Score);
+    json("last_go_score", LastGoScore);
+    json("bbuck_count", BbuckCount);
+    json("shake_count", ShakeCount);
+    json("last_bbuck_turn", LastBbuckTurn);
+    json("warn_godori", WarnGodori);
+    json("warn_hongdan", WarnHongdan);
+    json("warn_chungdan", WarnChungdan);
+    json("warn_chodan", WarnChodan);
 }
 
 void UserRaceData::ParseJson(const JsonDictionary& json) {

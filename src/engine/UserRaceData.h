@@ -24,7 +24,8 @@ struct UserRaceData {
     bool WarnChungdan = false;
     bool WarnChodan = false;
 
-    JsonDictionary ToJson() const;
+    JsonDictionary ToJson() const { return JsonWriter::Build(*this); }
+    void WriteJson(JsonWriter& json) const;
     // Throws JsonError when the score sheet is missing.
     void ParseJson(const JsonDictionary& json);
     std::string ToString() const { return ToJson().ToString(); }

@@ -1,5 +1,6 @@
 #include "engine/Json.h"
 
+#include "engine/Card.h"
 #include "engine/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -78,6 +79,47 @@ TEST(Json, WritesKeysInTheOrderGiven) {
     JsonDictionary json{{"z", inner}, {"list", JsonList{1, "two"}}, {"view", std::string_view("패")}};
     json["a"] = inner;
     EXPECT_EQ(fmt::format("{}", json), R"({"z":{"level":"INFO"},"list":[1,"two"],"view":"패","a":{"level":"INFO"}})");
+}
+
+// A record whose shape changes: members that come and go, and a list that grows and shrinks.
+struct Shifting {
+    std::string name;
+    std::optional<int> extra;
+    std::vector<Card> cards;
+    std::optional<bool> last;
+
+    void WriteJson(JsonWriter& json) const {
+        json("name", name);
+        if (extra)
+            json("extra", *extra);
+        json.List("cards", cards);
+        if (last)
+            json("last", *last);
+    }
+};
+
+TEST(Json, AKeptRecordWrittenAgainReadsAsIfBuiltAfresh) {
+    using enum CARD_INDEX;
+    Card moved(M2_PEE1);
+    moved.DeckIndex = DECK_INDEX::SUB;
+    const std::string longName = "longer than the space kept inside a text";
+    const Shifting states[] = {{"a", std::nullopt, {Card(M1_CAP)}, true},
+                               {longName, 3, {Card(M1_CAP), Card(M2_PEE1)}, std::nullopt},
+                               {longName, 3, {Card(M1_CAP), moved, Card(B_T_PEE)}, false},
+                               {longName, 3, {moved}, std::nullopt},
+                               {"b", std::nullopt, {}, std::nullopt},
+                               {"b", 4, {Card(M3_CAP)}, std::nullopt}};
+    JsonDictionary kept;
+    for (const Shifting& state : states) {
+        JsonWriter json(kept);
+        json.Record("state", state);
+        json("size", state.cards.size());
+        json.Finish();
+        const JsonDictionary afresh{{"state", JsonWriter::Build(state)}, {"size", state.cards.size()}};
+        EXPECT_EQ(kept.ToString(), afresh.ToString());
+    }
+    EXPECT_EQ(kept.ToString(), R"({"state":{"name":"b","extra":4,"cards":[{"card_index":"M3_CAP","index":8,)"
+                               R"("card_index_open":false,"deck_index":"NONE","card_icon":0}]},"size":1})");
 }
 
 } // namespace
