@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <boost/json/parse.hpp>
 
+#include <cmath>
 #include <map>
 
 using namespace Gostop;
@@ -14,6 +15,8 @@ namespace {
 
 constexpr int kGames = 200;
 constexpr std::uint64_t kSeed = 2024;
+constexpr int kRounds = 7;
+constexpr double kRoundSeconds = 0.5;
 
 // Random games are recorded once, so that the players' thinking is not part of the measurement.
 struct Recording {
@@ -49,28 +52,42 @@ void Parse(benchmark::State& state, const Messages& emitted) {
             benchmark::DoNotOptimize(boost::json::parse(message.Text));
 }
 
-// Keeps the processor time that one game takes in each benchmark.
-class SecondsPerGame : public benchmark::BenchmarkReporter, public std::map<std::string, double> {
+// Keeps the processor time that one game takes in each run of each benchmark.
+class SecondsPerGame : public benchmark::BenchmarkReporter, public std::map<std::string, std::vector<double>> {
     bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            emplace(run.run_name.function_name,
-                    run.cpu_accumulated_time / static_cast<double>(run.iterations * kGames));
+            (*this)[run.run_name.function_name].push_back(run.cpu_accumulated_time /
+                                                          static_cast<double>(run.iterations * kGames));
     }
 };
 
+// Nothing to show for a benchmark left out by --benchmark_filter.
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? std::nan("") : values[values.size() / 2];
+}
+
 } // namespace
 
+// The two take turns, so that both meet the same machine however busy it is, and each ratio compares neighbours.
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const Recording recording = Record();
-    benchmark::RegisterBenchmark("play", Play, recording.moves)->MinTime(2);
-    benchmark::RegisterBenchmark("parse", Parse, recording.emitted)->MinTime(2);
+    for (int round = 0; round < kRounds; ++round) {
+        benchmark::RegisterBenchmark("play", Play, recording.moves)->MinTime(kRoundSeconds);
+        benchmark::RegisterBenchmark("parse", Parse, recording.emitted)->MinTime(kRoundSeconds);
+    }
     SecondsPerGame seconds;
     benchmark::RunSpecifiedBenchmarks(&seconds);
+    const std::vector<double>& play = seconds["play"];
+    const std::vector<double>& parse = seconds["parse"];
+    std::vector<double> ratios;
+    for (std::size_t round = 0; round < std::min(play.size(), parse.size()); ++round)
+        ratios.push_back(play[round] / parse[round]);
 
-    fmt::print("engine_games_per_second: {:.0f}\n", 1 / seconds["play"]);
-    fmt::print("engine_ms_per_game: {:.3f}\n", 1000 * seconds["play"]);
-    fmt::print("engine_parse_ms_per_game: {:.3f}\n", 1000 * seconds["parse"]);
-    fmt::print("engine_cost_over_parse: {:.2f}\n", seconds["play"] / seconds["parse"]);
+    fmt::print("engine_games_per_second: {:.0f}\n", 1 / Median(play));
+    fmt::print("engine_ms_per_game: {:.3f}\n", 1000 * Median(play));
+    fmt::print("engine_parse_ms_per_game: {:.3f}\n", 1000 * Median(parse));
+    fmt::print("engine_cost_over_parse: {:.2f}\n", Median(ratios));
 }
