@@ -7,6 +7,7 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <array>
@@ -14,16 +15,21 @@
 namespace Host {
 namespace {
 
-constexpr std::array<ALCint, 7> kLoopbackFormat{ALC_FORMAT_CHANNELS_SOFT,
+// The game puts no echo or reverb on its sounds, so the mixer's voices need no effect sends: it keeps 256 voices
+// ready, and two sends on each would hold 0.75 MiB.
+constexpr std::array<ALCint, 9> kLoopbackFormat{ALC_FORMAT_CHANNELS_SOFT,
                                                 ALC_MONO_SOFT,
                                                 ALC_FORMAT_TYPE_SOFT,
                                                 ALC_FLOAT_SOFT,
                                                 ALC_FREQUENCY,
                                                 AudioDevice::kLoopbackRate,
+                                                ALC_MAX_AUXILIARY_SENDS,
+                                                0,
                                                 0};
 // The limiter would cost more than the music itself, on every sample and with nothing playing loud; and mixing
 // twenty times a second instead of forty-three halves the wake-ups, for a delay of a sound that nobody hears.
-constexpr std::array<ALCint, 5> kSpeakersFormat{ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_REFRESH, 20, 0};
+constexpr std::array<ALCint, 7> kSpeakersFormat{
+    ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_REFRESH, 20, ALC_MAX_AUXILIARY_SENDS, 0, 0};
 
 struct AppDevice : QObject {
     std::shared_ptr<AudioDevice> device;
