@@ -1,5 +1,6 @@
 #include "framework/widgets/Lettering.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -10,6 +11,15 @@ constexpr double kShadowDrop = 0.7;
 constexpr QColor kShadowColor{0, 0, 0, 110};
 // The fonts' boldest cut is too light for display, so every stroke grows by this share of the size on each side.
 constexpr double kExtraWeight = 0.022;
+
+// The same calls and figures come back game after game, and their outlines take longer to draw than anything else on
+// the table, so the letterings drawn last are kept by look.
+constexpr qsizetype kKeptBytes = 4 << 20;
+
+QCache<QString, QImage>& KeptLetterings() {
+    static auto* kept = new QCache<QString, QImage>(kKeptBytes);
+    return *kept;
+}
 
 QColor Tinted(const QColor& color, const QColor& tint) {
     return QColor::fromRgbF(color.redF() * tint.redF(), color.greenF() * tint.greenF(), color.blueF() * tint.blueF());
@@ -69,7 +79,31 @@ QPainterPath Lettering::Glyphs() const {
     return glyphs;
 }
 
+QString Lettering::Look() const {
+    return QString("%1|%2|%3|%4x%5|%6x%7|%8 %9 %10 %11|%12|%13")
+        .arg(m_text, m_font.toString())
+        .arg(m_horizontalAlignment)
+        .arg(width())
+        .arg(height())
+        .arg(implicitWidth())
+        .arg(implicitHeight())
+        .arg(m_topColor.name(QColor::HexArgb), m_bottomColor.name(QColor::HexArgb),
+             m_outlineColor.name(QColor::HexArgb), Color().name(QColor::HexArgb))
+        .arg(m_outlineWidth)
+        .arg(Density());
+}
+
 QImage Lettering::Paint() const {
+    const QString look = Look();
+    if (const QImage* kept = KeptLetterings().object(look))
+        return *kept;
+    QImage image = Drawn();
+    if (!image.isNull())
+        KeptLetterings().insert(look, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+QImage Lettering::Drawn() const {
     const QSize pixels = (size() * Density()).toSize();
     const QPainterPath glyphs = pixels.isEmpty() ? QPainterPath() : Glyphs();
     if (glyphs.isEmpty())

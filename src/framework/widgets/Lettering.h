@@ -27,6 +27,9 @@ protected:
 
 private:
     void LayOut();
+    // Everything that the pixels depend on.
+    QString Look() const;
+    QImage Drawn() const;
     QPainterPath Glyphs() const;
     // Room for the outline and the shadow around the letters.
     double Margin() const;

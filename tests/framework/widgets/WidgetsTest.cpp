@@ -1,5 +1,6 @@
 #include "framework/popup/MiniPopup.h"
 #include "framework/widgets/DragEventHelper.h"
+#include "framework/widgets/Lettering.h"
 #include "framework/widgets/MultiLayout.h"
 #include "host/scene/Transform.h"
 #include "support/AppTest.h"
@@ -97,6 +98,34 @@ TEST_F(WidgetsTest, ALayoutElementIsAsLargeAsItsUnwrappedText) {
     element->childItems().front()->setProperty("text", "a a a a");
     EXPECT_GT(element->width(), before.width());
     EXPECT_EQ(element->height(), before.height());
+}
+
+// Letterings are kept by look, so one that differs in any way must not show another's pixels.
+TEST_F(WidgetsTest, ALetteringLooksAsItIsSetWhetherDrawnOrKept) {
+    const QList<Lettering*> both = Make(R"(import Theme
+        Item { DisplayText { text: "고!" } DisplayText { y: 400; text: "고!" } })")
+                                       ->findChildren<Lettering*>();
+    ASSERT_EQ(both.size(), 2);
+    const auto pixels = [&](const QQuickItem* lettering) {
+        return driver.Shot().copy(lettering->mapRectToScene(lettering->boundingRect()).toAlignedRect());
+    };
+    const QImage shown = pixels(both[0]);
+    EXPECT_EQ(pixels(both[1]), shown);
+    for (const auto& [property, value] : std::initializer_list<std::pair<const char*, QVariant>>{
+             {"text", "스톱!"},
+             {"topColor", QColor(Qt::red)},
+             {"bottomColor", QColor(Qt::red)},
+             {"outlineColor", QColor(Qt::red)},
+             {"outlineWidth", 20},
+             {"color", QColor(Qt::gray)},
+             {"width", 100},
+         }) {
+        const QVariant before = both[1]->property(property);
+        both[1]->setProperty(property, value);
+        EXPECT_NE(pixels(both[1]), shown) << property;
+        both[1]->setProperty(property, before);
+        EXPECT_EQ(pixels(both[1]), shown) << property;
+    }
 }
 
 } // namespace
