@@ -3,6 +3,7 @@
 #include "Game/Data/GameData.h"
 #include "Game/InGame/InGameScene.h"
 #include "Game/InGame/bridge/AnsLogic.h"
+#include "Game/InGame/bridge/FromLogic.h"
 #include "Game/InGame/bridge/ReqLogic.h"
 #include "Game/InGame/dealer/DealerLayer.h"
 #include "Game/InGame/dialogs/InGamePopupList.h"
@@ -28,6 +29,10 @@ constexpr double kAllInSeconds = 0.5;
 // From here on an all-in win is a big one, and a loss a heavy one.
 constexpr int kHighScore = 100;
 constexpr int kHeavyGoCount = 3;
+// The pictures of the screens that end a game are drawn ahead in moments this far apart, each about as much as the
+// light behind a win.
+constexpr double kPreparingPause = 0.25;
+constexpr qsizetype kPreparedPixels = 200'000;
 
 Outcome GetGameResult() {
     const GameResult& result = GameData::Result();
@@ -64,6 +69,17 @@ Host::Task<Host::TaskStatus> ShowVoidSuccess() {
 }
 
 } // namespace
+
+// The first result would draw all of its sheet at once, in the frame that opens it. While the player thinks, the
+// sheets draw it ahead and keep what any shown picture keeps, so the first result opens as quickly as a later one.
+void ResultLayer::PrepareWhileIdle() {
+    if (FromLogic::Instance() && FromLogic::Instance()->IsIdle())
+        for (qsizetype drawn = 0; drawn < kPreparedPixels && !m_unprepared.empty(); m_unprepared.pop_back())
+            if (m_unprepared.back())
+                drawn += m_unprepared.back()->Prepare();
+    if (!m_unprepared.empty())
+        Host::Clock::After(kPreparingPause, this, [this] { PrepareWhileIdle(); });
+}
 
 void ResultLayer::SnapshotForUI() {
     SnapshotRecord = GameData::UserInfo().recordUserInfo;

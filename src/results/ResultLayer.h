@@ -4,6 +4,7 @@
 
 #include "Game/Data/player/RecordUserInfo.h"
 #include "Game/InGame/InGameLayer.h"
+#include "host/ui/Picture.h"
 #include "online/RecordResult.h"
 #include "results/ResultPopupBG.h"
 #include "results/effects/ResultEffect.h"
@@ -13,7 +14,10 @@
 #include "results/popups/ResultPopup_Timed.h"
 #include "results/popups/ResultPopup_Win.h"
 
+#include <QPointer>
+
 #include <optional>
+#include <vector>
 
 class ResultLayer : public InGameLayer<ResultLayer>, public ILayerBG {
     Q_OBJECT
@@ -103,6 +107,8 @@ private:
     Host::Task<> Answer(std::string_view answer);
     void ClearResultPopup();
     void LeaveScreen();
+    // Draws the next few pictures of the screens that end a game, if the table waits for the player.
+    void PrepareWhileIdle();
     std::array<ResultPanel*, 7> Popups() const;
 
     // In ResultLayerLevelUp.cpp.
@@ -121,4 +127,5 @@ private:
     GameResult m_currentGameResult = GameResult::Unkown;
     Host::Task<RecordResult> m_pendingCommit = Host::Ready(RecordResult{});
     Host::TaskScope m_capture;
+    std::vector<QPointer<Host::Picture>> m_unprepared;
 };

@@ -14,6 +14,11 @@ void ResultLayer::OnStart() {
         manager->AddLayer(this);
     else
         Debug::LogError("PopupManager is null");
+    for (QQuickItem* screen : std::initializer_list<QQuickItem*>{m_resultPopupWin, m_resultPopupLose, m_resultPopupDraw,
+                                                                 m_commonWinEffect, m_buttonExit, m_buttonShare})
+        for (Host::Picture* picture : screen->findChildren<Host::Picture*>())
+            m_unprepared.emplace_back(picture);
+    PrepareWhileIdle();
 }
 
 void ResultLayer::OnDestroy() {

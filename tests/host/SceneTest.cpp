@@ -205,6 +205,34 @@ TEST_F(Scene, ALargePictureKeptWhileHiddenIsDrawnAgainOnlyWhenItsLookChanged) {
     EXPECT_NE(other->Pixels().cacheKey(), kept->Pixels().cacheKey());
 }
 
+// What a hidden picture draws ahead is what its showing shows, unless it is too large to keep while hidden.
+TEST_F(Scene, APicturePreparedWhileHiddenIsShownWithoutDrawingAgain) {
+    QQuickItem* root = Make("Item { visible: false }");
+    const auto make = [&](QSizeF size, bool isKept) {
+        auto* picture = Create<CountedPicture>(root);
+        picture->setProperty("keptWhileHidden", isKept);
+        picture->SetSource("Cards/card_0+Skins/Classic/card_frame");
+        picture->SetColor(Qt::red);
+        picture->setSize(size);
+        return picture;
+    };
+    CountedPicture* kept = make({400, 640}, true);
+    CountedPicture* small = make({20, 32}, false);
+    CountedPicture* large = make({400, 640}, false);
+    driver.Shot();
+    for (CountedPicture* picture : {kept, small, large})
+        EXPECT_GT(picture->Prepare(), 0);
+    EXPECT_EQ(kept->Prepare(), 0) << "what is drawn ahead is drawn once";
+
+    root->setVisible(true);
+    const QColor frame = driver.Shot().pixelColor(4, 160);
+    EXPECT_EQ(kept->paints + small->paints, 2);
+    EXPECT_EQ(large->paints, 2) << "a large hidden picture lets go of its pixels";
+    EXPECT_GT(frame.red(), 100) << "the pixels drawn ahead are shown";
+    EXPECT_EQ(frame.green() + frame.blue(), 0);
+    EXPECT_EQ(kept->Prepare(), 0) << "a shown picture is drawn when it is drawn";
+}
+
 // The next run reads the kept pixels as they stand, unless they are damaged.
 TEST_F(Scene, ARichPictureIsKeptBetweenRunsAndDrawnAnewWhenDamaged) {
     const QTemporaryDir folder;

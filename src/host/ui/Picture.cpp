@@ -176,21 +176,37 @@ QString Picture::LookKey() const {
         .arg(antialiasing());
 }
 
-QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    // Nothing is rasterised until it is really drawn. The main thread stands still meanwhile, so the caches are safe.
-    if (m_stale && isVisible()) {
-        if (const QString look = LookKey(); look.isEmpty()) {
-            m_image = Painted();
-        } else {
-            m_image = {};
-            ForgetUnusedLooks();
-            QImage& shared = KeptLooks()[look];
-            if (shared.isNull())
-                shared = Painted();
-            m_image = shared;
-        }
-        m_stale = false;
+void Picture::Repaint() {
+    m_image = {};
+    if (const QString look = LookKey(); look.isEmpty()) {
+        m_image = Painted();
+    } else {
+        ForgetUnusedLooks();
+        QImage& shared = KeptLooks()[look];
+        if (shared.isNull())
+            shared = Painted();
+        m_image = shared;
     }
+    m_stale = false;
+}
+
+qsizetype Picture::Prepare() {
+    if (!m_stale || isVisible())
+        return 0;
+    Repaint();
+    const qsizetype pixels = qsizetype(m_image.width()) * m_image.height();
+    if (!m_isKeptWhileHidden && m_image.sizeInBytes() > kBytesKeptWhileHidden) {
+        m_image = {};
+        m_stale = true;
+    }
+    return pixels;
+}
+
+QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    // Nothing is rasterised until it is really drawn, unless prepared. The main thread stands still meanwhile, so the
+    // caches are safe.
+    if (m_stale && isVisible())
+        Repaint();
     delete old;
     if (m_image.isNull())
         return nullptr;

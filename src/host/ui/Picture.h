@@ -38,6 +38,11 @@ public:
 
     void SetDetail(double detail);
 
+    // Draws now, while the picture is hidden, what its first showing would draw, so that the showing only hands the
+    // pixels over. They stay if they would stay once shown and hidden again; otherwise only the rasters of its sprite
+    // stay cached. Gives the number of pixels drawn.
+    qsizetype Prepare();
+
 Q_SIGNALS:
     void spriteChanged();
     void lookChanged();
@@ -56,6 +61,8 @@ protected:
 
 private:
     void Invalidate();
+    // Draws the look, or takes the pixels of a kept picture that looks alike.
+    void Repaint();
     QRectF PaintedRect() const;
     // Paints with a clear rim when the edges are smoothed.
     QImage Painted() const;
