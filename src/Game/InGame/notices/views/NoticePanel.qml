@@ -36,21 +36,32 @@ Item {
 
             anchors.fill: parent
 
-            Rectangle { anchors { fill: parent; margins: -10; bottomMargin: -20 } radius: 40; color: Theme.lightDim }
-            Rectangle {
+            // Each rounded shape is drawn into pixels of its own, which a notice would keep for good once shown.
+            Loader {
                 anchors.fill: parent
-                radius: 32
-                border { width: 6; color: Theme.gold }
-                gradient: Gradient {
-                    GradientStop { position: 0; color: panel.asks ? Theme.lacquerDark : Qt.darker(Theme.blue, 1.7) }
-                    GradientStop { position: 1; color: panel.asks ? Theme.night : Qt.darker(Theme.blue, 3.6) }
-                }
+                active: panel.visible
+                sourceComponent: Item {
+                    Rectangle {
+                        anchors { fill: parent; margins: -10; bottomMargin: -20 }
+                        radius: 40
+                        color: Theme.lightDim
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 32
+                        border { width: 6; color: Theme.gold }
+                        gradient: Gradient {
+                            GradientStop { position: 0; color: panel.asks ? Theme.lacquerDark : Qt.darker(Theme.blue, 1.7) }
+                            GradientStop { position: 1; color: panel.asks ? Theme.night : Qt.darker(Theme.blue, 3.6) }
+                        }
 
-                Rectangle {
-                    anchors { fill: parent; margins: 14 }
-                    radius: 20
-                    color: "transparent"
-                    border { width: 2; color: Theme.goldDark }
+                        Rectangle {
+                            anchors { fill: parent; margins: 14 }
+                            radius: 20
+                            color: "transparent"
+                            border { width: 2; color: Theme.goldDark }
+                        }
+                    }
                 }
             }
             Rectangle {
