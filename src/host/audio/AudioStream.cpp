@@ -30,17 +30,21 @@ bool DecodeInto(unsigned buffer, SndfileHandle& file, sf_count_t frames) {
     return !samples.empty();
 }
 
+// Opening a file and decoding its first piece takes about a millisecond, which the feeder spends rather than the
+// frame that starts the sound; the mixer takes it up at its next round all the same.
 AudioStream::AudioStream(AudioDevice& device, unsigned voice, const std::filesystem::path& path, bool loop)
-    : m_device(device), m_voice(voice), m_file(path.c_str()), m_loop(loop) {
+    : m_device(device), m_voice(voice), m_loop(loop) {
     alGenBuffers(static_cast<ALsizei>(m_buffers.size()), m_buffers.data());
     alSourcei(m_voice, AL_LOOPING, AL_FALSE);
-    Queue(m_buffers.front());
-    alSourcePlay(m_voice);
-    m_idleBuffers.assign(m_buffers.begin() + 1, m_buffers.end());
-    if (m_device.m_isLoopback)
+    if (m_device.m_isLoopback) {
+        Open(path);
         m_device.m_streams.insert(this);
-    else
-        m_feeder = std::jthread([this](const std::stop_token& stop) { Feed(stop); });
+    } else {
+        m_feeder = std::jthread([this, path](const std::stop_token& stop) {
+            Open(path);
+            Feed(stop);
+        });
+    }
 }
 
 AudioStream::~AudioStream() {
@@ -49,6 +53,13 @@ AudioStream::~AudioStream() {
     alSourceStop(m_voice);
     alSourcei(m_voice, AL_BUFFER, 0);
     alDeleteBuffers(static_cast<ALsizei>(m_buffers.size()), m_buffers.data());
+}
+
+void AudioStream::Open(const std::filesystem::path& path) {
+    m_file = SndfileHandle(path.c_str());
+    Queue(m_buffers.front());
+    alSourcePlay(m_voice);
+    m_idleBuffers.assign(m_buffers.begin() + 1, m_buffers.end());
 }
 
 void AudioStream::Feed(const std::stop_token& stop) {

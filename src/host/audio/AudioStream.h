@@ -25,6 +25,8 @@ public:
     bool Refill();
 
 private:
+    // Starts the voice with the first piece of the file.
+    void Open(const std::filesystem::path& path);
     void Feed(const std::stop_token& stop);
     // Appends the next piece to the voice; false at the end of the sound.
     bool Queue(unsigned buffer);
