@@ -24,6 +24,9 @@ public:
     Host::Task<ResultPopup_Return> Open() override;
     // Shows the offer's price, in red if the player cannot pay it.
     virtual void SetPoint() = 0;
+    // Writes on the hidden sheet the title of a plain result, the likeliest for the first one, so that the sheet drawn
+    // ahead holds it. Opening the popup writes the title of its own result.
+    void ForeseeTitle() { m_title.SetText(PlainTitle()); }
 
     Q_INVOKABLE void OnNext() { SetResult(ResultPopup_Return::None); }
     Q_INVOKABLE void OnMoney();
@@ -40,6 +43,7 @@ protected:
 
     virtual std::string_view modifySign() const = 0;
     virtual std::string_view GetTitle() const = 0;
+    virtual std::string_view PlainTitle() const = 0;
     // Gives the number of badges shown.
     virtual int SetBadge() = 0;
     virtual bool CanPay() const = 0;

@@ -45,6 +45,10 @@ std::string_view ResultPopup_Lose::GetTitle() const {
     return ResultTexts::LoseTitle(GameData::Result());
 }
 
+std::string_view ResultPopup_Lose::PlainTitle() const {
+    return ResultTexts::LoseTitle({});
+}
+
 int ResultPopup_Lose::SetBadge() {
     m_resultPopupBadge->SetBadgeInit();
     QList<QQuickItem*> on;

@@ -23,6 +23,7 @@ private:
 
     std::string_view modifySign() const override { return "-"; }
     std::string_view GetTitle() const override;
+    std::string_view PlainTitle() const override;
     bool CanPay() const override;
     int SetBadge() override;
 };

@@ -86,6 +86,10 @@ std::string_view ResultPopup_Win::GetTitle() const {
     return ResultTexts::WinTitle(GameData::Result(), Snapshot());
 }
 
+std::string_view ResultPopup_Win::PlainTitle() const {
+    return ResultTexts::WinTitle({}, {});
+}
+
 int ResultPopup_Win::SetBadge() {
     for (QQuickItem* badge : std::exchange(m_on, {}))
         badge->setVisible(false);
