@@ -149,12 +149,14 @@ Figures Frames(const Errand& errand) {
     return figures;
 }
 
-// What ten seconds of a screen cost in processor time while the player reads or thinks, once it has made its entrance.
-double WaitingCpuPercent() {
+// What ten seconds of a screen cost in processor time while the player reads or thinks, once it has made its entrance,
+// and how many frames it drew meanwhile, which tells what the cost is for.
+std::pair<double, int> WaitingCost(const Sitting& sitting) {
     Sitting::RunFor(kEntranceTime);
     const double before = ProcessorSeconds();
+    const int framesBefore = sitting.FramesShown();
     Sitting::RunFor(kThinkingTime);
-    return 100 * (ProcessorSeconds() - before) / kThinkingTime.count();
+    return {100 * (ProcessorSeconds() - before) / kThinkingTime.count(), sitting.FramesShown() - framesBefore};
 }
 
 std::string ResultScreen() {
@@ -195,8 +197,9 @@ Figures Waiting(const Errand& errand) {
     Sitting sitting(errand.dataDir, RealTime, true);
     Figures figures;
     const auto measure = [&](const std::string& screen) {
-        figures["waiting_cpu_percent_" + screen] = WaitingCpuPercent();
-        fmt::print(stderr, "waiting_cpu_percent_{}: {:.2f}\n", screen, figures["waiting_cpu_percent_" + screen]);
+        const auto [percent, frames] = WaitingCost(sitting);
+        figures["waiting_cpu_percent_" + screen] = percent;
+        fmt::print(stderr, "waiting_cpu_percent_{}: {:.2f} ({} frames drawn)\n", screen, percent, frames);
     };
     sitting.WaitFor("agreeAll");
     measure("title");

@@ -47,7 +47,10 @@ Sitting::Sitting(const std::filesystem::path& dataDir, Mode mode, bool isNewPlay
             [](QQuickItem*) { UserDefault::SetBool(UserDefault::eKEY_BOOL::SHOW_TUTORIAL, true); });
 
     Host::Window& window = m_app.GetWindow();
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] { m_wasShown = true; });
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] {
+        m_wasShown = true;
+        ++m_framesShown;
+    });
     if (mode != Mode::Offscreen)
         window.show();
     while (mode == Mode::Stepped && !window.isExposed())

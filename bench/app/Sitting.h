@@ -30,6 +30,8 @@ public:
     void Advance(std::optional<QPoint> tap) const;
     // Repaints what has changed and shows it; false if nothing had.
     bool Draw();
+    // How many frames have reached the display so far.
+    int FramesShown() const { return m_framesShown; }
 
     // On the virtual clock, without drawing.
     void PlayUntil(const std::function<bool()>& condition);
@@ -51,4 +53,5 @@ private:
     double m_lastTap = 0;
     double m_resultSince = 0;
     bool m_wasShown = false;
+    int m_framesShown = 0;
 };
