@@ -134,6 +134,8 @@ ResultLayer {
         source: "Effect/Sprites/petal"
         colors: ["#ff8fb0", "#ffd1df", Theme.goldLight, "#ff6f91"]
         count: 22
+        // The last has landed by seven seconds, so that the win keeps still while the player reads it.
+        fallTime: 2400
     }
 
     CornerButton { id: exit; objectName: "resultExit"; anchors.left: parent.left; look: "red"; icon: "Results/icon_exit"; text: "나가기"; onClicked: results.OnExit() }
