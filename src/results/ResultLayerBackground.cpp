@@ -14,8 +14,8 @@ void ResultLayer::OnStart() {
         manager->AddLayer(this);
     else
         Debug::LogError("PopupManager is null");
-    m_resultPopupWin->ForeseeTitle();
-    m_resultPopupLose->ForeseeTitle();
+    m_resultPopupWin->Foresee();
+    m_resultPopupLose->Foresee();
     for (QQuickItem* screen : std::initializer_list<QQuickItem*>{m_resultPopupWin, m_resultPopupLose, m_resultPopupDraw,
                                                                  m_commonWinEffect, m_buttonExit, m_buttonShare})
         for (Host::Picture* picture : screen->findChildren<Host::Picture*>())

@@ -24,8 +24,7 @@ ResultPopupMultipleButton {
         y: 6
 
         BodyText { id: leadLabel; height: step.height; font.pixelSize: Theme.headingSize }
-        // The popup shows the step that it offers; the first is drawn ahead of the first win.
-        Picture { id: step; width: 216; height: 126; source: offer.popup.multipleSprite[0] }
+        Picture { id: step; width: 216; height: 126 }
     }
     OfferButtons { id: buttons; onPaid: offer.popup.OnMoney(); onWatched: offer.popup.OnVideo() }
     Rectangle {

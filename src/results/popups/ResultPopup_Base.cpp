@@ -8,6 +8,12 @@
 
 using Vosk::Utill::MoneyString;
 
+namespace {
+
+constexpr std::int64_t kEveryFigure = 1'234'567'890;
+
+} // namespace
+
 Host::Task<ResultPopup_Return> ResultPopup_Base::Open() {
     SetPoint();
     ResultLayer::Instance()->SetTipPoint();
@@ -21,6 +27,13 @@ Host::Task<ResultPopup_Return> ResultPopup_Base::Open() {
     m_scoreDetail.SetText(ResultTexts::DetailScore(result));
     ShowScore(true);
     return ResultPopup::Open();
+}
+
+void ResultPopup_Base::Foresee() {
+    SetPoint();
+    m_title.SetText(PlainTitle());
+    m_modifyMoney->SetText(
+        ResultTexts::PlusMoney(std::string(modifySign()) + MoneyString::getDivMoneyString(kEveryFigure)));
 }
 
 void ResultPopup_Base::ShowScore(bool simple) {

@@ -24,9 +24,10 @@ public:
     Host::Task<ResultPopup_Return> Open() override;
     // Shows the offer's price, in red if the player cannot pay it.
     virtual void SetPoint() = 0;
-    // Writes on the hidden sheet the title of a plain result, the likeliest for the first one, so that the sheet drawn
-    // ahead holds it. Opening the popup writes the title of its own result.
-    void ForeseeTitle() { m_title.SetText(PlainTitle()); }
+    // Writes on the hidden sheet what a plain result shows, the likeliest for the first one: its title, its offer and
+    // an amount with every figure, so that the sheet drawn ahead holds the letters that the first result needs.
+    // Opening the popup writes those of its own result.
+    void Foresee();
 
     Q_INVOKABLE void OnNext() { SetResult(ResultPopup_Return::None); }
     Q_INVOKABLE void OnMoney();
