@@ -2,7 +2,7 @@
 
 #include "host/audio/AudioDevice.h"
 
-#include <AL/alext.h>
+#include <AL/al.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -22,11 +22,12 @@ ALint Ask(ALuint voice, ALenum what) {
 
 } // namespace
 
+// Sixteen bits a sample are as many as the ear tells apart, and take half the memory of the decoder's floats.
 bool DecodeInto(unsigned buffer, SndfileHandle& file, sf_count_t frames) {
-    std::vector<float> samples(frames * file.channels());
+    std::vector<short> samples(frames * file.channels());
     samples.resize(file.read(samples.data(), std::ssize(samples)));
-    alBufferData(buffer, file.channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof(float)), file.samplerate());
+    alBufferData(buffer, file.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(short)), file.samplerate());
     return !samples.empty();
 }
 
