@@ -25,6 +25,8 @@ Item {
     Repeater {
         model: burst.count
 
+        // One clock drives each particle's whole flight, since a burst can throw forty at once and each animation
+        // costs the frame that creates it.
         Item {
             id: particle
 
@@ -33,11 +35,17 @@ Item {
             readonly property real scatter: index * 0.618 % 1
             readonly property real angle: (burst.direction + burst.spread * (share - 0.5)) * Math.PI / 180
             readonly property real range: burst.distance * (0.5 + 0.5 * scatter)
+            // From 0 to 1 over its life, once it has left.
+            property real time: 0
+            property bool hasLeft: false
+            readonly property real flown: 1 + Math.pow(time - 1, 3)
 
             x: burst.span * (share - 0.5)
-            opacity: 0
+            y: burst.fall * time * time
+            opacity: hasLeft ? 1 - Math.pow(time, 5) : 0
+            rotation: burst.spin * (2 * scatter - 1) * flown
             scale: 0.55 + 0.45 * (index * 0.382 % 1)
-            transform: Translate { id: flight }
+            transform: Translate { x: Math.sin(particle.angle) * particle.range * particle.flown; y: -Math.cos(particle.angle) * particle.range * particle.flown }
 
             EffectProp { name: burst.name; size: burst.size; color: burst.colors[particle.index % burst.colors.length] }
 
@@ -45,19 +53,8 @@ Item {
                 running: true
 
                 PauseAnimation { duration: burst.delay + burst.stagger * (particle.index * 0.755 % 1) }
-                ParallelAnimation {
-                    Drift { target: flight; property: "x"; to: Math.sin(particle.angle) * particle.range }
-                    Drift { target: flight; property: "y"; to: -Math.cos(particle.angle) * particle.range }
-                    Drift { property: "y"; to: burst.fall; easing.type: Easing.InQuad }
-                    Drift { property: "rotation"; to: burst.spin * (2 * particle.scatter - 1) }
-                    Drift { property: "opacity"; from: 1; to: 0; easing.type: Easing.InQuint }
-                }
-            }
-
-            component Drift: NumberAnimation {
-                target: particle
-                duration: burst.life
-                easing.type: Easing.OutCubic
+                PropertyAction { target: particle; property: "hasLeft"; value: true }
+                NumberAnimation { target: particle; property: "time"; from: 0; to: 1; duration: burst.life }
             }
         }
     }
