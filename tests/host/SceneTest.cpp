@@ -208,28 +208,32 @@ TEST_F(Scene, ALargePictureKeptWhileHiddenIsDrawnAgainOnlyWhenItsLookChanged) {
 // What a hidden picture draws ahead is what its showing shows, unless it is too large to keep while hidden.
 TEST_F(Scene, APicturePreparedWhileHiddenIsShownWithoutDrawingAgain) {
     QQuickItem* root = Make("Item { visible: false }");
-    const auto make = [&](QSizeF size, bool isKept) {
+    const auto make = [&](QRectF place, bool isKept) {
         auto* picture = Create<CountedPicture>(root);
         picture->setProperty("keptWhileHidden", isKept);
         picture->SetSource("Cards/card_0+Skins/Classic/card_frame");
         picture->SetColor(Qt::red);
-        picture->setSize(size);
+        picture->setPosition(place.topLeft());
+        picture->setSize(place.size());
         return picture;
     };
-    CountedPicture* kept = make({400, 640}, true);
-    CountedPicture* small = make({20, 32}, false);
-    CountedPicture* large = make({400, 640}, false);
+    CountedPicture* kept = make({0, 0, 400, 640}, true);
+    CountedPicture* small = make({500, 0, 20, 32}, false);
+    CountedPicture* large = make({0, 700, 400, 640}, false);
     driver.Shot();
     for (CountedPicture* picture : {kept, small, large})
         EXPECT_GT(picture->Prepare(), 0);
     EXPECT_EQ(kept->Prepare(), 0) << "what is drawn ahead is drawn once";
 
     root->setVisible(true);
-    const QColor frame = driver.Shot().pixelColor(4, 160);
+    const QImage shot = driver.Shot();
     EXPECT_EQ(kept->paints + small->paints, 2);
     EXPECT_EQ(large->paints, 2) << "a large hidden picture lets go of its pixels";
-    EXPECT_GT(frame.red(), 100) << "the pixels drawn ahead are shown";
-    EXPECT_EQ(frame.green() + frame.blue(), 0);
+    for (const QPoint pixel : {QPoint(4, 160), QPoint(251, 8), QPoint(4, 510)}) {
+        const QColor frame = shot.pixelColor(pixel);
+        EXPECT_GT(frame.red(), 100) << "the pixels drawn ahead are shown at " << pixel.x() << ',' << pixel.y();
+        EXPECT_EQ(frame.green() + frame.blue(), 0);
+    }
     EXPECT_EQ(kept->Prepare(), 0) << "a shown picture is drawn when it is drawn";
 }
 

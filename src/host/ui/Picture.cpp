@@ -198,6 +198,9 @@ qsizetype Picture::Prepare() {
     if (!m_isKeptWhileHidden && m_image.sizeInBytes() > kBytesKeptWhileHidden) {
         m_image = {};
         m_stale = true;
+    } else {
+        // Showing it asks for no drawing, so the pixels are handed over now.
+        update();
     }
     return pixels;
 }
