@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPathStroker>
 
 namespace {
 
@@ -118,17 +119,22 @@ QImage Lettering::Drawn() const {
     painter.translate((width() - implicitWidth() * fit) * LeftShare(), (height() - implicitHeight() * fit) / 2);
     painter.scale(fit, fit);
 
-    const auto draw = [&](const QBrush& brush, double reach, double drop = 0) {
-        painter.strokePath(glyphs.translated(0, drop),
-                           QPen(brush, 2 * reach, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPathStroker stroker;
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    const auto reaching = [&](double reach) {
+        stroker.setWidth(2 * reach);
+        return stroker.createStroke(glyphs);
     };
     const double weight = m_font.pixelSize() * kExtraWeight;
-    draw(kShadowColor, weight + m_outlineWidth, m_outlineWidth * kShadowDrop);
-    draw(m_outlineColor, weight + m_outlineWidth);
+    // The shadow is the outline dropped, so the outline is traced once for both.
+    const QPainterPath outline = reaching(weight + m_outlineWidth);
+    painter.fillPath(outline.translated(0, m_outlineWidth * kShadowDrop), kShadowColor);
+    painter.fillPath(outline, m_outlineColor);
 
     QLinearGradient face(glyphs.boundingRect().topLeft(), glyphs.boundingRect().bottomLeft());
     face.setStops({{0.15, Tinted(m_topColor, Color())}, {0.9, Tinted(m_bottomColor, Color())}});
-    draw(face, weight);
+    painter.fillPath(reaching(weight), face);
     painter.fillPath(glyphs, face);
     return Host::Finished(painter, image);
 }
