@@ -33,6 +33,10 @@ constexpr int kHeavyGoCount = 3;
 // light behind a win.
 constexpr double kPreparingPause = 0.25;
 constexpr qsizetype kPreparedPixels = 200'000;
+// Opening a sheet is as much as one frame can draw, so what plays around it joins it a frame or two later, within its
+// entrance.
+constexpr int kEffectsAfterFrames = 1;
+constexpr int kButtonsAfterFrames = 2;
 
 Outcome GetGameResult() {
     const GameResult& result = GameData::Result();
@@ -97,8 +101,7 @@ Host::Task<> ResultLayer::OpenResultPopup() {
     TopLayer::Instance()->SetEnableMenuButton(true);
     setOpacity(1);
     co_await ShowAllIn();
-    m_buttonExit->setVisible(true);
-    m_buttonShare->setVisible(true);
+    ShowAfterFrames(m_ornamentsToCome, {m_buttonExit, m_buttonShare}, kButtonsAfterFrames);
     co_await ConfirmResultPopup(co_await AskPlayer());
 }
 
@@ -108,6 +111,13 @@ Host::Task<> ResultLayer::ShowAllIn() {
         co_return;
     (result.IsWin() ? m_allInOther : m_allInMine)->setVisible(true);
     co_await Host::Delay(kAllInSeconds);
+}
+
+Host::Task<> ResultLayer::ShowAfterFrames(Host::TaskScope&, QList<QQuickItem*> ornaments, int frames) {
+    for (; frames > 0; --frames)
+        co_await Host::NextFrame();
+    for (QQuickItem* ornament : ornaments)
+        ornament->setVisible(true);
 }
 
 Host::Task<ResultPopup_Return> ResultLayer::AskPlayer() {
@@ -123,18 +133,22 @@ Host::Task<ResultPopup_Return> ResultLayer::AskPlayer() {
 
 Host::Task<ResultPopup_Return> ResultLayer::ShowWin() {
     Announce("Win");
-    m_commonWinEffect->setVisible(true);
-    if (!GameData::Result().isAllin || GameData::Result().winnerScore.TotalScore < kHighScore)
+    if (!GameData::Result().isAllin || GameData::Result().winnerScore.TotalScore < kHighScore) {
+        ShowAfterFrames(m_ornamentsToCome, {m_commonWinEffect}, kEffectsAfterFrames);
         return ReportingClear("ResultPopupWin", m_resultPopupWin->Open());
-    for (QQuickItem* effect : m_bigWinEffects)
-        effect->setVisible(true);
+    }
+    ShowAfterFrames(m_ornamentsToCome, QList{m_commonWinEffect} + m_bigWinEffects, kEffectsAfterFrames);
     return ReportingClear("ResultPopupBigWin", m_resultPopupBigWin->Open());
 }
 
 Host::Task<ResultPopup_Return> ResultLayer::ShowLoss() {
     Announce("Lose");
-    m_bigLoseBackgroundEffect_1->setVisible(GameData::RoomData().RaceData.UserRaceData.Other.GoCount >= kHeavyGoCount);
-    m_bigLoseBackgroundEffect_2->setVisible(GameData::Result().winnerScore.TotalScore >= kHighScore);
+    QList<QQuickItem*> effects;
+    if (GameData::RoomData().RaceData.UserRaceData.Other.GoCount >= kHeavyGoCount)
+        effects.append(m_bigLoseBackgroundEffect_1);
+    if (GameData::Result().winnerScore.TotalScore >= kHighScore)
+        effects.append(m_bigLoseBackgroundEffect_2);
+    ShowAfterFrames(m_ornamentsToCome, effects, kEffectsAfterFrames);
     return ReportingClear("ResultPopupLose", m_resultPopupLose->Open());
 }
 
@@ -163,6 +177,8 @@ Host::Task<> ResultLayer::ConfirmResultPopup(ResultPopup_Return choice) {
     NotiLayer::Instance()->Clear();
     DealerLayer::Instance()->Clear();
     MissionLayer::Instance()->Clear();
+    // Taking the sheet and the cards away is a frame's drawing by itself; the next game starts in the frame after.
+    co_await Host::NextFrame();
     if (!co_await GameStands(m_pendingCommit))
         co_return;
     const std::string_view answer = Apply(choice);
@@ -247,6 +263,7 @@ void ResultLayer::Clear() {
 // Hides all but the popups, and gives the back key up.
 void ResultLayer::LeaveScreen() {
     m_capture.End();
+    m_ornamentsToCome.End();
     const QList ornaments{m_buttonExit,
                           m_buttonShare,
                           m_commonWinEffect,

@@ -95,6 +95,7 @@ private:
 
     bool IsTestMode() const;
     Host::Task<> ShowAllIn();
+    Host::Task<> ShowAfterFrames(Host::TaskScope&, QList<QQuickItem*> ornaments, int frames);
     Host::Task<ResultPopup_Return> AskPlayer();
     Host::Task<ResultPopup_Return> ShowWin();
     Host::Task<ResultPopup_Return> ShowLoss();
@@ -127,5 +128,6 @@ private:
     GameResult m_currentGameResult = GameResult::Unkown;
     Host::Task<RecordResult> m_pendingCommit = Host::Ready(RecordResult{});
     Host::TaskScope m_capture;
+    Host::TaskScope m_ornamentsToCome;
     std::vector<QPointer<Host::Picture>> m_unprepared;
 };
