@@ -33,9 +33,9 @@ constexpr int kHeavyGoCount = 3;
 // light behind a win.
 constexpr double kPreparingPause = 0.25;
 constexpr qsizetype kPreparedPixels = 200'000;
-// Opening a sheet is as much as one frame can draw, so what plays around it joins it a frame or two later, within its
-// entrance.
-constexpr int kEffectsAfterFrames = 1;
+// Opening a sheet is as much as one frame can draw, so what plays around it joins it a few frames later, within its
+// entrance; the pieces that fall start above the screen.
+constexpr int kEffectsAfterFrames = 3;
 constexpr int kButtonsAfterFrames = 2;
 
 Outcome GetGameResult() {
