@@ -173,11 +173,13 @@ void ResultLayer::ResultPopupChangePoint() {
 }
 
 Host::Task<> ResultLayer::ConfirmResultPopup(ResultPopup_Return choice) {
+    // Each of these is a frame's work by itself: the table's cards go while the sheet still covers them, then the
+    // sheet goes, and the next game starts in the frame after.
+    DealerLayer::Instance()->Clear();
+    co_await Host::NextFrame();
     ClearResultPopup();
     NotiLayer::Instance()->Clear();
-    DealerLayer::Instance()->Clear();
     MissionLayer::Instance()->Clear();
-    // Taking the sheet and the cards away is a frame's drawing by itself; the next game starts in the frame after.
     co_await Host::NextFrame();
     if (!co_await GameStands(m_pendingCommit))
         co_return;
