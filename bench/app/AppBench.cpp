@@ -33,8 +33,9 @@ constexpr int kSettledGame = 100;
 constexpr int kLastGame = 1000;
 // The long run draws only now and then, which is enough to fill every cache of pictures.
 constexpr int kFramesBetweenDraws = 200;
-// What a player takes to choose a card.
-constexpr auto kThinkingTime = 10s;
+// What a player takes to choose a card or read a page, and longer than a whole gust of the title's leaves and the rest
+// after it, so that a screen that moves now and then is measured over all that it does.
+constexpr auto kThinkingTime = 30s;
 // The longest show that a screen puts on as it opens: the coins and fireworks of a win.
 constexpr auto kEntranceTime = 8s;
 // The random player wins the games of a new player, so the loss and the draw are dealt once a win has been seen.

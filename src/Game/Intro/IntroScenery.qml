@@ -5,16 +5,17 @@ import Gostop
 Item {
     id: scenery
 
-    // The bough sheds a few leaves in each gust, and rests in between. A still screen is not drawn again, so that a
-    // player who reads the terms costs next to nothing, and a leaf moves a step at a time, which at its pace reads as
-    // a drift.
+    // The bough sheds a few leaves in each gust, close behind one another, and rests for longer than they take to
+    // fall. A still screen is not drawn again, so that a player who reads the terms costs next to nothing, and a leaf
+    // moves a step at a time, which at its pace reads as a drift.
     readonly property int leavesPerGust: 3
-    readonly property int gustSeconds: 16
+    readonly property real leafSpacing: 0.7
+    readonly property int gustSeconds: 28
     readonly property int stepsPerSecond: 10
     property int gusts: 0
     property real sinceGust: 0
     // Until the last leaf of the gust has landed.
-    readonly property bool isShedding: sinceGust < 1.1 * (leavesPerGust - 1) + 6.5
+    readonly property bool isShedding: sinceGust < leafSpacing * (leavesPerGust - 1) + 6.5
 
     component Piece: ProjectSkin_Component { projectSkin: ZPH_ProjectSkin {} }
 
@@ -47,7 +48,8 @@ Item {
             // Each gust takes other leaves off the bough, spread by the golden ratio, so that no random source is needed.
             readonly property int leaf: (scenery.gusts * scenery.leavesPerGust + index) % 11
             readonly property real scatter: leaf * 0.618 % 1
-            readonly property real fall: Math.max(0, Math.min(1, (scenery.sinceGust - 1.1 * index) / (5.5 + scatter)))
+            readonly property real fall:
+                Math.max(0, Math.min(1, (scenery.sinceGust - scenery.leafSpacing * index) / (5.5 + scatter)))
 
             // The wind carries them across the sky, above whatever dialog is open.
             x: 1160 - 1400 * fall
