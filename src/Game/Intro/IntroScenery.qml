@@ -11,7 +11,7 @@ Item {
     readonly property int leavesPerGust: 3
     readonly property real leafSpacing: 0.7
     readonly property int gustSeconds: 28
-    readonly property int stepsPerSecond: 10
+    readonly property int stepsPerSecond: 8
     property int gusts: 0
     property real sinceGust: 0
     // Until the last leaf of the gust has landed.
