@@ -206,10 +206,25 @@ Host::Task<> IntroScene::RunSteps() {
     // The game can do without the cloud's configuration and without the banner.
     co_await Succeeds(CheckDataVersion());
     co_await Retried(&IntroScene::SetPolicyTerms);
+    co_await SignIn();
+    co_await Succeeds(CheckBannerPopup());
+    Finish();
+}
+
+Host::Task<> IntroScene::SignIn() {
     co_await Retried(&IntroScene::SetLoginProcess);
     co_await Retried(&IntroScene::LoadRecord);
     co_await Retried(&IntroScene::SetSyncLocalPolicyTerms);
-    co_await Succeeds(CheckBannerPopup());
+}
+
+void IntroScene::ReturnToSignIn() {
+    ReportLoginStatus();
+    if (m_state == STATE_INTRO::PLAY_INGAME && !Cloud().user)
+        SignInAgain();
+}
+
+Host::Task<> IntroScene::SignInAgain() {
+    co_await SignIn();
     Finish();
 }
 

@@ -27,6 +27,10 @@ public:
     // Tells the player that their record did not arrive. Without it they do not count as signed in.
     void ReportFetchFailure(FirebaseError error);
 
+    // After a sign-out on the boot screen there is no player to take to the table, so a boot that has finished goes
+    // back to its sign-in, and on from there as it did the first time.
+    void ReturnToSignIn();
+
     STATE_INTRO State() const { return m_state; }
 
 Q_SIGNALS:
@@ -41,6 +45,9 @@ private:
 
     Host::Task<> Boot();
     Host::Task<> RunSteps();
+    // From the sign-in to the player's record.
+    Host::Task<> SignIn();
+    Host::Task<> SignInAgain();
     void PrepareProcess();
     void Finish();
 

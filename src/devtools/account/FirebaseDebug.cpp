@@ -2,6 +2,7 @@
 
 #include "Game/Data/GameData.h"
 #include "Game/InGame/InGameScene.h"
+#include "Game/Intro/IntroScene.h"
 #include "engine/Saturating.h"
 #include "framework/log/Debug.h"
 #include "framework/toast/Toast.h"
@@ -35,10 +36,13 @@ bool CheckPlayer() {
 }
 
 // A game under way cannot go on without its player, so signing out at the table ends play, as it does everywhere else.
+// On the boot screen the way on is a new sign-in.
 void SignOut() {
     FirebaseManager::Instance()->SignOut();
     if (InGameScene::Instance())
         Vosk::Utill::CommonUtill::ApplicationQuit();
+    else if (IntroScene* boot = IntroScene::Instance())
+        boot->ReturnToSignIn();
 }
 
 void UserWin() {

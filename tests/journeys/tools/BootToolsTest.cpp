@@ -143,6 +143,24 @@ TEST_F(BootToolsTest, TheGameIsStillPlayableAfterEveryButton) {
     Snap("table-buttons");
 }
 
+TEST_F(BootToolsTest, SigningOutOnTheBootScreenLeadsBackToTheSignIn) {
+    BootAsGuest();
+    ASSERT_TRUE(Offers("goToGame"));
+    PressButton("RDB/SignOut");
+    EXPECT_FALSE(User());
+    EXPECT_FALSE(app->HasQuit());
+    ASSERT_TRUE(Offers("guestLogin"));
+    EXPECT_FALSE(driver.FindControl("goToGame"));
+    Snap("boot-signed-out");
+
+    ASSERT_TRUE(driver.Tap("guestLogin") && Offers("goToGame"));
+    UserDefault::SetBool(UserDefault::eKEY_BOOL::SHOW_TUTORIAL, true);
+    ASSERT_TRUE(driver.Tap("goToGame"));
+    EXPECT_TRUE(driver.WaitUntil([] { return Host::Scenes::ActiveName() == "InGameUI"; }));
+    EXPECT_TRUE(User());
+    EXPECT_TRUE(PlayGames(1));
+}
+
 TEST_F(BootToolsTest, TheCrashTestIsReportedAndThrown) {
     BootAsGuest();
     PressButton("IntroHelper/ForceCrash");

@@ -249,6 +249,7 @@ TEST_F(TableButtonsTest, TheStatisticsAreThoseOfTheOpening) {
 TEST_F(TableButtonsTest, AMadeUpResultLeadsToANewGame) {
     Open(Deal{});
     const int level = GameData::UserInfo().Level();
+    EXPECT_TRUE(driver.FindControl("opponentDetails"));
     PressButton("ResultPopup");
     ASSERT_TRUE(driver.Tap("resultType") && driver.Tap("승리") && driver.Tap("gobak") && driver.Tap("allIn"));
     Enter("winScore", "21");
@@ -258,6 +259,8 @@ TEST_F(TableButtonsTest, AMadeUpResultLeadsToANewGame) {
     EXPECT_FALSE(driver.FindControl("multiple"));
     Snap("result-form");
     ASSERT_TRUE(driver.Tap("runResult"));
+    // The abandoned game's hand has gone with it.
+    EXPECT_FALSE(driver.FindControl("opponentDetails"));
     const GameResult& result = GameData::Result();
     EXPECT_EQ(result.winnerScore.TotalScore, 21);
     EXPECT_EQ(result.winnerScore.ToJson().GetInt("gobak_multi"), 88);

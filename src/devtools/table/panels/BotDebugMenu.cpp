@@ -41,6 +41,11 @@ void BotDebugMenu::OnCreate() {
     messages.RegistReceiver(RES_CARD_TAN, [this](const auto&) { ShowDeal(); });
     for (const LOGIC_MSG message : {NTF_CARD_ICON, NTF_RACE_START})
         messages.RegistReceiver(message, [this](const auto&) { SetOtherCard(); });
+    // An abandoned game's cards have left the table, as a made-up result does it.
+    connect(&messages, &FromLogic::gameAbandoned, this, [this] {
+        m_otherCardList = {};
+        m_selectCard = {};
+    });
 }
 
 void BotDebugMenu::Open() {

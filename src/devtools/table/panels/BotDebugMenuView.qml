@@ -33,6 +33,8 @@ BotDebugMenu {
             y: table.otherHand.y
             width: table.otherHand.width
             height: table.otherHand.height
+            // Between games the opponent holds no cards, and the box would only hide the table.
+            visible: hand.count > 0
             color: DevStyle.background
             onClicked: details.visible = !details.visible
 
