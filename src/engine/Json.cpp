@@ -165,6 +165,10 @@ std::string JsonDictionary::ToString() const {
 
 boost::json::value& JsonWriter::NewSlot(std::string_view key) {
     Truncate(m_next);
+    // A name written twice in one record keeps its first place and takes the last value, as a record built afresh
+    // member by member would.
+    if (boost::json::value* written = m_record.if_contains(key))
+        return *written;
     // Room for a small record at once, rather than growing it one member at a time.
     if (m_record.size() == m_record.capacity())
         m_record.reserve(std::max<std::size_t>(kSmallRecord, 2 * m_record.size()));

@@ -29,8 +29,8 @@ constexpr double kAllInSeconds = 0.5;
 // From here on an all-in win is a big one, and a loss a heavy one.
 constexpr int kHighScore = 100;
 constexpr int kHeavyGoCount = 3;
-// The pictures of the screens that end a game are drawn ahead in moments this far apart, each about as much as the
-// light behind a win.
+// The pictures of the screens that end a game are drawn ahead once the table has waited this long, and again as long
+// as it waits, each time about as much as the light behind a win.
 constexpr double kPreparingPause = 0.25;
 constexpr qsizetype kPreparedPixels = 200'000;
 // Opening a sheet is as much as one frame can draw, so what plays around it joins it a few frames later, within its
@@ -77,12 +77,18 @@ Host::Task<Host::TaskStatus> ShowVoidSuccess() {
 // The first result would draw all of its sheet at once, in the frame that opens it. While the player thinks, the
 // sheets draw it ahead and keep what any shown picture keeps, so the first result opens as quickly as a later one.
 void ResultLayer::PrepareWhileIdle() {
-    if (FromLogic::Instance() && FromLogic::Instance()->IsIdle())
+    if (m_unprepared.empty() || std::exchange(m_isPreparingDue, true))
+        return;
+    Host::Clock::After(kPreparingPause, this, [this] {
+        m_isPreparingDue = false;
+        // Otherwise the table tells again once it waits.
+        if (!FromLogic::Instance() || !FromLogic::Instance()->IsIdle())
+            return;
         for (qsizetype drawn = 0; drawn < kPreparedPixels && !m_unprepared.empty(); m_unprepared.pop_back())
             if (m_unprepared.back())
                 drawn += m_unprepared.back()->Prepare();
-    if (!m_unprepared.empty())
-        Host::Clock::After(kPreparingPause, this, [this] { PrepareWhileIdle(); });
+        PrepareWhileIdle();
+    });
 }
 
 void ResultLayer::SnapshotForUI() {

@@ -108,7 +108,8 @@ private:
     Host::Task<> Answer(std::string_view answer);
     void ClearResultPopup();
     void LeaveScreen();
-    // Draws the next few pictures of the screens that end a game, if the table waits for the player.
+    // Draws the next few pictures of the screens that end a game in a moment, if the table still waits for the player
+    // then.
     void PrepareWhileIdle();
     std::array<ResultPanel*, 7> Popups() const;
 
@@ -130,4 +131,5 @@ private:
     Host::TaskScope m_capture;
     Host::TaskScope m_ornamentsToCome;
     std::vector<QPointer<Host::Picture>> m_unprepared;
+    bool m_isPreparingDue = false;
 };

@@ -1,4 +1,5 @@
 // The result layer's own dim, and the peek at the table under it.
+#include "Game/InGame/bridge/FromLogic.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/tween/QVATween.h"
 #include "results/ResultLayer.h"
@@ -20,6 +21,8 @@ void ResultLayer::OnStart() {
                                                                  m_commonWinEffect, m_buttonExit, m_buttonShare})
         for (Host::Picture* picture : screen->findChildren<Host::Picture*>())
             m_unprepared.emplace_back(picture);
+    if (FromLogic* logic = FromLogic::Instance())
+        connect(logic, &FromLogic::idle, this, &ResultLayer::PrepareWhileIdle);
     PrepareWhileIdle();
 }
 

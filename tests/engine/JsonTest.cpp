@@ -122,5 +122,17 @@ TEST(Json, AKeptRecordWrittenAgainReadsAsIfBuiltAfresh) {
                                R"("card_index_open":false,"deck_index":"NONE","card_icon":0}]},"size":1})");
 }
 
+TEST(Json, ANameWrittenTwiceKeepsItsPlaceAndTakesTheLastValue) {
+    JsonDictionary kept;
+    for (const int last : {2, 3, 3}) {
+        JsonWriter json(kept);
+        json("count", 1);
+        json("name", "a");
+        json("count", last);
+        json.Finish();
+        EXPECT_EQ(kept.ToString(), fmt::format(R"({{"count":{},"name":"a"}})", last));
+    }
+}
+
 } // namespace
 } // namespace Gostop::Testing

@@ -111,6 +111,17 @@ TEST_P(ResultLookTest, EveryPopupCanBeAnsweredWhateverItHasToShow) {
 
 INSTANTIATE_TEST_SUITE_P(, ResultLookTest, Combine(Values("Birch", "Alder"), Values(700, 987'654'321'098'765)));
 
+// While the player thinks over a turn, the sheets that end a game draw their pictures ahead, so the first result opens
+// as quickly as a later one.
+TEST_F(ResultScreenTest, WhileTheTableWaitsTheSheetsDrawTheirPicturesAhead) {
+    Open();
+    driver.Wait(10'000);
+    for (const char* sheet : {"resultPopupWin", "resultPopupLose"})
+        for (Host::Picture* picture : Layer().property(sheet).value<QQuickItem*>()->findChildren<Host::Picture*>())
+            if (picture->property("keptWhileHidden").toBool())
+                EXPECT_EQ(picture->Prepare(), 0) << picture->Source().toStdString() << " is not drawn yet";
+}
+
 TEST_F(ResultScreenTest, EachResultShowsItsOwnBadgesAndNoneOfAnEarlierOne) {
     Open();
     struct Case {

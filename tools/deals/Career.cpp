@@ -3,6 +3,7 @@
 #include "Game/Bot/BalanceTanManager.h"
 #include "Game/Data/GameData.h"
 #include "Game/InGame/GameSetup.h"
+#include "Game/InGame/bridge/UnbookedResult.h"
 #include "deals/DealGenerator.h"
 #include "engine/HouseData.h"
 
@@ -24,15 +25,6 @@ Duel::Game NextGame(USER_PHASE leader) {
             .cards = deal ? TanData(*deal).ToJsonCardList() : JsonList()};
 }
 
-void BookResult(const GameResult& result) {
-    RemoteUserInfo& user = GameData::UserInfo();
-    user.SetMoney(result.myMoney);
-    user.SetOtherMoney(result.otherMoney);
-    ++user.playCount;
-    user.recordUserInfo.UpdateTodayRecord();
-    user.recordUserInfo.UpdateTotalRecord();
-}
-
 } // namespace
 
 void Career::Play() {
@@ -51,7 +43,7 @@ void Career::PlayGame(LevelTally& tally) {
     const RemoteUserInfo& user = GameData::UserInfo();
     const GameResult& result = GameData::Result() = m_duel.Play(NextGame(m_leader));
     GameData::RoomData().RaceData = HouseData::RaceData;
-    BookResult(result);
+    UnbookedResult::BookInRecord();
     if (!result.IsDraw())
         m_leader = WinnerOf(result.gameResultType);
 

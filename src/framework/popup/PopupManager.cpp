@@ -40,6 +40,10 @@ PopupManager* PopupManager::Instance() {
     return Host::PerApp<SceneManager>().instance;
 }
 
+DialogChanges& PopupManager::Changes() {
+    return Host::PerApp<DialogChanges>();
+}
+
 bool PopupManager::hasPopup() {
     return Instance() && !Instance()->m_popupList.empty();
 }
@@ -149,7 +153,13 @@ void PopupManager::ReorderPopup() {
         Host::SetAsLastSibling(entry.popupObj);
     }
     if (Popup* blocking = TopmostBlocking())
-        return DimBelow(*blocking);
+        DimBelow(*blocking);
+    else
+        Undim();
+    Q_EMIT Changes().changed();
+}
+
+void PopupManager::Undim() {
     if (m_popupBG)
         m_popupBG->setVisible(false);
     SetLayerBG(true);

@@ -5,6 +5,14 @@
 #include "framework/popup/Popup.h"
 #include "framework/popup/PopupPrefab.h"
 
+// Tells of every change to the open dialogs, and of a new scene's dialogs.
+class DialogChanges : public QObject {
+    Q_OBJECT
+
+Q_SIGNALS:
+    void changed();
+};
+
 class PopupManager : public Host::Component {
     Q_OBJECT
     // The parent of the dialogs and the dim; the manager itself unless the scene names another.
@@ -14,6 +22,7 @@ class PopupManager : public Host::Component {
 public:
     // Null between scenes.
     static PopupManager* Instance();
+    static DialogChanges& Changes();
     static bool hasPopup();
 
     // Gives the dialog's item, which for a form is the layout wrapped around it; null when it cannot be made.
@@ -52,6 +61,7 @@ private:
     QQuickItem* CreateDialog(const std::string& path);
     Popup* TopmostBlocking() const;
     void DimBelow(Popup& popup);
+    void Undim();
 
     // Oldest first.
     std::vector<PopupGameObject> m_popupList;

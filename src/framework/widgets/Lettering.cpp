@@ -1,6 +1,5 @@
 #include "framework/widgets/Lettering.h"
 
-#include <QCache>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPathStroker>
@@ -12,15 +11,6 @@ constexpr double kShadowDrop = 0.7;
 constexpr QColor kShadowColor{0, 0, 0, 110};
 // The fonts' boldest cut is too light for display, so every stroke grows by this share of the size on each side.
 constexpr double kExtraWeight = 0.022;
-
-// The same calls and figures come back game after game, and their outlines take longer to draw than anything else on
-// the table, so the letterings drawn last are kept by look.
-constexpr qsizetype kKeptBytes = 4 << 20;
-
-QCache<QString, QImage>& KeptLetterings() {
-    static auto* kept = new QCache<QString, QImage>(kKeptBytes);
-    return *kept;
-}
 
 QColor Tinted(const QColor& color, const QColor& tint) {
     return QColor::fromRgbF(color.redF() * tint.redF(), color.greenF() * tint.greenF(), color.blueF() * tint.blueF());
@@ -94,13 +84,15 @@ QString Lettering::Look() const {
         .arg(Density());
 }
 
+// The same calls and figures come back game after game, and their outlines take longer to draw than anything else on
+// the table, so the letterings drawn last are kept by look.
 QImage Lettering::Paint() const {
     const QString look = Look();
-    if (const QImage* kept = KeptLetterings().object(look))
+    if (const QImage* kept = Host::KeptRasters::Find(look))
         return *kept;
     QImage image = Drawn();
     if (!image.isNull())
-        KeptLetterings().insert(look, new QImage(image), image.sizeInBytes());
+        Host::KeptRasters::Keep(look, image);
     return image;
 }
 

@@ -1,6 +1,7 @@
 #include "host/ui/Sprite.h"
 
 #include "host/Assets.h"
+#include "host/PerApp.h"
 #include "host/Text.h"
 #include "host/store/WholeFile.h"
 
@@ -18,7 +19,8 @@
 namespace Host {
 namespace {
 
-constexpr qsizetype kRasterCacheBytes = 4 << 20;
+// What a table draws again and again: the cards and the calls of the effects, the sheets' money and titles.
+constexpr qsizetype kKeptRasterBytesInMemory = 6 << 20;
 constexpr qsizetype kParsedFilesKept = 6;
 // Only the richest pictures take long enough to draw to be worth keeping between runs; the oldest go first.
 constexpr qint64 kKeptSvgBytes = 64 << 10;
@@ -31,9 +33,12 @@ struct RasterHeader {
     qint32 height = 0;
 };
 
+struct Rasters {
+    QCache<QString, QImage> kept{kKeptRasterBytesInMemory};
+};
+
 // Shipped files never change, so these may outlive one run of the app.
 struct Caches {
-    QCache<QString, QImage> rasters{kRasterCacheBytes};
     QCache<QString, QSvgRenderer> parsed{kParsedFilesKept};
     QHash<QString, QSizeF> sizes;
     QString keptFolder;
@@ -131,6 +136,14 @@ QImage Finished(QPainter& painter, const QImage& image) {
     return image.copy();
 }
 
+const QImage* KeptRasters::Find(const QString& look) {
+    return PerApp<Rasters>().kept.object(look);
+}
+
+void KeptRasters::Keep(const QString& look, const QImage& image) {
+    PerApp<Rasters>().kept.insert(look, new QImage(image), image.sizeInBytes());
+}
+
 Sprite Sprite::Load(std::string_view path) {
     Sprite sprite;
     if (const QString file = ToQString(Assets::Path(path).native()) + ".svg"; QFileInfo::exists(file))
@@ -147,7 +160,7 @@ Sprite Sprite::Under(const Sprite& top) const {
 void Sprite::KeepRastersIn(const std::filesystem::path& folder) {
     const QString kept = folder.empty() ? QString() : ToQString(folder.native());
     if (std::exchange(TheCaches().keptFolder, kept) != kept)
-        TheCaches().rasters.clear();
+        PerApp<Rasters>().kept.clear();
 }
 
 std::string Sprite::Name() const {
@@ -170,8 +183,7 @@ QImage Sprite::Render(QSize pixels) const {
         return m_bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
     const QString key = QString("%1x%2 ").arg(pixels.width()).arg(pixels.height()) + m_files.join(' ');
-    auto& rasters = TheCaches().rasters;
-    if (const QImage* cached = rasters.object(key))
+    if (const QImage* cached = KeptRasters::Find(key))
         return *cached;
     const QString keptPath = KeptRasterPath(m_files, pixels);
     QImage image = keptPath.isEmpty() ? QImage() : ReadRaster(keptPath, pixels);
@@ -180,7 +192,7 @@ QImage Sprite::Render(QSize pixels) const {
         if (!keptPath.isEmpty())
             KeepRaster(keptPath, image);
     }
-    rasters.insert(key, new QImage(image), image.sizeInBytes());
+    KeptRasters::Keep(key, image);
     return image;
 }
 

@@ -12,6 +12,15 @@ namespace Host {
 // Ends the painting, and gives the pixels without the working memory that a painted image would keep for good.
 QImage Finished(QPainter& painter, const QImage& image);
 
+// The rasters drawn last, of sprites and of display lettering alike, by what they show, within one budget of memory.
+namespace KeptRasters {
+
+// Null when the look is not kept.
+const QImage* Find(const QString& look);
+void Keep(const QString& look, const QImage& image);
+
+} // namespace KeptRasters
+
 class Sprite {
 public:
     Sprite() = default;

@@ -61,6 +61,28 @@ TEST_F(PopupTest, DialogsStackOverOneDimAndOnlyTheTopOneAnswers) {
     EXPECT_TRUE(Reaches("table"));
 }
 
+// A wait of more than a second shows the loading dialog, but never over a question: it comes as soon as the player
+// has answered.
+TEST_F(PopupTest, ALongWaitShowsItsLoadingDialogOnceTheQuestionBeforeItIsAnswered) {
+    const auto isLoading = [] {
+        return GlobalPopup::globalPopupList().CheckPopupActive(PopupManager::Instance(), GLOBAL_POPUP::NETWORK_LOADING);
+    };
+    GlobalPopup::ConfirmBox("기다리는 동안", Noting());
+    Settle();
+    {
+        const PatientNLP loading;
+        driver.Wait(3000);
+        EXPECT_FALSE(isLoading());
+        ASSERT_TRUE(driver.Tap("ok"));
+        ASSERT_TRUE(driver.WaitUntil([] { return !PopupManager::Instance()->CheckNeedBlock(); }, 2000));
+        const double answered = Host::Clock::Time();
+        ASSERT_TRUE(driver.WaitUntil(isLoading, 2000));
+        EXPECT_LE(Host::Clock::Time() - answered, 0.05);
+    }
+    Settle();
+    EXPECT_FALSE(isLoading());
+}
+
 TEST_F(PopupTest, AClosingDialogTakesNoMorePresses) {
     GlobalPopup::ConfirmBox("한 번만", Noting());
     Settle();

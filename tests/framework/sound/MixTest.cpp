@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -99,37 +100,44 @@ struct Figures {
     }
 };
 
+// A preset's file and the volume that it plays at, which is null when the preset names no file that plays.
+struct Cue {
+    std::filesystem::path path;
+    float gain = 1;
+};
+
 class MixTest : public AppTest {
 protected:
+    // Read once for the whole suite, and dropped with it.
+    static void TearDownTestSuite() {
+        s_cues.reset();
+        s_figures.clear();
+    }
+
     // Each preset of the sound groups, by group and name, read at its volume. A source plays no louder than its
     // file, so a volume over 1 is heard as 1.
     static Figures& Clip(const std::string& cue) {
-        static std::map<std::string, Figures> figures;
-        if (!figures.contains(cue)) {
-            const auto& clip = *Clips().at(cue);
-            figures[cue].sound = Loudness::Read(clip.Path(), std::min(clip.Gain(), 1.0F));
-            // A clip that cannot be read would pass every check as silence.
-            const auto& channels = figures[cue].sound.channels;
-            EXPECT_TRUE(!channels.empty() && channels.front().size() > 441) << cue;
-        }
-        return figures[cue];
+        const auto [figures, isNew] = s_figures.try_emplace(cue);
+        if (const auto& file = Clips().at(cue); isNew && file)
+            figures->second.sound = Loudness::Read(file->path, std::min(file->gain, 1.0F));
+        // A clip that cannot be read would pass every check as silence, so every test that hears it fails.
+        const auto& channels = figures->second.sound.channels;
+        EXPECT_TRUE(!channels.empty() && channels.front().size() > 441) << cue << " cannot be heard";
+        return figures->second;
     }
 
     static double Loudest(const std::string& cue) { return Clip(cue).Loudest().lufs; }
 
-    static const std::map<std::string, std::shared_ptr<Host::AudioClip>>& Clips() {
-        static const auto clips = [] {
-            std::map<std::string, std::shared_ptr<Host::AudioClip>> clips;
+    static const std::map<std::string, std::optional<Cue>>& Clips() {
+        if (!s_cues) {
+            s_cues.emplace();
             for (const char* name : kGroups)
-                for (const SoundGroup group(name); const SoundPreset& preset : group.Presets()) {
-                    if (preset.clip)
-                        clips.emplace(fmt::format("{}/{}", name, preset.name), preset.clip);
-                    else
-                        ADD_FAILURE() << "no clip for " << preset.name;
-                }
-            return clips;
-        }();
-        return clips;
+                for (const SoundGroup group(name); const SoundPreset& preset : group.Presets())
+                    s_cues->emplace(fmt::format("{}/{}", name, preset.name),
+                                    preset.clip ? std::optional(Cue{preset.clip->Path(), preset.clip->Gain()})
+                                                : std::nullopt);
+        }
+        return *s_cues;
     }
 
     // The table plays the first music of the app's group.
@@ -162,6 +170,9 @@ protected:
             text += fmt::format("{} {:.1f}, ", cue, Loudest(cue));
         return text;
     }
+
+    static std::optional<std::map<std::string, std::optional<Cue>>> s_cues;
+    static std::map<std::string, Figures> s_figures;
 };
 
 TEST_F(MixTest, EveryCueOfATurnIsHeardOverTheMusicInItsOwnBand) {
@@ -230,5 +241,8 @@ TEST_F(MixTest, TwoClipsAtOnceOverTheMusicStayUnderFullScale) {
     fmt::print("highest peaks {:.2f} and {:.2f} dBFS, the music's {:.2f}, together {:.2f}\n", 20 * std::log10(peaks[0]),
                20 * std::log10(peaks[1]), 20 * std::log10(music), 20 * std::log10(peaks[0] + peaks[1] + music));
 }
+
+std::optional<std::map<std::string, std::optional<Cue>>> MixTest::s_cues;
+std::map<std::string, Figures> MixTest::s_figures;
 
 } // namespace

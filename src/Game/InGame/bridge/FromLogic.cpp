@@ -55,6 +55,7 @@ void FromLogic::EnableMsgQueue(bool enable) {
     Debug::LogVerb("EnableMsgQueue enable: {0}", enable);
     m_enableMsgQueue = enable;
     WakePump();
+    TellIfIdle();
 }
 
 Host::Task<> FromLogic::ShutGateDuring(Host::Task<> sequence) {
@@ -105,6 +106,12 @@ void FromLogic::MsgLoop() {
         Debug::LogWarn(failure.what());
     }
     WakePump();
+    TellIfIdle();
+}
+
+void FromLogic::TellIfIdle() {
+    if (IsIdle() && !m_isHalted)
+        Q_EMIT idle();
 }
 
 void FromLogic::Dispatch() {

@@ -48,6 +48,8 @@ public:
 
 Q_SIGNALS:
     void gameAbandoned();
+    // When everything that the engine has said has been played out, and the table waits.
+    void idle();
 
 private:
     void OnCreate() override;
@@ -55,6 +57,7 @@ private:
     void OnDestroy() override;
 
     void WakePump();
+    void TellIfIdle();
     void MsgLoop();
     void Dispatch();
 

@@ -23,6 +23,17 @@ Kept& Current() {
 }
 
 void Book() {
+    BookInRecord([] {
+        if (ResultLayer* layer = ResultLayer::Instance())
+            layer->SnapshotForUI();
+    });
+    // A draw ends the winning streak and changes neither money nor totals, so the labels are told of it here.
+    GameData::UserInfo().NotifyChanged();
+}
+
+} // namespace
+
+void BookInRecord(const std::function<void()>& beforeTotals) {
     RemoteUserInfo& user = GameData::UserInfo();
     const GameResult& result = GameData::Result();
     user.SetPoint(user.Point() + GameData::ServiceData().GamePoint);
@@ -30,14 +41,10 @@ void Book() {
     user.SetOtherMoney(result.otherMoney);
     ++user.playCount;
     user.recordUserInfo.UpdateTodayRecord();
-    if (ResultLayer* layer = ResultLayer::Instance())
-        layer->SnapshotForUI();
+    if (beforeTotals)
+        beforeTotals();
     user.recordUserInfo.UpdateTotalRecord();
-    // A draw ends the winning streak and changes neither money nor totals, so the labels are told of it here.
-    user.NotifyChanged();
 }
-
-} // namespace
 
 void Keep(std::string json) {
     UserDefault::SetString(kKey, json);

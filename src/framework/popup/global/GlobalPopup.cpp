@@ -12,6 +12,15 @@ struct Current {
     QPointer<GlobalPopupList> catalogue;
 };
 
+// A gap this short between two waits leaves nothing for the player to look at.
+constexpr double kJoinSeconds = 0.5;
+
+// The run of waits that the last one ended, from its first wait's start to its last one's end.
+struct WaitRun {
+    double start = 0;
+    double end = -kJoinSeconds - 1;
+};
+
 } // namespace
 
 GlobalPopupList& GlobalPopup::globalPopupList() {
@@ -110,24 +119,34 @@ void GlobalPopup::OpenAppExitPopup(Receiver receiver) {
 }
 
 void PatientNLP::ShowAfter(double seconds) {
-    Host::Clock::After(seconds, m_timer.get(), [this] {
-        const PopupManager* manager = GlobalPopup::currentPopupManager();
-        if (!manager || manager->CheckNeedBlock())
-            return ShowAfter(kGlanceSeconds);
+    Host::Clock::After(seconds, m_timer.get(), [this] { ShowOnceClear(); });
+}
+
+void PatientNLP::ShowOnceClear() {
+    if (m_isShown)
+        return;
+    if (const PopupManager* manager = GlobalPopup::currentPopupManager(); manager && !manager->CheckNeedBlock()) {
+        QObject::disconnect(m_watch);
+        m_isShown = true;
         m_popup = GlobalPopup::NetworkLoading();
-    });
+        return;
+    }
+    // The dialogs tell of a change from inside it, so the indicator waits until that is done.
+    if (!m_watch)
+        m_watch = QObject::connect(&PopupManager::Changes(), &DialogChanges::changed, m_timer.get(),
+                                   [this] { Host::Clock::After(0, m_timer.get(), [this] { ShowOnceClear(); }); });
 }
 
 double PatientNLP::Patience(double seconds, Run run) {
+    WaitRun& last = Host::PerApp<WaitRun>();
     const double now = Host::Clock::Time();
-    // A clock that went back belongs to a new run of the app.
-    if (run == Run::Alone || now < s_runEnd || now - s_runEnd > kJoinSeconds)
-        s_runStart = now;
-    return std::max(0.0, seconds - (now - s_runStart));
+    if (run == Run::Alone || now - last.end > kJoinSeconds)
+        last.start = now;
+    return std::max(0.0, seconds - (now - last.start));
 }
 
 PatientNLP::~PatientNLP() {
-    s_runEnd = Host::Clock::Time();
+    Host::PerApp<WaitRun>().end = Host::Clock::Time();
     if (m_popup && !m_popup->IsDestroyed())
         m_popup->ClosePopup();
 }

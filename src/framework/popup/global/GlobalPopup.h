@@ -95,19 +95,16 @@ public:
     ~PatientNLP();
 
 private:
-    static constexpr double kGlanceSeconds = 0.25;
-    // A gap this short between two waits leaves nothing for the player to look at.
-    static constexpr double kJoinSeconds = 0.5;
-
-    // The run of waits that the last one ended, from its first wait's start to its last one's end.
-    static inline double s_runStart = 0;
-    static inline double s_runEnd = -kJoinSeconds - 1;
-
     static double Patience(double seconds, Run run);
 
     void ShowAfter(double seconds);
+    // Shows the indicator unless a dialog asks the player something; then waits to be told that it has gone.
+    void ShowOnceClear();
 
+    // Owns the timer and the watch on the dialogs, which end with the wait.
     std::unique_ptr<QObject> m_timer = std::make_unique<QObject>();
+    QMetaObject::Connection m_watch;
+    bool m_isShown = false;
     QPointer<Popup> m_popup;
 };
 
