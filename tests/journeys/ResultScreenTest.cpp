@@ -122,6 +122,58 @@ TEST_F(ResultScreenTest, WhileTheTableWaitsTheSheetsDrawTheirPicturesAhead) {
                 EXPECT_EQ(picture->Prepare(), 0) << picture->Source().toStdString() << " is not drawn yet";
 }
 
+class ScoreDetailTest : public ResultScreenTest, public WithParamInterface<QSize> {
+protected:
+    ScoreDetailTest() { options.windowSize = GetParam(); }
+};
+
+// A big win of a player who always went on: more items than one line holds.
+TEST_P(ScoreDetailTest, TheDetailBreaksOnlyBetweenItemsAndKeepsWithinItsBox) {
+    Open();
+    Show(MY_WIN,
+         {.TotalScore = 1'488,
+          .BasicScore = 31,
+          .CapScore = 3,
+          .GodoriScore = 5,
+          .TenScore = 2,
+          .HongDanScore = 3,
+          .TeeScore = 1,
+          .PeeScore = 14,
+          .GoScore = 3,
+          .GoMulti = 4,
+          .ShakeMulti = 2,
+          .PeeBakMulti = 2,
+          .NextGameMulti = 2,
+          .MissionMulti = 3},
+         123'456'789, true);
+    ASSERT_TRUE(IsShown("resultPopupBigWin") && driver.Tap("scoreDetail"));
+    driver.Wait(300);
+    Snap(fmt::format("score-detail-{}x{}", GetParam().width(), GetParam().height()));
+
+    const auto* detail =
+        Layer().property("resultPopupBigWin").value<QQuickItem*>()->property("scoreDetail").value<QQuickItem*>();
+    ASSERT_TRUE(detail && detail->isVisible());
+    const QString text = detail->property("text").toString();
+    const QStringList lines = text.split('\n');
+    EXPECT_GT(lines.size(), 2) << text.toStdString();
+    // Each line starts with an item, and the label breaks none of its own.
+    for (const QString& line : lines)
+        EXPECT_THAT(line.toStdString(), MatchesRegex("^([+x]?[^+x0-9]+[0-9]+(점|배))+$"));
+    EXPECT_EQ(detail->property("lineCount").toInt(), lines.size()) << text.toStdString();
+
+    // The words keep the margins of the box: within the span of the line beneath them.
+    const QList<QQuickItem*> onBoard = detail->parentItem()->childItems();
+    const auto divider = std::ranges::find_if(
+        onBoard, [](const QQuickItem* item) { return QString(item->metaObject()->className()).startsWith("Divider"); });
+    ASSERT_NE(divider, onBoard.end());
+    const double painted = detail->property("contentWidth").toDouble();
+    const double left = detail->x() + (detail->width() - painted) / 2;
+    EXPECT_GE(left, (*divider)->x());
+    EXPECT_LE(left + painted, (*divider)->x() + (*divider)->width());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScoreDetailTest, Values(QSize(540, 960), QSize(1280, 800), QSize(1080, 2520)));
+
 TEST_F(ResultScreenTest, EachResultShowsItsOwnBadgesAndNoneOfAnEarlierOne) {
     Open();
     struct Case {

@@ -18,6 +18,11 @@ GameResult Game(Gostop::GAME_RESULT_TYPE type, Score score, bool isAllin = false
     return result;
 }
 
+// The points on one line and the multipliers on a second, however long.
+std::string DetailScore(const GameResult& result) {
+    return BreakBetweenItems(DetailItems(result), [](std::string_view) { return true; });
+}
+
 TEST_F(ResultTextsTest, TheDetailBreaksItsLineOnlyBeforeAMultiplier) {
     const std::pair<GameResult, std::string_view> cases[] = {
         {Game(MY_WIN, {.CapScore = 3, .PeeScore = 2, .GoScore = 1, .GoMulti = 2, .MissionMulti = 2}),
@@ -32,6 +37,16 @@ TEST_F(ResultTextsTest, TheDetailBreaksItsLineOnlyBeforeAMultiplier) {
     };
     for (const auto& [result, text] : cases)
         EXPECT_EQ(DetailScore(result), text);
+}
+
+TEST_F(ResultTextsTest, ALineThatIsFullBreaksBeforeTheNextItem) {
+    const auto shorterThan = [](std::size_t bytes) {
+        return [bytes](std::string_view line) { return line.size() < bytes; };
+    };
+    const std::vector<std::vector<std::string>> lines = {{"열끗2점", "+띠1점", "+피14점"}, {"x고4배", "x피박2배"}};
+    EXPECT_EQ(BreakBetweenItems(lines, shorterThan(22)), "열끗2점+띠1점\n+피14점\nx고4배x피박2배");
+    // An item wider than the line stands alone on it, whole.
+    EXPECT_EQ(BreakBetweenItems(lines, shorterThan(2)), "열끗2점\n+띠1점\n+피14점\nx고4배\nx피박2배");
 }
 
 TEST_F(ResultTextsTest, TheSumShowsAMultipleOnlyAboveOneAndHoldsALargeOne) {

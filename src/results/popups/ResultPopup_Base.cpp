@@ -3,14 +3,37 @@
 #include "Game/Data/GameData.h"
 #include "Game/InGame/dialogs/InGamePopupList.h"
 #include "framework/util/MoneyString.h"
+#include "host/Text.h"
 #include "results/ResultLayer.h"
 #include "results/popups/ResultTexts.h"
+
+#include <QFontMetricsF>
 
 using Vosk::Utill::MoneyString;
 
 namespace {
 
 constexpr std::int64_t kEveryFigure = 1'234'567'890;
+
+// Breaks the lines between items at the label's largest size, down to its smallest, at which they all fit within its
+// box. The label shrinks to fit what is left over, rather than break an item itself.
+std::string BrokenToFit(const QQuickItem& label, const std::vector<std::vector<std::string>>& items) {
+    QFont font = label.property("font").value<QFont>();
+    const int smallest = label.property("minimumPixelSize").toInt();
+    const double lineHeight = label.property("lineHeight").toDouble();
+    std::string text;
+    for (int size = font.pixelSize(); size >= smallest; --size) {
+        font.setPixelSize(size);
+        const QFontMetricsF metrics(font);
+        text = ResultTexts::BreakBetweenItems(items, [&](std::string_view line) {
+            return metrics.horizontalAdvance(Host::ToQString(line)) <= label.width();
+        });
+        const auto lines = static_cast<double>(std::ranges::count(text, '\n') + 1);
+        if (lines * metrics.height() * lineHeight <= label.height())
+            break;
+    }
+    return text;
+}
 
 } // namespace
 
@@ -24,7 +47,7 @@ Host::Task<ResultPopup_Return> ResultPopup_Base::Open() {
     m_modifyMoney->SetText(
         ResultTexts::PlusMoney(std::string(modifySign()) + MoneyString::getDivMoneyString(result.deltaMoney)));
     m_scoreSimple.SetText(ResultTexts::SimpleScore(result.winnerScore));
-    m_scoreDetail.SetText(ResultTexts::DetailScore(result));
+    m_scoreDetail.SetText(BrokenToFit(*m_scoreDetail, ResultTexts::DetailItems(result)));
     ShowScore(true);
     return ResultPopup::Open();
 }

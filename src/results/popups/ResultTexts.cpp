@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <fmt/ranges.h>
+
 using Gostop::Score;
 using enum Gostop::GAME_RESULT_TYPE;
 
@@ -96,16 +98,34 @@ std::string SimpleScore(const Score& score) {
                         : fmt::format("{0}점 = 총 {1}점", score.BasicScore, score.TotalScore);
 }
 
-std::string DetailScore(const GameResult& result) {
-    std::string points;
+std::vector<std::vector<std::string>> DetailItems(const GameResult& result) {
+    std::vector<std::string> points;
     for (const auto& [name, value] : Points(result))
         if (value > 0)
-            points += fmt::format("{0}{1}{2}점", points.empty() ? "" : "+", name, value);
-    std::string multipliers;
+            points.push_back(fmt::format("{0}{1}{2}점", points.empty() ? "" : "+", name, value));
+    std::vector<std::string> multipliers;
     for (const auto& [name, value] : Multipliers(result.winnerScore))
         if (value > 1)
-            multipliers += fmt::format("{0}{1}{2}배", points.empty() && multipliers.empty() ? "" : "x", name, value);
-    return points + (points.empty() || multipliers.empty() ? "" : "\n") + multipliers;
+            multipliers.push_back(
+                fmt::format("{0}{1}{2}배", points.empty() && multipliers.empty() ? "" : "x", name, value));
+    std::vector<std::vector<std::string>> lines{std::move(points), std::move(multipliers)};
+    std::erase_if(lines, [](const auto& line) { return line.empty(); });
+    return lines;
+}
+
+std::string BreakBetweenItems(const std::vector<std::vector<std::string>>& lines,
+                              const std::function<bool(std::string_view line)>& fits) {
+    std::vector<std::string> shown;
+    for (const std::vector<std::string>& items : lines) {
+        std::string line;
+        for (const std::string& item : items) {
+            if (!line.empty() && !fits(line + item))
+                shown.push_back(std::exchange(line, {}));
+            line += item;
+        }
+        shown.push_back(line);
+    }
+    return fmt::format("{}", fmt::join(shown, "\n"));
 }
 
 } // namespace ResultTexts

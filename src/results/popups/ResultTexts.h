@@ -4,9 +4,11 @@
 #include "Game/Data/player/RecordUserInfo.h"
 #include "Game/Data/table/GameResult.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ResultTexts {
 
@@ -27,7 +29,11 @@ std::optional<std::string_view> BrightsName(int capScore);
 
 // "7점 x 4배 = 총 28점"
 std::string SimpleScore(const Gostop::Score& score);
-// The winner's points item by item, and the multipliers on a second line.
-std::string DetailScore(const GameResult& result);
+// The winner's points item by item, each with the sign that joins it to the one before, and the multipliers on a
+// line of their own.
+std::vector<std::vector<std::string>> DetailItems(const GameResult& result);
+// Joins the items of each line, and begins a new line before an item that would not fit, so that no item is broken.
+std::string BreakBetweenItems(const std::vector<std::vector<std::string>>& lines,
+                              const std::function<bool(std::string_view line)>& fits);
 
 } // namespace ResultTexts

@@ -40,15 +40,18 @@ Panel {
 
     BodyText { id: stakeLabel; x: 40; y: 22; height: 56; color: Theme.paperDark; font.pixelSize: Theme.smallSize }
     MoneyView { id: moneyView; x: 24; y: 76; width: parent.width - 2 * x }
+    // Its lines are broken between the score's items before it is shown, and it shrinks to fit within the divider's
+    // span rather than break one.
     BodyText {
         id: detailLabel
-        x: 36; y: 84; width: parent.width - 2 * x; height: 156
+        x: divider.x; y: 84; width: divider.width; height: 156
         color: Theme.goldLight
         fontSizeMode: Text.Fit
         minimumPixelSize: Theme.captionSize
+        wrapMode: Text.NoWrap
         lineHeight: 1.15
     }
-    Divider { x: 48; y: 238; width: parent.width - 2 * x; opacity: 0.6 }
+    Divider { id: divider; x: 48; y: 238; width: parent.width - 2 * x; opacity: 0.6 }
     BodyText {
         id: simpleLabel
         x: 32; y: 256; width: parent.width - 2 * x; height: 72
