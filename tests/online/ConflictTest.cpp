@@ -88,6 +88,7 @@ TEST_F(ConflictTest, PlayOnTheOtherDeviceDuringTheDialogsIsNotOverwrittenUnasked
     ASSERT_TRUE(Shows("useLocal"));
     PutInCloud(Node() + "/commitCounter", 2);
     PutInCloud(Node() + "/playCount", 4);
+    PutInCloud(Node() + "/deviceWrites/elsewhere", 1);
     Choose(UseLocal);
     Choose(UseRemote);
     EXPECT_EQ(Await(fetch), NoError);
@@ -116,6 +117,115 @@ TEST_F(ConflictTest, LinkingAnAccountThatHasARecordAsksWhichToKeep) {
     Choose(UseRemote);
     EXPECT_EQ(Await(merge), kTakenFromCloud);
     EXPECT_EQ(Live().Level(), 27);
+}
+
+// One player's phone and tablet, each of which boots, plays and commits as the table does.
+class SharedAccountTest : public CloudTest {
+protected:
+    void SetUp() override {
+        CloudTest::SetUp();
+        ASSERT_EQ(Boot("hana"), NoError);
+    }
+
+    // Starts the device and boots it to the table, where it must not meet the dialog.
+    void BootAlone(std::string_view device) {
+        StartDevice(device);
+        ASSERT_EQ(Connect(), NoError);
+        if (!Manager().user)
+            Await(Manager().ReqSignInWithGoogle(TokenOf("hana")));
+        EXPECT_EQ(AwaitAlone(Manager().FetchUserInfo("login")), NoError);
+    }
+
+    void PlayAlone(int games, RecordResult expected = kWritten) const {
+        for (int game = 0; game < games; ++game) {
+            FinishGame();
+            EXPECT_EQ(AwaitAlone(Manager().CommitIfUserInfo("ingame_result_0")), expected);
+        }
+    }
+};
+
+TEST_F(SharedAccountTest, ADeviceThatPlayedNothingSinceItsLastWriteIsNeverAsked) {
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_NO_FATAL_FAILURE(BootAlone("tablet"));
+        PlayAlone(3);
+        ASSERT_NO_FATAL_FAILURE(BootAlone("phone"));
+        EXPECT_EQ(Live().playCount, 6 * round + 3);
+        PlayAlone(3);
+    }
+    EXPECT_EQ(CloudRecord().playCount, 18);
+    EXPECT_EQ(Live().Money(), GameData::ServiceData().WelcomeMoney + 18 * kWinnings);
+}
+
+TEST_F(SharedAccountTest, AfterOneChoiceTheOtherDeviceIsNotAskedAndTheChosenGamesAreKept) {
+    for (const ResolveConflict choice : {ResolveConflict::UseLocal, ResolveConflict::UseRemote}) {
+        SCOPED_TRACE(fmt::format("{}", choice));
+        ASSERT_NO_FATAL_FAILURE(BootAlone("phone"));
+        const int before = Live().playCount;
+        Fault("offline");
+        PlayAlone(1, kNotWritten);
+        ASSERT_NO_FATAL_FAILURE(BootAlone("tablet"));
+        PlayAlone(2);
+
+        StartDevice("phone");
+        ASSERT_EQ(Connect(), NoError);
+        const auto fetch = Manager().FetchUserInfo("login");
+        Choose(choice);
+        EXPECT_EQ(Await(fetch), NoError);
+        const int kept = before + (choice == ResolveConflict::UseLocal ? 1 : 2);
+        EXPECT_EQ(Live().playCount, kept);
+        EXPECT_EQ(CloudRecord().playCount, kept);
+
+        ASSERT_NO_FATAL_FAILURE(BootAlone("tablet"));
+        EXPECT_EQ(Live().playCount, kept);
+        PlayAlone(1);
+        ASSERT_NO_FATAL_FAILURE(BootAlone("phone"));
+        EXPECT_EQ(Live().playCount, kept + 1);
+    }
+}
+
+// The cloud may be older than what the device has seen of its own writes, or newer than the device's cache.
+TEST_F(SharedAccountTest, ADeviceAloneIsNeverAskedWhicheverSideIsBehind) {
+    PlayAlone(2);
+    const boost::json::value older = InCloud(Node()).Value();
+    MarkCrashPoint(); // the cache that a full disk keeps
+    PlayAlone(2);
+    Crash();
+    ASSERT_EQ(Connect(), NoError);
+    EXPECT_EQ(AwaitAlone(Manager().FetchUserInfo("login")), NoError);
+    EXPECT_EQ(Live().playCount, 4);
+
+    PutInCloud(Node(), older); // a cloud restored from a backup
+    Start();
+    ASSERT_EQ(Connect(), NoError);
+    EXPECT_EQ(AwaitAlone(Manager().FetchUserInfo("login")), NoError);
+    EXPECT_EQ(CloudRecord().playCount, 4);
+    PlayAlone(1);
+    EXPECT_EQ(CloudRecord().playCount, 5);
+}
+
+// A record that an earlier build wrote does not tell which writes it includes.
+TEST_F(SharedAccountTest, ARecordOfAnEarlierBuildIsComparedByVersionAndContent) {
+    Fault("offline");
+    PlayAlone(1, kNotWritten);
+    ASSERT_NO_FATAL_FAILURE(BootAlone("tablet"));
+    PlayAlone(2);
+    PutInCloud(Node() + "/deviceWrites", nullptr);
+
+    StartDevice("phone");
+    ASSERT_EQ(Connect(), NoError);
+    const auto fetch = Manager().FetchUserInfo("login");
+    Choose(ResolveConflict::UseRemote);
+    EXPECT_EQ(Await(fetch), NoError);
+    PlayAlone(1);
+    EXPECT_FALSE(CloudRecord().deviceWrites.IsEmpty());
+
+    // What the tablet knew of the cloud's copy was lost with the earlier build's write, so it cannot be sure.
+    StartDevice("tablet");
+    ASSERT_EQ(Connect(), NoError);
+    const auto tablets = Manager().FetchUserInfo("login");
+    Choose(ResolveConflict::UseRemote);
+    EXPECT_EQ(Await(tablets), NoError);
+    EXPECT_EQ(Live().playCount, 3);
 }
 
 // This device's cache of an account holds a game that its cloud copy lacks when a guest links to it here.

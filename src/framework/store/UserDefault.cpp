@@ -39,7 +39,7 @@ bool IsDeviceWide(Key key) {
         return std::ranges::count(kDeviceWide, key) > 0;
     // The guest that a link leaves must be found again under whichever user the link ends with.
     if constexpr (std::is_same_v<Key, UserDefault::eKEY_STRING>)
-        return key == UserDefault::eKEY_STRING::LEAVING_USER;
+        return key == UserDefault::eKEY_STRING::LEAVING_USER || key == UserDefault::eKEY_STRING::DEVICE_ID;
     return false;
 }
 
@@ -138,6 +138,10 @@ void UserDefault::SetString(eKEY_ENCRYPTED_STRING key, std::string_view value) {
     } catch (const std::invalid_argument& error) {
         Debug::LogException(error);
     }
+}
+
+std::string UserDefault::KeyOf(eKEY_ENCRYPTED_STRING key) {
+    return GetUniqueKey(key);
 }
 
 // The record lies in the same file as the settings, so a refused save of either leaves the record unsaved.

@@ -41,7 +41,14 @@ public:
         SHOW_RESULT_LOSE_TOOL_TIP,
         NOTICE_BANNER_DONT_SEE,
     };
-    enum class eKEY_STRING { DEFAULT, USER_LOCAL_CACHE_DEBUG, USER_GPGS_LOCAL_CACHE, SKIN_NAME, LEAVING_USER };
+    enum class eKEY_STRING {
+        DEFAULT,
+        USER_LOCAL_CACHE_DEBUG,
+        USER_GPGS_LOCAL_CACHE,
+        SKIN_NAME,
+        LEAVING_USER,
+        DEVICE_ID,
+    };
     enum class eKEY_ENCRYPTED_STRING {
         DEFAULT,
         USER_LOCAL_CACHE,
@@ -61,7 +68,7 @@ public:
     BOOST_DESCRIBE_NESTED_ENUM(eKEY_DATE, LAST_WIN_DATE, LAST_BEST_SCORE, LAST_BEST_LOSE, SHOW_TIP_POINT_DATE,
                                SHOW_RESULT_LOSE_TOOL_TIP, NOTICE_BANNER_DONT_SEE)
     BOOST_DESCRIBE_NESTED_ENUM(eKEY_STRING, DEFAULT, USER_LOCAL_CACHE_DEBUG, USER_GPGS_LOCAL_CACHE, SKIN_NAME,
-                               LEAVING_USER)
+                               LEAVING_USER, DEVICE_ID)
     BOOST_DESCRIBE_NESTED_ENUM(eKEY_ENCRYPTED_STRING, DEFAULT, USER_LOCAL_CACHE, USER_LOCAL_CACHE_BEFORE_MERGE,
                                USER_LOCAL_WRITES, USER_LOCAL_WRITES_BEFORE_MERGE, UNBOOKED_RESULT)
 
@@ -89,6 +96,8 @@ public:
     // A value that cannot be decrypted reads as empty.
     static std::string GetString(eKEY_ENCRYPTED_STRING key);
     static void SetString(eKEY_ENCRYPTED_STRING key, std::string_view value);
+    // The stored key, which names the user whose value it is.
+    static std::string KeyOf(eKEY_ENCRYPTED_STRING key);
 
     // False if the disk refuses the changes, which the player is then told of; they still hold for this run.
     static bool Save();

@@ -3,28 +3,137 @@
 #include "Game/Data/GameData.h"
 #include "framework/log/Debug.h"
 #include "framework/store/UserDefault.h"
+#include "host/App.h"
+#include "host/PerApp.h"
 #include "host/store/KeyValueStore.h"
 
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <random>
 
 namespace LocalRecord {
 namespace {
 
-constexpr auto kCacheKey = UserDefault::eKEY_ENCRYPTED_STRING::USER_LOCAL_CACHE;
-constexpr auto kEarlierKey = UserDefault::eKEY_ENCRYPTED_STRING::USER_LOCAL_CACHE_BEFORE_MERGE;
-constexpr auto kWritesKey = UserDefault::eKEY_ENCRYPTED_STRING::USER_LOCAL_WRITES;
-constexpr auto kEarlierWritesKey = UserDefault::eKEY_ENCRYPTED_STRING::USER_LOCAL_WRITES_BEFORE_MERGE;
+using Key = UserDefault::eKEY_ENCRYPTED_STRING;
+
+constexpr auto kCacheKey = Key::USER_LOCAL_CACHE;
+constexpr auto kEarlierKey = Key::USER_LOCAL_CACHE_BEFORE_MERGE;
+// Where earlier versions kept the unconfirmed writes, whole, beside the record.
+constexpr auto kFormerWritesKey = Key::USER_LOCAL_WRITES;
+constexpr auto kFormerEarlierWritesKey = Key::USER_LOCAL_WRITES_BEFORE_MERGE;
 constexpr auto kMergeKey = UserDefault::eKEY_BOOL::MERGE_PENDING;
+constexpr auto kDeviceIdKey = UserDefault::eKEY_STRING::DEVICE_ID;
 // Writes that stall are sent again at each commit, and at most one of those replacing the same version can arrive: the
 // first sent, unless it failed. So the first is kept, with the latest.
 constexpr std::size_t kMostWrites = 16;
 constexpr auto kLeavingUserKey = UserDefault::eKEY_STRING::LEAVING_USER;
 // Where earlier versions kept it, under its bare name.
 constexpr std::string_view kEarlierLeavingUserKey = "LEAVING_USER";
+// Beside the record's own fields in the cache.
+constexpr std::string_view kOwnWritesField = "ownWrites";
+constexpr std::string_view kWrittenField = "writtenContent";
+constexpr std::string_view kLastWriteField = "lastWrite";
 
-void ReadInto(RemoteUserInfo& record, UserDefault::eKEY_ENCRYPTED_STRING key = kCacheKey) {
+// A write is known by its version and a fingerprint of its content, which is all that telling it again takes.
+struct OwnWrite {
+    static OwnWrite Of(const RemoteUserInfo& record) {
+        return {record.commitCounter, record.commitTimestamp, record.ContentHash()};
+    }
+    bool operator==(const OwnWrite&) const = default;
+
+    std::int64_t counter = 0;
+    std::int64_t timestamp = 0;
+    std::uint64_t content = 0;
+};
+
+struct Notes {
+    std::vector<OwnWrite> writes;
+    // The content of the last write sent, or of the record last taken; none when that is not known.
+    std::optional<std::uint64_t> written;
+    // The number of this device's last write of the record. A record of an earlier build carries none.
+    std::int64_t lastWrite = 0;
+};
+
+// The notes of the user whose cache they came from.
+struct Current {
+    std::optional<std::string> owner;
+    Notes notes;
+};
+
+RemoteUserInfo& Live() {
+    return GameData::UserInfo();
+}
+
+std::optional<boost::json::object> ParseObject(std::string_view text) {
+    boost::system::error_code error;
+    boost::json::value parsed = boost::json::parse(text, error);
+    return !error && parsed.is_object() ? std::optional(std::move(parsed.as_object())) : std::nullopt;
+}
+
+// An earlier version's list held whole records, as texts.
+std::vector<OwnWrite> FormerWrites(Key key) {
+    std::vector<OwnWrite> writes;
+    const std::string text = UserDefault::GetString(key);
+    boost::system::error_code error;
+    const boost::json::value list = text.empty() ? boost::json::array() : boost::json::parse(text, error);
+    if (error || !list.is_array()) {
+        Debug::LogWarn("The list of unconfirmed writes is damaged: {}", text);
+        return writes;
+    }
+    for (const boost::json::value& entry : list.as_array()) {
+        RemoteUserInfo written;
+        try {
+            written.FromJson(entry.is_string() ? std::string_view(entry.as_string()) : "", true);
+        } catch (const Gostop::JsonError&) {
+            continue;
+        }
+        if (!written.IsEmpty())
+            writes.push_back(OwnWrite::Of(written));
+    }
+    return writes;
+}
+
+Notes NotesIn(Key key, Key formerWritesKey) {
+    Notes notes;
+    const auto cached = ParseObject(UserDefault::GetString(key));
+    if (!cached)
+        return notes;
+    const auto* writes = cached->if_contains(kOwnWritesField);
+    if (!writes)
+        notes.writes = FormerWrites(formerWritesKey);
+    else if (const auto* list = writes->if_array())
+        for (const boost::json::value& entry : *list) {
+            const auto* fields = entry.if_array();
+            boost::system::error_code error;
+            if (fields && fields->size() == 3)
+                notes.writes.push_back({fields->at(0).to_number<std::int64_t>(error),
+                                        fields->at(1).to_number<std::int64_t>(error),
+                                        fields->at(2).to_number<std::uint64_t>(error)});
+            if (error)
+                notes.writes.pop_back();
+        }
+    if (const auto* last = cached->if_contains(kLastWriteField))
+        notes.lastWrite = last->is_int64() ? last->get_int64() : 0;
+    if (const auto* written = cached->if_contains(kWrittenField)) {
+        boost::system::error_code error;
+        const auto content = written->to_number<std::uint64_t>(error);
+        if (!error)
+            notes.written = content;
+    }
+    return notes;
+}
+
+Notes& CurrentNotes() {
+    auto& current = Host::PerApp<Current>();
+    if (const std::string owner = UserDefault::KeyOf(kCacheKey); current.owner != owner) {
+        current.owner = owner;
+        current.notes = NotesIn(kCacheKey, kFormerWritesKey);
+    }
+    return current.notes;
+}
+
+void ReadInto(RemoteUserInfo& record, Key key = kCacheKey) {
     const std::string text = UserDefault::GetString(key);
     Debug::LogVerb("Load LocalCache : {}", text);
     try {
@@ -35,54 +144,63 @@ void ReadInto(RemoteUserInfo& record, UserDefault::eKEY_ENCRYPTED_STRING key = k
     }
 }
 
-boost::json::array ReadWrites(UserDefault::eKEY_ENCRYPTED_STRING key) {
-    const std::string text = UserDefault::GetString(key);
-    boost::system::error_code error;
-    boost::json::value writes = text.empty() ? boost::json::array() : boost::json::parse(text, error);
-    if (!error && writes.is_array())
-        return std::move(writes.as_array());
-    Debug::LogWarn("The list of unconfirmed writes is damaged: {}", text);
-    return {};
+bool IsAmong(const RemoteUserInfo& node, const Notes& notes) {
+    return !node.IsEmpty() && std::ranges::count(notes.writes, OwnWrite::Of(node)) > 0;
 }
 
-void StoreWrites(UserDefault::eKEY_ENCRYPTED_STRING key, const boost::json::array& writes) {
-    UserDefault::SetString(key, writes.empty() ? "" : boost::json::serialize(writes));
-    UserDefault::Save();
-}
-
-bool IsAmong(const RemoteUserInfo& node, UserDefault::eKEY_ENCRYPTED_STRING key) {
-    if (node.IsEmpty())
-        return false;
-    return std::ranges::any_of(ReadWrites(key), [&](const boost::json::value& text) {
-        RemoteUserInfo written;
-        try {
-            written.FromJson(text.is_string() ? std::string_view(text.as_string()) : "", true);
-        } catch (const Gostop::JsonError&) {
-            return false;
-        }
-        return written.CompareTo(node) == RemoteUserInfoCompare::Identical;
-    });
+std::string NewDeviceId() {
+    // Devices started alike, as in a test, draw the same numbers, but they never share a folder.
+    const auto& options = Host::App::Instance().GetOptions();
+    std::mt19937_64 random(options.seed ? *options.seed : std::random_device()());
+    const std::uint64_t place = std::hash<std::string>()(std::filesystem::absolute(options.dataDir).string());
+    return fmt::format("{:016x}", random() ^ place);
 }
 
 } // namespace
 
 void Save() {
-    const RemoteUserInfo& live = GameData::UserInfo();
-    const std::string text = live.IsEmpty() ? "" : live.ToJson();
+    const RemoteUserInfo& live = Live();
+    std::string text;
+    if (!live.IsEmpty()) {
+        const Notes& notes = CurrentNotes();
+        Gostop::JsonDictionary json = live.ToTransactionData();
+        boost::json::array writes;
+        for (const OwnWrite& write : notes.writes)
+            writes.push_back(boost::json::array{write.counter, write.timestamp, write.content});
+        json[kOwnWritesField] = std::move(writes);
+        if (notes.written)
+            json[kWrittenField] = *notes.written;
+        json[kLastWriteField] = notes.lastWrite;
+        text = json.ToString();
+    }
     Debug::LogVerb("Save LocalCache : {}", text);
     UserDefault::SetString(kCacheKey, text);
+    // The notes have come over into the cache.
+    if (!UserDefault::GetString(kFormerWritesKey).empty())
+        UserDefault::SetString(kFormerWritesKey, "");
     UserDefault::Save();
 }
 
 void Load() {
     Debug::LogDebug("#LoadLocalCachedUserInfo");
-    ReadInto(GameData::UserInfo());
+    ReadInto(Live());
+    Host::PerApp<Current>().owner.reset();
 }
 
 bool Exists() {
     RemoteUserInfo cached;
     ReadInto(cached);
     return !cached.IsEmpty();
+}
+
+std::string DeviceId() {
+    std::string id = UserDefault::GetString(kDeviceIdKey);
+    if (id.empty()) {
+        id = NewDeviceId();
+        UserDefault::SetString(kDeviceIdKey, id);
+        UserDefault::Save();
+    }
+    return id;
 }
 
 bool IsMergePending() {
@@ -93,34 +211,54 @@ void SetMergePending(bool isPending) {
     if (isPending == IsMergePending())
         return;
     UserDefault::SetBool(kMergeKey, isPending);
+    if (isPending)
+        CurrentNotes() = {};
     UserDefault::Save();
 }
 
+std::int64_t NextWriteNumber() {
+    return std::max(CurrentNotes().lastWrite, Live().deviceWrites.Of(DeviceId())) + 1;
+}
+
 void RememberWrite(const RemoteUserInfo& written) {
-    boost::json::array writes = ReadWrites(kWritesKey);
-    writes.emplace_back(written.ToJson());
-    if (writes.size() > kMostWrites)
-        writes.erase(writes.begin() + 1);
-    StoreWrites(kWritesKey, writes);
+    Notes& notes = CurrentNotes();
+    notes.lastWrite = std::max(notes.lastWrite, written.deviceWrites.Of(DeviceId()));
+    notes.writes.push_back(OwnWrite::Of(written));
+    if (notes.writes.size() > kMostWrites)
+        notes.writes.erase(notes.writes.begin() + 1);
+    notes.written = written.ContentHash();
+    Save();
 }
 
 void ForgetWrite(const RemoteUserInfo& written) {
-    boost::json::array writes = ReadWrites(kWritesKey);
-    const std::string text = written.ToJson();
-    const auto lost = std::ranges::find(writes, boost::json::value(text));
-    if (lost == writes.end())
-        return;
-    writes.erase(lost);
-    StoreWrites(kWritesKey, writes);
+    Notes& notes = CurrentNotes();
+    std::erase(notes.writes, OwnWrite::Of(written));
+    // Its games have yet to leave the device.
+    notes.written.reset();
+    Save();
 }
 
 bool IsOwnWrite(const RemoteUserInfo& node) {
-    return IsAmong(node, kWritesKey);
+    return IsAmong(node, CurrentNotes());
 }
 
-void ForgetWrites() {
-    if (!UserDefault::GetString(kWritesKey).empty())
-        StoreWrites(kWritesKey, {});
+void TakeVersion(const RemoteUserInfo& ownWrite) {
+    Live().commitCounter = ownWrite.commitCounter;
+    Live().commitTimestamp = ownWrite.commitTimestamp;
+    CurrentNotes().writes.clear();
+    Save();
+}
+
+void Taken() {
+    Notes& notes = CurrentNotes();
+    notes.writes.clear();
+    notes.written = Live().ContentHash();
+    Save();
+}
+
+bool HasChangesSinceWrite() {
+    const Notes& notes = CurrentNotes();
+    return !notes.written || *notes.written != Live().ContentHash();
 }
 
 void KeepEarlier() {
@@ -128,8 +266,9 @@ void KeepEarlier() {
     if (cached.empty() || IsMergePending() || !UserDefault::GetString(kEarlierKey).empty())
         return;
     UserDefault::SetString(kEarlierKey, cached);
-    UserDefault::SetString(kEarlierWritesKey, UserDefault::GetString(kWritesKey));
-    UserDefault::SetString(kWritesKey, "");
+    UserDefault::SetString(kFormerEarlierWritesKey, UserDefault::GetString(kFormerWritesKey));
+    UserDefault::SetString(kFormerWritesKey, "");
+    CurrentNotes() = {};
     UserDefault::Save();
 }
 
@@ -141,18 +280,18 @@ RemoteUserInfo ReadEarlier() {
 }
 
 bool IsEarliersOwnWrite(const RemoteUserInfo& node) {
-    return IsAmong(node, kEarlierWritesKey);
+    return IsAmong(node, NotesIn(kEarlierKey, kFormerEarlierWritesKey));
 }
 
 bool HasEarlierUnconfirmedWrites() {
-    return !ReadWrites(kEarlierWritesKey).empty();
+    return !NotesIn(kEarlierKey, kFormerEarlierWritesKey).writes.empty();
 }
 
 void DropEarlier() {
-    if (UserDefault::GetString(kEarlierKey).empty() && UserDefault::GetString(kEarlierWritesKey).empty())
+    if (UserDefault::GetString(kEarlierKey).empty() && UserDefault::GetString(kFormerEarlierWritesKey).empty())
         return;
     UserDefault::SetString(kEarlierKey, "");
-    UserDefault::SetString(kEarlierWritesKey, "");
+    UserDefault::SetString(kFormerEarlierWritesKey, "");
     UserDefault::Save();
 }
 

@@ -1,6 +1,11 @@
 // What the device keeps of the signed-in user's record across restarts. Every change is on disk when the call returns.
+//
+// The record is cached together with what tells how it stands towards the cloud's copy: the device's writes of it that
+// were sent and never confirmed, and the content of the last one that was sent or taken. They are saved as one, so a
+// cache restored from an older copy carries its own older state and never looks newer than it is.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class RemoteUserInfo;
@@ -12,17 +17,30 @@ void Save();
 void Load();
 bool Exists();
 
+// This device's own name in the records' lists of writes, the same for every user of it.
+std::string DeviceId();
+
 // Whether the live record came from another user and has yet to be reconciled with this one's cloud copy.
 bool IsMergePending();
 void SetMergePending(bool isPending);
 
 // The writes that this device sent for this user and has not seen confirmed. One that arrives late is the device's
-// own, and never a rival of the record that played on from it.
+// own, and never a rival of the record that played on from it. Noting one also notes that the live record holds
+// nothing since, and takes the write's list of writes.
 void RememberWrite(const RemoteUserInfo& written);
-// For a write that is known never to arrive.
+// Above that of every write of this device that the live record includes or that the device has sent, so that a
+// record of an earlier build, which carries no list, never makes a later write look older than it is.
+std::int64_t NextWriteNumber();
+// For a write that is known never to have left the device.
 void ForgetWrite(const RemoteUserInfo& written);
 bool IsOwnWrite(const RemoteUserInfo& node);
-void ForgetWrites();
+// The live record has the version of its write, and plays on from it; saved in one step.
+void TakeVersion(const RemoteUserInfo& ownWrite);
+// The live record was just taken from the cloud, or found equal to it: it holds no game of its own.
+void Taken();
+// Whether the live record holds a game, or any other change, since the last write that the device sent of it or the
+// record it last took.
+bool HasChangesSinceWrite();
 
 // What the cache held for this user when a link brought another user's record over it, until the merge is done, with
 // its unconfirmed writes. A record of their own only: nothing is kept while a merge is pending already.

@@ -29,7 +29,7 @@ RemoteUserInfo& Live() {
 
 void Adopt(const RemoteUserInfo& record) {
     Live().CopyFrom(record);
-    LocalRecord::Save();
+    LocalRecord::Taken();
 }
 
 void OnUserRefChanged(const Platform::ValueChange& change) {
@@ -47,6 +47,26 @@ std::string KeptRegisterDate(const RemoteUserInfo& winner, const RemoteUserInfo&
 
 std::int64_t NextCounter(std::int64_t counter) {
     return counter < 0 || counter == std::numeric_limits<std::int64_t>::max() ? 0 : counter + 1;
+}
+
+// Which of the two copies has grown from the other, as the writes that each includes tell.
+enum class Ancestry {
+    Unknown, // A copy comes from an earlier build, or neither holds a write that the other lacks.
+    DeviceIncludesCloud,
+    CloudIncludesDevice, // and the device has played nothing since its last write
+    Apart,               // each holds games that the other lacks
+};
+BOOST_DESCRIBE_ENUM(Ancestry, Unknown, DeviceIncludesCloud, CloudIncludesDevice, Apart)
+
+Ancestry AncestryOf(const RemoteUserInfo& remote) {
+    const DeviceWrites& local = Live().deviceWrites;
+    if (local.IsEmpty() || remote.deviceWrites.IsEmpty() || local == remote.deviceWrites)
+        return Ancestry::Unknown;
+    if (local.Includes(remote.deviceWrites))
+        return Ancestry::DeviceIncludesCloud;
+    if (remote.deviceWrites.Includes(local) && !LocalRecord::HasChangesSinceWrite())
+        return Ancestry::CloudIncludesDevice;
+    return Ancestry::Apart;
 }
 
 // The cloud copy may have been written on a result screen, with one side bankrupt, and on another day.
@@ -100,6 +120,8 @@ Host::Task<RecordResult> RecordSync::Fetch(std::string location) {
 // The mark goes first: a cache without it, over a missing node, would look like a deleted player.
 void RecordSync::RememberMerge() {
     LocalRecord::SetMergePending(true);
+    // Its writes were another user's, so it is set against this user's copy by its version and content alone.
+    Live().deviceWrites = {};
     if (!Live().IsEmpty())
         LocalRecord::Save();
 }
@@ -115,7 +137,6 @@ Host::Task<> RecordSync::Remove() {
     m_listening.reset();
     co_await m_database.Write(Path(), nullptr);
     Adopt(RemoteUserInfo());
-    LocalRecord::ForgetWrites();
     LocalRecord::SetMergePending(false);
     LocalRecord::DropEarlier();
 }
@@ -165,13 +186,11 @@ Host::Task<RecordResult> RecordSync::ReconcileOnce(Purpose purpose, std::string 
 // The device's record plays on from its own write, wherever that write has been.
 void RecordSync::TakeVersionOf(RemoteUserInfo& record, const RemoteUserInfo& ownWrite) {
     Debug::LogDebug("The cloud holds this device's write {} of {}", ownWrite.commitCounter, ownWrite.commitTimestamp);
+    // The version and the forgotten writes are saved as one: a record between the two would rival its own write.
+    if (&record == &Live())
+        return LocalRecord::TakeVersion(ownWrite);
     record.commitCounter = ownWrite.commitCounter;
     record.commitTimestamp = ownWrite.commitTimestamp;
-    // The version is kept before the writes are forgotten: a record between the two would rival its own write.
-    if (&record == &Live()) {
-        LocalRecord::Save();
-        LocalRecord::ForgetWrites();
-    }
 }
 
 // What the device held for this user stands for them while it has games that the cloud lacks: where the cloud has no
@@ -213,17 +232,23 @@ Host::Task<RecordResult> RecordSync::ResolveConflictProcess(RemoteUserInfo* remo
     RecordResult result{.resolve = co_await DetermineResolveConflict(remote, location)};
     if (result.resolve == ResolveConflict::UseLocal) {
         Live().registerDate = KeptRegisterDate(Live(), *remote);
+        Live().deviceWrites.Merge(remote->deviceWrites);
         // The record that lost stays lost: were this write late, the next commit would otherwise ask again.
         Live().commitCounter = read.counter;
         Live().commitTimestamp = read.timestamp;
         result.error = co_await CommitUserInfoToRemote(read);
     } else if (result.resolve == ResolveConflict::UseRemote) {
         remote->registerDate = KeptRegisterDate(*remote, Live());
+        const DeviceWrites cloudsWrites = remote->deviceWrites;
+        // The record that lost is included, so that no device asks about its games again.
+        remote->deviceWrites.Merge(Live().deviceWrites);
         Adopt(*remote);
-        LocalRecord::ForgetWrites();
         if (isFromDevice) {
             LocalRecord::DropEarlier();
             result.error = co_await CommitUserInfoToRemote(read);
+        } else if (remote->deviceWrites != cloudsWrites) {
+            // If this fails, the next commit writes it: the device's copy now includes the cloud's.
+            co_await CommitUserInfoToRemote(read);
         }
     }
     co_return result;
@@ -234,13 +259,23 @@ Host::Task<ResolveConflict> RecordSync::DetermineResolveConflict(const RemoteUse
         Debug::LogDebug("Resolve as Remote for empty local");
         co_return ResolveConflict::UseRemote;
     }
+    const Ancestry ancestry = AncestryOf(*remote);
     const RemoteUserInfoCompare comparison = Live().CompareTo(*remote);
-    Debug::LogDebug("Compare between Local & Remote => {}.", comparison);
-    switch (comparison) {
-    case RemoteUserInfoCompare::Identical: co_return ResolveConflict::ByPass;
-    case RemoteUserInfoCompare::Comparable: co_return ResolveConflict::UseRemote;
-    case RemoteUserInfoCompare::Changed: co_return ResolveConflict::UseLocal;
-    case RemoteUserInfoCompare::Conflict: break;
+    Debug::LogDebug("Compare between Local & Remote => {}, {}.", comparison, ancestry);
+    switch (ancestry) {
+    case Ancestry::DeviceIncludesCloud: co_return ResolveConflict::UseLocal;
+    case Ancestry::CloudIncludesDevice: co_return ResolveConflict::UseRemote;
+    case Ancestry::Apart: break; // even where the two came to the same content by other games
+    case Ancestry::Unknown:
+        switch (comparison) {
+        case RemoteUserInfoCompare::Identical:
+            if (LocalRecord::HasChangesSinceWrite())
+                LocalRecord::Taken();
+            co_return ResolveConflict::ByPass;
+        case RemoteUserInfoCompare::Comparable: co_return ResolveConflict::UseRemote;
+        case RemoteUserInfoCompare::Changed: co_return ResolveConflict::UseLocal;
+        case RemoteUserInfoCompare::Conflict: break;
+        }
     }
     const ResolveConflict choice = co_await AskPlayer(remote);
     Host::Guarded([&] { m_manager.conflictResolved(choice, Live(), *remote, location); });
@@ -273,8 +308,10 @@ Host::Task<FirebaseError> RecordSync::CommitUserInfoToRemote(RecordVersion read)
     next.CopyFrom(Live());
     next.commitTimestamp = ServerTime::Now();
     next.commitCounter = NextCounter(next.commitCounter);
+    next.deviceWrites.Set(LocalRecord::DeviceId(), LocalRecord::NextWriteNumber());
+    Live().deviceWrites = next.deviceWrites;
 
-    // Noted before it is sent: it may arrive after the app is gone.
+    // Noted before it is sent, with the record: it may arrive after the app is gone.
     LocalRecord::RememberWrite(next);
     const FirebaseError error = co_await m_committer.CommitForce(next, read);
     if (error == FirebaseError::NoError)
@@ -296,6 +333,7 @@ Host::Task<FirebaseError> RecordSync::CreateNewUser(RecordVersion read) {
     record.registerDate = ServerTime::ToRemoteTimeString(record.commitTimestamp);
     record.policyTerms = GameData::localPolicyTermsData().LocalPolicyTerms();
     record.pushNotificationEnabled = GameData::localPolicyTermsData().LocalPushNotificationEnabled();
+    record.deviceWrites.Set(LocalRecord::DeviceId(), 1);
     Debug::LogDebug("CreateNewUser policy : {0}, notification : {1}\n{2}", record.policyTerms,
                     record.pushNotificationEnabled, record.ToJson());
 

@@ -20,6 +20,8 @@ struct SnapshotFields {
     bool GetBool(std::string_view key) const { return FirebaseUtils::GetBool(node.Child(key)); }
 };
 
+constexpr std::string_view kDeviceWritesKey = "deviceWrites";
+
 auto VersionOf(const RemoteUserInfo& user) {
     return std::tuple(user.commitCounter, user.commitTimestamp);
 }
@@ -58,6 +60,7 @@ void RemoteUserInfo::Assign(const RemoteUserInfo& another) {
     recordUserInfo = another.recordUserInfo;
     withGPGS = another.withGPGS;
     multipleFreeCount = another.multipleFreeCount;
+    deviceWrites = another.deviceWrites;
     SetMoney(another.m_money);
     SetOtherMoney(another.m_otherMoney);
     SetPoint(another.m_point);
@@ -89,6 +92,7 @@ void RemoteUserInfo::FromSnapShot(const Platform::DataSnapshot& snapshot, bool i
     read.recordUserInfo.ParseSnapShot(snapshot.Child("recordUserInfo"));
     read.withGPGS = fields.GetBool("withGPGS");
     read.multipleFreeCount = static_cast<int>(fields.GetLong("multipleFreeCount"));
+    read.deviceWrites = DeviceWrites::FromJson(snapshot.Child(kDeviceWritesKey).Value());
     CopyFrom(read);
 }
 
@@ -105,10 +109,19 @@ void RemoteUserInfo::FromJson(std::string_view jsonString, bool isAutoMigration)
         read.recordUserInfo.ParseJson(json->RequireDictionary("recordUserInfo"));
     read.withGPGS = json->GetBoolOrDefault("withGPGS", withGPGS);
     read.multipleFreeCount = static_cast<int>(json->GetLongOrDefault("multipleFreeCount", multipleFreeCount));
+    read.deviceWrites = DeviceWrites::FromJson(json->contains(kDeviceWritesKey) ? json->at(kDeviceWritesKey) : nullptr);
     CopyFrom(read);
 }
 
 JsonDictionary RemoteUserInfo::ToTransactionData() const {
+    JsonDictionary json = ContentAndVersion();
+    // Earlier builds know nothing of it, and write the record without it.
+    if (!deviceWrites.IsEmpty())
+        json[kDeviceWritesKey] = deviceWrites.ToJson();
+    return json;
+}
+
+JsonDictionary RemoteUserInfo::ContentAndVersion() const {
     return {{"nickName", nickName},
             {"money", m_money},
             {"otherMoney", m_otherMoney},
@@ -135,6 +148,19 @@ RemoteUserInfoCompare RemoteUserInfo::CompareTo(const RemoteUserInfo& another) c
     if (ContentOf(*this) == ContentOf(another) && recordUserInfo.Equals(another.recordUserInfo))
         return isSameVersion ? Identical : Comparable;
     return isSameVersion ? Changed : Conflict;
+}
+
+std::uint64_t RemoteUserInfo::ContentHash() const {
+    boost::json::array fields;
+    std::apply([&](const auto&... field) { (fields.emplace_back(field), ...); }, ContentOf(*this));
+    RecordUserInfo counters = recordUserInfo;
+    counters.TotalDraw = 0; // as in RecordUserInfo::Equals
+    fields.emplace_back(counters.ToJsonForFirebase());
+    // FNV-1a, which every build computes alike.
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char byte : boost::json::serialize(fields))
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+    return hash;
 }
 
 std::string RemoteUserInfo::Flaw() const {

@@ -2,6 +2,7 @@
 // live one; any other is a short-lived copy.
 #pragma once
 
+#include "Game/Data/player/DeviceWrites.h"
 #include "Game/Data/player/HistroyRecordInfo.h"
 #include "Game/Data/player/RecordUserInfo.h"
 #include "engine/Json.h"
@@ -58,6 +59,8 @@ public:
     bool withGPGS = false;
     // Free next-game multipliers already used.
     int multipleFreeCount = 0;
+    // Which writes of each device this copy has grown from. Not content: play never changes it.
+    DeviceWrites deviceWrites;
 
     // Never registered and never committed.
     bool IsEmpty() const { return registerDate.empty() && commitCounter == 0; }
@@ -76,6 +79,8 @@ public:
     std::string ToDebugString() const { return ToJson(); }
 
     RemoteUserInfoCompare CompareTo(const RemoteUserInfo& another) const;
+    // A fingerprint of exactly what CompareTo compares as content, the same in every run and build.
+    std::uint64_t ContentHash() const;
 
     // What no play could have made of the record, such as a level of 0 or a negative count; empty when there is
     // nothing. Such a record is damaged and is not written anywhere.
@@ -91,6 +96,7 @@ private:
     }
 
     void ReadCommonFields(const auto& source, bool isAutoMigration);
+    Gostop::JsonDictionary ContentAndVersion() const;
     void Assign(const RemoteUserInfo& another);
 
     std::int64_t m_money = 0;
