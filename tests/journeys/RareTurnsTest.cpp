@@ -225,7 +225,7 @@ TEST_F(RareTurnsTest, TheGukjinMovesThenThePlayerGoesAndStops) {
     EXPECT_THAT(effects, ElementsAre("Godori", "Stop"));
 }
 
-TEST_F(RareTurnsTest, FourOfAMonthOnTheFloorOrInBothHandsIsADrawThatShowsTheFour) {
+TEST_F(RareTurnsTest, FourOfAMonthOnTheFloorOrInBothHandsIsADrawThatShowsEachFour) {
     const auto shown = [&](const char* popup) {
         const auto* notice = NotiLayer::Instance()->property(popup).value<QQuickItem*>();
         EXPECT_TRUE(driver.WaitUntil([&] { return notice->isVisible(); })) << popup;
@@ -242,7 +242,9 @@ TEST_F(RareTurnsTest, FourOfAMonthOnTheFloorOrInBothHandsIsADrawThatShowsTheFour
 
     Arrange({.leader = {M5_TEN, M5_TEE_CHO, M5_PEE1, M5_PEE2}, .follower = {M6_TEN, M6_TEE_CHUNG, M6_PEE1, M6_PEE2}});
     ASSERT_TRUE(driver.Tap("resultNext"));
-    EXPECT_THAT(shown("fourCardBothPopup"), ElementsAre(M5_TEN, M5_TEE_CHO, M5_PEE1, M5_PEE2));
+    // The opponent's four above the player's, as across the table.
+    EXPECT_THAT(shown("fourCardBothPopup"),
+                ElementsAre(M6_TEN, M6_TEE_CHUNG, M6_PEE1, M6_PEE2, M5_TEN, M5_TEE_CHO, M5_PEE1, M5_PEE2));
 }
 
 TEST_F(RareTurnsTest, FourOfAMonthInTheHandMayTakeTheWin) {

@@ -8,6 +8,7 @@ using Gostop::USER_PHASE;
 
 REGISTER_COMPONENT(ChoiceEatPopup);
 REGISTER_COMPONENT(ChoiceFourCardPopup);
+REGISTER_COMPONENT(BothFourCardPopup);
 REGISTER_COMPONENT(ShakePopup);
 REGISTER_COMPONENT(GukjinMovePopup);
 
@@ -48,6 +49,12 @@ void ChoiceFourCardPopup::SetPopup(CARD_INDEX card1Index, CARD_INDEX card2Index,
 void ChoiceFourCardPopup::OnChoiceFourCard(bool go) {
     Close();
     AnsLogic::AnsFourCard(go, USER_PHASE::MY);
+}
+
+void BothFourCardPopup::SetPopup(const Four& mine, const Four& others) {
+    for (const auto& [views, four] : {std::pair{&m_myCards, &mine}, {&m_otherCards, &others}})
+        ShowCards(*views, {Gostop::Card((*four)[0]), Gostop::Card((*four)[1]), Gostop::Card((*four)[2]),
+                           Gostop::Card((*four)[3])});
 }
 
 void ShakePopup::SetPopup(const Gostop::Card& cardInfo1, const Gostop::Card& cardInfo2, const Gostop::Card& cardInfo3,

@@ -4,6 +4,8 @@
 #include "Game/InGame/notices/NotiPopupBase.h"
 #include "Game/InGame/notices/NoticeCard.h"
 
+#include <array>
+
 // Which of two floor cards of one month to take.
 class ChoiceEatPopup : public NotiPopupBase {
     Q_OBJECT
@@ -34,6 +36,18 @@ public:
                   Gostop::CARD_INDEX card4Index);
     // True plays on; false takes the win.
     Q_INVOKABLE void OnChoiceFourCard(bool go);
+};
+
+// The fours of a month that both hands were dealt, which make the deal a draw.
+class BothFourCardPopup : public NotiPopupBase {
+    Q_OBJECT
+    BINDING_LIST(NoticeCard, myCards)
+    BINDING_LIST(NoticeCard, otherCards)
+
+public:
+    using Four = std::array<Gostop::CARD_INDEX, 4>;
+
+    void SetPopup(const Four& mine, const Four& others);
 };
 
 // The three or four cards of a shake.

@@ -27,17 +27,20 @@ Host::Task<> ShowUntilClosed(NotiPopupBase* popup) {
 }
 
 // The notices of a drawn deal show the four cards of a month that a deck was dealt, from the table's copy.
-void ShowFourOfAMonth(ChoiceFourCardPopup& popup, Gostop::DECK_INDEX deck) {
+std::optional<BothFourCardPopup::Four> FourOfAMonthIn(Gostop::DECK_INDEX deck) {
     std::map<Gostop::CARD_MONTH, std::vector<CARD_INDEX>> months;
     for (const Gostop::Card& card : GameData::CardData().CardList)
         if (card.DeckIndex == deck)
             months[card.Month()].push_back(card.Index);
     const auto four = std::ranges::find(months, 4U, [](const auto& month) { return month.second.size(); });
-    if (four == months.end())
-        return Debug::LogWarn("No four of a month in {0}", deck);
-    std::vector<CARD_INDEX> cards = four->second;
+    if (four == months.end()) {
+        Debug::LogWarn("No four of a month in {0}", deck);
+        return std::nullopt;
+    }
+    BothFourCardPopup::Four cards;
+    std::ranges::copy(four->second, cards.begin());
     std::ranges::sort(cards);
-    popup.SetPopup(cards[0], cards[1], cards[2], cards[3]);
+    return cards;
 }
 
 } // namespace
@@ -69,13 +72,17 @@ Host::Task<> NotiLayer::OpenAsyncOtherFourCardPopup(CARD_INDEX c1, CARD_INDEX c2
 
 Host::Task<> NotiLayer::OpenAsyncSubFourCardPopup() {
     Announce(__func__);
-    ShowFourOfAMonth(*m_fourCardSubPopup, Gostop::DECK_INDEX::SUB);
+    if (const auto four = FourOfAMonthIn(Gostop::DECK_INDEX::SUB))
+        m_fourCardSubPopup->SetPopup((*four)[0], (*four)[1], (*four)[2], (*four)[3]);
     return ShowUntilClosed(m_fourCardSubPopup);
 }
 
 Host::Task<> NotiLayer::OpenAsyncBothFourCardPopup() {
     Announce(__func__);
-    ShowFourOfAMonth(*m_fourCardBothPopup, Gostop::HandDeckOf(USER_PHASE::MY));
+    const auto mine = FourOfAMonthIn(Gostop::HandDeckOf(USER_PHASE::MY));
+    const auto others = FourOfAMonthIn(Gostop::HandDeckOf(USER_PHASE::OTHER));
+    if (mine && others)
+        m_fourCardBothPopup->SetPopup(*mine, *others);
     return ShowUntilClosed(m_fourCardBothPopup);
 }
 

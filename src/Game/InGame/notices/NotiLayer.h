@@ -13,7 +13,7 @@ class NotiLayer : public InGameLayer<NotiLayer> {
     BINDING(ChoiceFourCardPopup*, fourCardChoicePopup)
     BINDING(ChoiceFourCardPopup*, fourCardOtherChoicePopup)
     BINDING(ChoiceFourCardPopup*, fourCardSubPopup)
-    BINDING(ChoiceFourCardPopup*, fourCardBothPopup)
+    BINDING(BothFourCardPopup*, fourCardBothPopup)
     BINDING(GukjinMovePopup*, gukjinMovePopup)
     BINDING(NotiPopupBase*, gukjinMoveWaitPopup)
     BINDING(ShakePopup*, shakeAskPopup)

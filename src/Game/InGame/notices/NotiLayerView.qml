@@ -32,7 +32,7 @@ NotiLayer {
     FourCardPopupView { id: fourCardChoice; asks: true }
     FourCardPopupView { id: fourCardOther }
     FourCardPopupView { id: fourCardSub; title: "바닥 총통!"; text: "바닥에 같은 달 네 장이 깔렸어요.\n이번 판은 무승부예요." }
-    FourCardPopupView { id: fourCardBoth; title: "양쪽 총통!"; text: "두 사람 모두 총통이에요.\n이번 판은 무승부예요." }
+    BothFourCardPopupView { id: fourCardBoth }
     GukjinMovePopupView { id: gukjinMove }
     PlainNoticeView { id: gukjinMoveWait; waits: true; title: "열끗? 쌍피?"; text: "상대방이 국진을 쓸 곳을 정하고 있어요."; cards: [32] }
     ShakePopupView { id: shakeAsk; asks: true }

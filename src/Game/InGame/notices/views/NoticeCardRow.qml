@@ -5,16 +5,17 @@ Row {
     id: row
 
     property bool shaken: false
+    property real cardWidth: 170
     property real swing: 0
     readonly property list<Item> cards: [first, second, third, fourth]
 
     anchors.horizontalCenter: parent.horizontalCenter
     spacing: 18
 
-    NoticeCardView { id: first; rotation: row.swing }
-    NoticeCardView { id: second; rotation: -row.swing }
-    NoticeCardView { id: third; rotation: row.swing }
-    NoticeCardView { id: fourth; rotation: -row.swing }
+    NoticeCardView { id: first; width: row.cardWidth; rotation: row.swing }
+    NoticeCardView { id: second; width: row.cardWidth; rotation: -row.swing }
+    NoticeCardView { id: third; width: row.cardWidth; rotation: row.swing }
+    NoticeCardView { id: fourth; width: row.cardWidth; rotation: -row.swing }
 
     SequentialAnimation on swing {
         running: row.shaken && row.visible
