@@ -10,9 +10,10 @@
 namespace Platform {
 
 enum class Trouble {
-    SignInUnreadable, // The device's sign-in is damaged: a guest's record is out of reach.
-    CloudUnreadable,  // The cloud's copy is damaged or gone, and the game plays on from the device's.
-    CannotSave,       // The device refuses to keep the record.
+    SignInUnreadable,  // The device's sign-in is damaged: a guest's record is out of reach.
+    CloudUnreadable,   // The cloud's copy is damaged or gone, and the game plays on from the device's.
+    CannotSave,        // The device refuses to keep the record.
+    CloudRecordMended, // The cloud's copy held values that the game could not read, or that no play makes.
 };
 
 class Troubles : public QObject {

@@ -5,6 +5,7 @@
 #include "online/CloudTest.h"
 #include "online/record/UserInfoCommitter.h"
 #include "platform/Services.h"
+#include "platform/Troubles.h"
 
 #include <limits>
 
@@ -188,14 +189,18 @@ TEST_F(RecordSyncTest, AWriteThatLandsWhileAnotherAccountPlaysIsTheDevicesOwnOnR
     EXPECT_EQ(CloudRecord().playCount, 2);
 }
 
-TEST_F(RecordSyncTest, AnUnreadableOrSilentNodeChangesNothing) {
+TEST_F(RecordSyncTest, ASilentNodeChangesNothing) {
     Fault("stall database.read");
     EXPECT_EQ(Play(), kNotRead);
+}
 
+// The field takes the device's value, so the game just played is written over it.
+TEST_F(RecordSyncTest, AFieldThatCannotBeReadIsMendedAndWrittenBackOnceTold) {
     PutInCloud(Node() + "/money", "a lot");
-    EXPECT_EQ(Play().error, Unknown);
-    EXPECT_EQ(driver.TakeErrors().size(), 1);
-    EXPECT_EQ(InCloud(Node() + "/money").Value(), "a lot");
+    EXPECT_EQ(Play(), kWritten);
+    EXPECT_EQ(InCloud(Node() + "/money").Value(), Live().Money());
+    EXPECT_TRUE(AgreesWithCloud());
+    EXPECT_EQ(Platform::Troubles::Get().Unseen(), Platform::Trouble::CloudRecordMended);
 }
 
 TEST_F(RecordSyncTest, AMissingNodeIsWrittenBackByACommitAndByTheBoot) {

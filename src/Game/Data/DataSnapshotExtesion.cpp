@@ -2,6 +2,10 @@
 
 #include "engine/Json.h"
 
+#include <charconv>
+#include <cmath>
+#include <optional>
+
 namespace FirebaseUtils {
 
 namespace {
@@ -11,6 +15,28 @@ T Require(const T* value, const Platform::DataSnapshot& snapshot, std::string_vi
     if (!value)
         throw Gostop::JsonError(fmt::format("{0} is NOT {1} type", snapshot.GetRawJsonValue(), kind));
     return *value;
+}
+
+// The nearest whole number, if it has one of 64 bits.
+std::optional<std::int64_t> NearestWhole(double number) {
+    // 2^63 is exactly a double, and the first one beyond the range.
+    constexpr double kBeyond = 9'223'372'036'854'775'808.0;
+    const double rounded = std::round(number);
+    if (!(rounded >= -kBeyond && rounded < kBeyond))
+        return std::nullopt;
+    return static_cast<std::int64_t>(rounded);
+}
+
+// A text of digits is read to the last digit, which a double would not keep.
+std::optional<std::int64_t> NearestWholeOfText(std::string_view text) {
+    const char* end = text.data() + text.size();
+    std::int64_t whole = 0;
+    if (const auto [stop, error] = std::from_chars(text.data(), end, whole); error == std::errc() && stop == end)
+        return whole;
+    double number = 0;
+    if (const auto [stop, error] = std::from_chars(text.data(), end, number); error == std::errc() && stop == end)
+        return NearestWhole(number);
+    return std::nullopt;
 }
 
 } // namespace
@@ -27,6 +53,89 @@ std::string GetString(const Platform::DataSnapshot& snapshot, std::string_view f
     if (const auto* text = snapshot.Value().if_string())
         return std::string(*text);
     return snapshot.Exists() ? std::string() : std::string(fallback);
+}
+
+WholeReading ReadWhole(const Platform::DataSnapshot& snapshot, std::int64_t least, std::int64_t most) {
+    using enum WholeReading::Kind;
+    const boost::json::value& value = snapshot.Value();
+    std::optional<std::int64_t> number;
+    WholeReading::Kind kind = Exact;
+    if (value.is_null())
+        return {};
+    if (const auto* whole = value.if_int64()) {
+        number = *whole;
+    } else if (const auto* fraction = value.if_double()) {
+        number = NearestWhole(*fraction);
+        kind = std::trunc(*fraction) == *fraction ? Exact : Nearest;
+    } else if (const auto* text = value.if_string()) {
+        number = NearestWholeOfText(*text);
+        kind = Nearest;
+    }
+    // Beyond 64 bits, an unsigned number is beyond the range too.
+    if (!number || *number < least || *number > most)
+        return {Unreadable};
+    return {kind, *number};
+}
+
+std::int64_t GetWhole(const Platform::DataSnapshot& snapshot, std::int64_t fallback) {
+    const WholeReading reading = ReadWhole(snapshot);
+    const bool isRead = reading.kind == WholeReading::Kind::Exact || reading.kind == WholeReading::Kind::Nearest;
+    return isRead ? reading.value : fallback;
+}
+
+FieldReader FieldReader::Child(std::string_view key) const {
+    return FieldReader(m_node.Child(key), m_mends, NameOf(key));
+}
+
+std::string FieldReader::NameOf(std::string_view key) const {
+    return m_path.empty() ? std::string(key) : fmt::format("{0}/{1}", m_path, key);
+}
+
+void FieldReader::NoteUnreadable(std::string_view name, std::string_view raw, std::string_view value) const {
+    m_mends.push_back(fmt::format("{0} {1} cannot be read and is {2}", name, raw, value));
+}
+
+bool FieldReader::HoldsFields(std::string_view unreadable) const {
+    if (!m_node.Exists() || m_node.Value().is_object())
+        return true;
+    NoteUnreadable(m_path, m_node.GetRawJsonValue(), unreadable);
+    return false;
+}
+
+std::string FieldReader::Text(std::string_view key, std::string_view unreadable) const {
+    const Platform::DataSnapshot field = m_node.Child(key);
+    if (const auto* text = field.Value().if_string())
+        return std::string(*text);
+    if (!field.Exists())
+        return {};
+    NoteUnreadable(NameOf(key), field.GetRawJsonValue(), fmt::format("\"{}\"", unreadable));
+    return std::string(unreadable);
+}
+
+bool FieldReader::Flag(std::string_view key, bool unreadable) const {
+    const Platform::DataSnapshot field = m_node.Child(key);
+    if (const auto* flag = field.Value().if_bool())
+        return *flag;
+    if (!field.Exists())
+        return false;
+    NoteUnreadable(NameOf(key), field.GetRawJsonValue(), unreadable ? "true" : "false");
+    return unreadable;
+}
+
+std::int64_t FieldReader::Whole(std::string_view key, std::int64_t unreadable, std::int64_t least,
+                                std::int64_t most) const {
+    const Platform::DataSnapshot field = m_node.Child(key);
+    const WholeReading reading = ReadWhole(field, least, most);
+    switch (reading.kind) {
+    case WholeReading::Kind::Missing: return 0;
+    case WholeReading::Kind::Exact: return reading.value;
+    case WholeReading::Kind::Nearest:
+        m_mends.push_back(fmt::format("{0} {1} is read as {2}", NameOf(key), field.GetRawJsonValue(), reading.value));
+        return reading.value;
+    case WholeReading::Kind::Unreadable: break;
+    }
+    NoteUnreadable(NameOf(key), field.GetRawJsonValue(), std::to_string(unreadable));
+    return unreadable;
 }
 
 } // namespace FirebaseUtils

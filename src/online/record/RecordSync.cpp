@@ -10,6 +10,7 @@
 #include "online/dialogs/ResolvePopups.h"
 #include "online/record/LegacyRecord.h"
 #include "online/record/LocalRecord.h"
+#include "online/record/MendedNode.h"
 
 #include <limits>
 
@@ -67,6 +68,19 @@ Ancestry AncestryOf(const RemoteUserInfo& remote) {
     if (remote.deviceWrites.Includes(local) && !LocalRecord::HasChangesSinceWrite())
         return Ancestry::CloudIncludesDevice;
     return Ancestry::Apart;
+}
+
+RemoteUserInfo NewPlayersRecord() {
+    RemoteUserInfo record;
+    record.nickName = kFirstNickName;
+    record.SetMoney(GameData::ServiceData().WelcomeMoney);
+    record.SetPoint(GameData::ServiceData().WelcomePoint);
+    record.SetOtherMoney(-1);
+    record.commitTimestamp = ServerTime::Now();
+    record.registerDate = ServerTime::ToRemoteTimeString(record.commitTimestamp);
+    record.policyTerms = GameData::localPolicyTermsData().LocalPolicyTerms();
+    record.pushNotificationEnabled = GameData::localPolicyTermsData().LocalPushNotificationEnabled();
+    return record;
 }
 
 // The cloud copy may have been written on a result screen, with one side bankrupt, and on another day.
@@ -164,8 +178,11 @@ Host::Task<RecordResult> RecordSync::ReconcileOnce(Purpose purpose, std::string 
     if (!node)
         co_return RecordResult{FirebaseError::ServiceError};
     RemoteUserInfo remote;
-    remote.FromSnapShot(*node, true);
+    // What cannot be read is taken from the device's record, so that it changes nothing in the comparison.
+    const bool isMended = !remote.FromSnapShot(*node, true, Live().IsEmpty() ? NewPlayersRecord() : Live()).empty();
     Debug::LogDebug("#_fetchUserInfo #4 userInfoAtRemote {}", node->GetRawJsonValue());
+    if (isMended)
+        MendedNode::Keep(*node);
     const RecordVersion read = node->Exists() ? RecordVersion::Of(remote) : RecordVersion{};
 
     if (node->ChildrenCount() > 0)
@@ -180,7 +197,18 @@ Host::Task<RecordResult> RecordSync::ReconcileOnce(Purpose purpose, std::string 
     else if (remote.IsEmpty() && (purpose == Purpose::Fetch || !Live().IsEmpty()))
         co_return co_await ReconcileWithoutRemote(read);
     Debug::LogDebug("#_fetchUserInfo #6 before ResolveConflictProcess");
-    co_return co_await ResolveConflictProcess(&remote, read, location, isEarlierAhead);
+    RecordResult result = co_await ResolveConflictProcess(&remote, read, location, isEarlierAhead);
+    if (isMended && !isEarlierAhead && result.error == FirebaseError::NoError &&
+        result.resolve != ResolveConflict::UseLocal)
+        co_await WriteBackMended(read);
+    co_return result;
+}
+
+// The cloud's copy is mended too, so that no device reads its damage again. Until that write lands, the next commit
+// carries the mending along, so its failure fails nothing.
+Host::Task<> RecordSync::WriteBackMended(RecordVersion read) {
+    if (const FirebaseError error = co_await CommitUserInfoToRemote(read); error != FirebaseError::NoError)
+        Debug::LogWarn("The mended record is not yet in the cloud: {}", error);
 }
 
 // The device's record plays on from its own write, wherever that write has been.
@@ -324,15 +352,7 @@ Host::Task<FirebaseError> RecordSync::CommitUserInfoToRemote(RecordVersion read)
 Host::Task<FirebaseError> RecordSync::CreateNewUser(RecordVersion read) {
     Debug::LogDebug("#CreateNewUser");
     Debug::LogDebug("NEW USER");
-    RemoteUserInfo record;
-    record.nickName = kFirstNickName;
-    record.SetMoney(GameData::ServiceData().WelcomeMoney);
-    record.SetPoint(GameData::ServiceData().WelcomePoint);
-    record.SetOtherMoney(-1);
-    record.commitTimestamp = ServerTime::Now();
-    record.registerDate = ServerTime::ToRemoteTimeString(record.commitTimestamp);
-    record.policyTerms = GameData::localPolicyTermsData().LocalPolicyTerms();
-    record.pushNotificationEnabled = GameData::localPolicyTermsData().LocalPushNotificationEnabled();
+    RemoteUserInfo record = NewPlayersRecord();
     record.deviceWrites.Set(LocalRecord::DeviceId(), 1);
     Debug::LogDebug("CreateNewUser policy : {0}, notification : {1}\n{2}", record.policyTerms,
                     record.pushNotificationEnabled, record.ToJson());

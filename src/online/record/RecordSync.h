@@ -47,6 +47,7 @@ private:
     static void TakeVersionOf(RemoteUserInfo& record, const RemoteUserInfo& ownWrite);
     static bool IsEarlierAhead(RemoteUserInfo& earlier, const RemoteUserInfo& remote);
     Host::Task<RecordResult> ReconcileWithoutRemote(RecordVersion read);
+    Host::Task<> WriteBackMended(RecordVersion read);
     Host::Task<RecordResult> ResolveConflictProcess(RemoteUserInfo* remote, RecordVersion read, std::string location,
                                                     bool isFromDevice);
     Host::Task<ResolveConflict> DetermineResolveConflict(const RemoteUserInfo* remote, std::string location);

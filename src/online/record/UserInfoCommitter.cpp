@@ -24,7 +24,9 @@ std::string RecordVersion::ToString() const {
 }
 
 RecordVersion RecordVersion::Of(const DataSnapshot& node) {
-    return {FirebaseUtils::GetLong(node.Child("commitCounter")), FirebaseUtils::GetLong(node.Child("commitTimestamp"))};
+    // As the record reads it, so that a version written as 9.0 or as text is still the one that was read.
+    return {FirebaseUtils::GetWhole(node.Child("commitCounter")),
+            FirebaseUtils::GetWhole(node.Child("commitTimestamp"))};
 }
 
 Host::Task<FirebaseError> UserInfoCommitter::CommitForce(const RemoteUserInfo& record, RecordVersion replacing) {

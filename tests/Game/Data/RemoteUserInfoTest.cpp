@@ -1,5 +1,6 @@
 #include "Game/Data/GameData.h"
 #include "Game/Data/ServerTime.h"
+#include "engine/House.h"
 #include "support/AppTest.h"
 
 #include <limits>
@@ -11,7 +12,7 @@ namespace {
 
 // Stored records depend on these very keys. No two counters are equal, so that a swap shows.
 constexpr std::string_view kStored =
-    R"({"nickName":"꽃놀이 \"왕\"🎴","money":9223372036854775807,"otherMoney":-9223372036854775808,)"
+    R"({"nickName":"꽃놀이 \"왕\"🎴","money":9009999999999999999,"otherMoney":-9223372036854775808,)"
     R"("point":9007199254740993,"level":42,"playCount":77,"policyTerms":true,"pushNotificationEnabled":false,)"
     R"("commitTimestamp":1710000000123,"commitCounter":4294967297,"dbVersion":0,)"
     R"("registerDate":"2024-03-09 21:05:00 +09:00","appVersion":"5.10","recordUserInfo":{"lastUpdateDate":20240309,)"
@@ -43,7 +44,7 @@ protected:
 
 TEST_F(RemoteUserInfoTest, RoundTripsThroughTextAndSnapshot) {
     EXPECT_EQ(user.ToJson(), kStored);
-    EXPECT_EQ(user.Money(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(user.Money(), Gostop::House::kMaxMoney);
     EXPECT_EQ(user.nickName, "꽃놀이 \"왕\"🎴");
 
     RemoteUserInfo fromCloud;
@@ -82,18 +83,93 @@ TEST_F(RemoteUserInfoTest, ComparesVersionAndContentApart) {
     }
 }
 
-TEST_F(RemoteUserInfoTest, UnreadableRecordChangesNothing) {
+TEST_F(RemoteUserInfoTest, UnreadableCacheChangesNothing) {
     const boost::json::object faults[] = {{{"/point", "much"}},
                                           {{"/recordUserInfo/totalLose_invalid", "x"}},
                                           {{"/multipleFreeCount", boost::json::array()}}};
     for (boost::json::object changes : faults) {
         changes.insert({{"/nickName", "남"}, {"/money", 1}, {"/recordUserInfo/todayWin", 99}});
-        EXPECT_THROW(user.FromSnapShot(DataSnapshot(StoredWith(changes)), true), Gostop::JsonError) << changes;
         EXPECT_THROW(user.FromJson(serialize(StoredWith(changes)), true), Gostop::JsonError) << changes;
     }
     EXPECT_THROW(user.FromJson(kStored.substr(0, 100), true), Gostop::JsonError);
     EXPECT_EQ(user.ToJson(), kStored);
     EXPECT_EQ(notifications, 0);
+}
+
+// Another program may have written the cloud's node: each field is read for itself, and one that cannot be read takes
+// the device's value.
+TEST_F(RemoteUserInfoTest, ACloudFieldThatCannotBeReadAsItStandsIsMendedAlone) {
+    RemoteUserInfo device = user;
+    device.nickName = "기기";
+    device.SetMoney(555);
+    device.SetLevel(7);
+    device.policyTerms = false;
+    device.recordUserInfo.WinGo = 99;
+    device.recordUserInfo.TotalDraw = 98;
+    device.commitCounter = 1;
+
+    using boost::json::value;
+    const struct {
+        const char* pointer;
+        value stored;
+        value read; // null where the field is read as the device has it
+        bool isMended;
+    } cases[] = {
+        {"/commitCounter", value(4294967297.0), value(4294967297), false},
+        {"/money", value(1e3), value(1000), false},
+        {"/money", value(31400.5), value(31401), true},
+        {"/money", value("31400"), value(31400), true},
+        {"/money", value("12345678901234567"), value(12345678901234567), true},
+        {"/money", value(1e30), value(), true},
+        {"/money", value(18446744073709551615u), value(), true},
+        {"/money", value("lots"), value(), true},
+        {"/money", value(true), value(), true},
+        {"/money", value(nullptr), value(0), false},
+        {"/money", value(-3), value(0), true},
+        {"/money", value(9.1e18), value(Gostop::House::kMaxMoney), true},
+        {"/level", value("2"), value(2), true},
+        {"/level", value(4294967297), value(), true},
+        {"/level", value(0), value(1), true},
+        {"/level", value(1e6 + 0.4), value(RemoteUserInfo::kMostLevel), true},
+        {"/playCount", value(-1), value(0), true},
+        {"/otherMoney", value(-5), value(-5), false},
+        {"/policyTerms", value("true"), value(), true},
+        {"/nickName", value(7), value(), true},
+        {"/registerDate", value(boost::json::object()), value(), true},
+        {"/commitCounter", value("x"), value(0), true},
+        {"/commitTimestamp", value(boost::json::array()), value(0), true},
+        {"/recordUserInfo/winGo", value("x"), value(), true},
+        {"/recordUserInfo/todayLose", value(-2), value(0), true},
+        {"/recordUserInfo/todayDeltaMoney", value(-2), value(-2), false},
+        {"/recordUserInfo", value(5), value(), true},
+        {"/withGPGS", value(0), value(), true},
+        {"/multipleFreeCount", value(2.5), value(3), true},
+    };
+    for (const auto& [pointer, stored, expected, isMended] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", pointer, serialize(stored)));
+        RemoteUserInfo read;
+        const std::vector<std::string> mends =
+            read.FromSnapShot(DataSnapshot(StoredWith({{pointer, stored}})), false, device);
+        EXPECT_EQ(mends.empty(), !isMended) << testing::PrintToString(mends);
+        const boost::json::value asDevice = boost::json::value(device.ToTransactionData()).at_pointer(pointer);
+        EXPECT_EQ(read.ToTransactionData(), StoredWith({{pointer, expected.is_null() ? asDevice : expected}}));
+    }
+}
+
+TEST_F(RemoteUserInfoTest, ARecordIsMendedWhereItIsReadAndWhatPlayMakesIsLeft) {
+    user.FromJson(serialize(StoredWith({{"/level", 0}, {"/recordUserInfo/winGo", -4}, {"/otherMoney", -1}})), true);
+    EXPECT_EQ(user.Level(), 1);
+    EXPECT_EQ(user.recordUserInfo.WinGo, 0);
+    EXPECT_EQ(user.OtherMoney(), -1);
+    EXPECT_EQ(user.Flaw(), "");
+
+    user.SetLevel(0);
+    user.playCount = -1;
+    EXPECT_EQ(user.Flaw(), "level 0 is outside 1 to 999999; the nearest that play makes is 1");
+    EXPECT_EQ(user.Level(), 0) << "a look changes nothing";
+    EXPECT_THAT(user.MendFlaws(), testing::ElementsAre(testing::HasSubstr("level 0"),
+                                                       "playCount -1 is negative; the nearest that play makes is 0"));
+    EXPECT_EQ(user.Flaw(), "");
 }
 
 TEST_F(RemoteUserInfoTest, OlderCacheKeepsWhatItLacksButTheCloudResetsIt) {

@@ -229,15 +229,15 @@ void RecordUserInfo::ForEachSavedCounter(auto& record, auto action) {
     action("totalLose_invalid", record.TotalLoseInvalid);
 }
 
-std::string RecordUserInfo::NegativeCount() const {
+void RecordUserInfo::MendNegativeCounts(const std::function<void(const std::string&)>& report) {
     // A day's money and the money lost may go below zero; the day itself is a date.
     constexpr std::string_view kSigned[] = {"lastUpdateDate", "todayDeltaMoney", "totalLoseMoney"};
-    std::string flaw;
-    ForEachSavedCounter(*this, [&](std::string_view key, std::int64_t count) {
-        if (flaw.empty() && count < 0 && std::ranges::find(kSigned, key) == std::end(kSigned))
-            flaw = fmt::format("{0} {1} is negative", key, count);
+    ForEachSavedCounter(*this, [&]<class T>(std::string_view key, T& count) {
+        if (count < 0 && std::ranges::find(kSigned, key) == std::end(kSigned)) {
+            report(fmt::format("{0} {1} is negative", key, count));
+            count = 0;
+        }
     });
-    return flaw;
 }
 
 void RecordUserInfo::ParseJson(const JsonDictionary& json) {
@@ -245,9 +245,13 @@ void RecordUserInfo::ParseJson(const JsonDictionary& json) {
         *this, [&]<class T>(std::string_view key, T& counter) { counter = static_cast<T>(json.GetLong(key)); });
 }
 
-void RecordUserInfo::ParseSnapShot(const Platform::DataSnapshot& snapshot) {
+void RecordUserInfo::ParseSnapShot(const FirebaseUtils::FieldReader& node, const RecordUserInfo& unreadable) {
+    const JsonDictionary fallback = unreadable.ToJsonForFirebase();
+    // A node that is no object at all costs the statistics no more than one bad counter would.
+    const bool holdsCounters = node.HoldsFields("the statistics that the device has");
     ForEachSavedCounter(*this, [&]<class T>(std::string_view key, T& counter) {
-        counter = static_cast<T>(FirebaseUtils::GetLong(snapshot.Child(key)));
+        const T kept = static_cast<T>(fallback.GetLong(key));
+        counter = holdsCounters ? node.Whole(key, kept) : kept;
     });
 }
 

@@ -1,11 +1,12 @@
 // The player's statistics: today's results, lifetime totals and bests, and the current streaks.
 #pragma once
 
+#include "Game/Data/DataSnapshotExtesion.h"
 #include "engine/Json.h"
-#include "platform/DataSnapshot.h"
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -76,7 +77,8 @@ public:
 
     // The saved counters. A missing one reads as 0.
     void ParseJson(const Gostop::JsonDictionary& json);
-    void ParseSnapShot(const Platform::DataSnapshot& snapshot);
+    // Of a node that another program may have written: a counter that cannot be read takes the value of `unreadable`.
+    void ParseSnapShot(const FirebaseUtils::FieldReader& node, const RecordUserInfo& unreadable);
     Gostop::JsonDictionary ToJsonForFirebase() const;
 
     // Everything, for logs.
@@ -86,8 +88,9 @@ public:
     // Compares the saved counters, but for the draws.
     bool Equals(const RecordUserInfo& other) const;
 
-    // The first saved count that no play could make negative and that is, as "todayWin -3 is negative"; else empty.
-    std::string NegativeCount() const;
+    // Sets each saved count that no play could make negative, and that is, to 0, and reports it, as
+    // "todayWin -3 is negative".
+    void MendNegativeCounts(const std::function<void(const std::string&)>& report);
 
 private:
     static void ForEachSavedCounter(auto& record, auto action);

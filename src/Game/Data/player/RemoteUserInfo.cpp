@@ -5,22 +5,32 @@
 #include "framework/environment/ZPH_Environment.h"
 #include "framework/log/Debug.h"
 
+#include <algorithm>
+#include <iterator>
 #include <tuple>
 
 using Gostop::JsonDictionary;
 
 namespace {
 
-// Gives a snapshot the getters of a JsonDictionary, so that one routine reads both.
+// Gives a snapshot the getters of a JsonDictionary, so that one routine reads both. What cannot be read takes the value
+// that `unreadable` has under the same key.
 struct SnapshotFields {
-    const Platform::DataSnapshot& node;
+    const FirebaseUtils::FieldReader& node;
+    const JsonDictionary& unreadable;
 
-    std::string GetString(std::string_view key) const { return FirebaseUtils::GetString(node.Child(key)); }
-    std::int64_t GetLong(std::string_view key) const { return FirebaseUtils::GetLong(node.Child(key)); }
-    bool GetBool(std::string_view key) const { return FirebaseUtils::GetBool(node.Child(key)); }
+    std::string GetString(std::string_view key) const { return node.Text(key, unreadable.GetString(key)); }
+    std::int64_t GetLong(std::string_view key) const { return node.Whole(key, unreadable.GetLong(key)); }
+    int GetInt(std::string_view key) const { return node.Whole(key, unreadable.GetInt(key)); }
+    bool GetBool(std::string_view key) const { return node.Flag(key, unreadable.GetBool(key)); }
 };
 
 constexpr std::string_view kDeviceWritesKey = "deviceWrites";
+
+void LogMends(std::string_view source, const std::vector<std::string>& mends) {
+    for (const std::string& mend : mends)
+        Debug::LogWarn("The record {0} is mended: {1}", source, mend);
+}
 
 auto VersionOf(const RemoteUserInfo& user) {
     return std::tuple(user.commitCounter, user.commitTimestamp);
@@ -72,8 +82,8 @@ void RemoteUserInfo::ReadCommonFields(const auto& source, bool isAutoMigration) 
     m_money = source.GetLong("money");
     m_otherMoney = source.GetLong("otherMoney");
     m_point = source.GetLong("point");
-    m_level = static_cast<int>(source.GetLong("level"));
-    playCount = static_cast<int>(source.GetLong("playCount"));
+    m_level = source.GetInt("level");
+    playCount = source.GetInt("playCount");
     registerDate = source.GetString("registerDate");
     commitTimestamp = source.GetLong("commitTimestamp");
     commitCounter = source.GetLong("commitCounter");
@@ -83,18 +93,40 @@ void RemoteUserInfo::ReadCommonFields(const auto& source, bool isAutoMigration) 
     appVersion = isAutoMigration ? ZPH_Environment::Version.VersionString() : source.GetString("appVersion");
 }
 
-void RemoteUserInfo::FromSnapShot(const Platform::DataSnapshot& snapshot, bool isAutoMigration) {
-    if (!snapshot.Exists())
-        return SetAsEmpty();
-    const SnapshotFields fields{snapshot};
+std::vector<std::string> RemoteUserInfo::FromSnapShot(const Platform::DataSnapshot& snapshot, bool isAutoMigration,
+                                                      const RemoteUserInfo& unreadable) {
+    if (!snapshot.Exists()) {
+        SetAsEmpty();
+        return {};
+    }
+    std::vector<std::string> mends;
+    const FirebaseUtils::FieldReader node(snapshot, mends);
+    JsonDictionary fallback = unreadable.ToTransactionData();
+    // A version that cannot be read is none. The device's own would make another device's record look like its own.
+    fallback["commitCounter"] = 0;
+    fallback["commitTimestamp"] = 0;
+    const SnapshotFields fields{node, fallback};
     RemoteUserInfo read = *this;
     read.ReadCommonFields(fields, isAutoMigration);
-    read.recordUserInfo.ParseSnapShot(snapshot.Child("recordUserInfo"));
+    read.recordUserInfo.ParseSnapShot(node.Child("recordUserInfo"), unreadable.recordUserInfo);
     read.withGPGS = fields.GetBool("withGPGS");
-    read.multipleFreeCount = static_cast<int>(fields.GetLong("multipleFreeCount"));
+    read.multipleFreeCount = fields.GetInt("multipleFreeCount");
     read.deviceWrites = DeviceWrites::FromJson(snapshot.Child(kDeviceWritesKey).Value());
+    std::ranges::move(read.MendFlaws(), std::back_inserter(mends));
+    LogMends("read from the cloud", mends);
     CopyFrom(read);
+    return mends;
 }
+
+// The JSON's own getters convert between numbers and texts, but a value that fits none of them throws.
+struct JsonFields {
+    const JsonDictionary& json;
+
+    std::string GetString(std::string_view key) const { return json.GetString(key); }
+    std::int64_t GetLong(std::string_view key) const { return json.GetLong(key); }
+    int GetInt(std::string_view key) const { return json.GetInt(key); }
+    bool GetBool(std::string_view key) const { return json.GetBool(key); }
+};
 
 void RemoteUserInfo::FromJson(std::string_view jsonString, bool isAutoMigration) {
     if (jsonString.empty())
@@ -103,13 +135,14 @@ void RemoteUserInfo::FromJson(std::string_view jsonString, bool isAutoMigration)
     if (!json)
         throw Gostop::JsonError("The player record is NOT a JSON object");
     RemoteUserInfo read = *this;
-    read.ReadCommonFields(*json, isAutoMigration);
+    read.ReadCommonFields(JsonFields{*json}, isAutoMigration);
     // Older caches lack these three.
     if (json->HasKey("recordUserInfo"))
         read.recordUserInfo.ParseJson(json->RequireDictionary("recordUserInfo"));
     read.withGPGS = json->GetBoolOrDefault("withGPGS", withGPGS);
     read.multipleFreeCount = static_cast<int>(json->GetLongOrDefault("multipleFreeCount", multipleFreeCount));
     read.deviceWrites = DeviceWrites::FromJson(json->contains(kDeviceWritesKey) ? json->at(kDeviceWritesKey) : nullptr);
+    LogMends("kept on the device", read.MendFlaws());
     CopyFrom(read);
 }
 
@@ -163,20 +196,33 @@ std::uint64_t RemoteUserInfo::ContentHash() const {
     return hash;
 }
 
-std::string RemoteUserInfo::Flaw() const {
-    constexpr std::int64_t mostMoney = Gostop::House::kMaxMoney;
-    const struct {
-        const char* name;
-        std::int64_t value, least, most;
-    } amounts[] = {
-        {"level", m_level, 1, kMostLevel}, {"money", m_money, 0, mostMoney}, {"point", m_point, 0, mostMoney}};
-    for (const auto& [name, value, least, most] : amounts)
+std::vector<std::string> RemoteUserInfo::MendFlaws() {
+    std::vector<std::string> mends;
+    const auto mend = [&mends]<class T>(std::string flaw, T& value, std::int64_t nearest) {
+        mends.push_back(fmt::format("{0}; the nearest that play makes is {1}", flaw, nearest));
+        value = static_cast<T>(nearest);
+    };
+    // The opponent's money is left as it is: -1 is a new player's, and play leaves it at 0 or below.
+    const auto keepWithin = [&mend](const char* name, auto& value, std::int64_t least, std::int64_t most) {
         if (value < least || value > most)
-            return fmt::format("{0} {1} is outside {2} to {3}", name, value, least, most);
-
-    const std::pair<const char*, int> counts[] = {{"playCount", playCount}, {"multipleFreeCount", multipleFreeCount}};
-    for (const auto& [name, count] : counts)
+            mend(fmt::format("{0} {1} is outside {2} to {3}", name, value, least, most), value,
+                 std::clamp<std::int64_t>(value, least, most));
+    };
+    keepWithin("level", m_level, 1, kMostLevel);
+    keepWithin("money", m_money, 0, Gostop::House::kMaxMoney);
+    keepWithin("point", m_point, 0, Gostop::House::kMaxMoney);
+    for (auto& [name, count] :
+         {std::pair<const char*, int&>{"playCount", playCount}, {"multipleFreeCount", multipleFreeCount}})
         if (count < 0)
-            return fmt::format("{0} {1} is negative", name, count);
-    return recordUserInfo.NegativeCount();
+            mend(fmt::format("{0} {1} is negative", name, count), count, 0);
+    recordUserInfo.MendNegativeCounts([&mends](const std::string& flaw) {
+        mends.push_back(fmt::format("{0}; the nearest that play makes is 0", flaw));
+    });
+    return mends;
+}
+
+std::string RemoteUserInfo::Flaw() const {
+    RemoteUserInfo mended = *this;
+    const std::vector<std::string> mends = mended.MendFlaws();
+    return mends.empty() ? std::string() : mends.front();
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class RemoteUserInfoCompare {
     Identical,
@@ -69,9 +70,16 @@ public:
     // Assigns in place, so references and listeners stay valid, and then notifies.
     void CopyFrom(const RemoteUserInfo& another);
 
-    // A missing node or the empty text empties the record. What cannot be read throws Gostop::JsonError and changes
-    // nothing. With `isAutoMigration` the record takes the current layout and app version instead of the stored ones.
-    void FromSnapShot(const Platform::DataSnapshot& snapshot, bool isAutoMigration);
+    // A missing node or the empty text empties the record. With `isAutoMigration` the record takes the current layout
+    // and app version instead of the stored ones. Both readers mend a value that no play could make to the nearest
+    // that play could (MendFlaws), and log it.
+    //
+    // The cloud's node may have been written by another program: each field is read as well as it can be, and one
+    // that cannot be read takes the value of `unreadable`, the device's record or a new player's; the version takes
+    // none. Gives what had to be mended, one line each; nothing when the node was read as it stands.
+    std::vector<std::string> FromSnapShot(const Platform::DataSnapshot& snapshot, bool isAutoMigration,
+                                          const RemoteUserInfo& unreadable = RemoteUserInfo());
+    // The device's own text: what cannot be read throws Gostop::JsonError and changes nothing.
     void FromJson(std::string_view jsonString, bool isAutoMigration);
 
     Gostop::JsonDictionary ToTransactionData() const;
@@ -82,8 +90,11 @@ public:
     // A fingerprint of exactly what CompareTo compares as content, the same in every run and build.
     std::uint64_t ContentHash() const;
 
-    // What no play could have made of the record, such as a level of 0 or a negative count; empty when there is
-    // nothing. Such a record is damaged and is not written anywhere.
+    // Brings each value that no play could make, such as a level of 0 or a negative count, to the nearest that play
+    // could make, and tells of each, as "level 0 is outside 1 to 999999; the nearest that play makes is 1".
+    std::vector<std::string> MendFlaws();
+    // The first of those; empty when there is none. The readers mend every record, so a record with a flaw is one that
+    // the game itself has spoilt since: it is never written to the cloud.
     std::string Flaw() const;
 
 private:

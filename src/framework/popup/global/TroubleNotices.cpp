@@ -13,6 +13,8 @@ std::string TextOf(Platform::Trouble trouble) {
         return "로그인 정보를 읽을 수 없어\n다시 로그인해야 합니다.\n손상된 정보는 지우지 않고\n보관합니다.";
     case Platform::Trouble::CloudUnreadable: return "서버의 게임 정보를 읽지 못해\n이 기기의 정보로 계속합니다.";
     case Platform::Trouble::CannotSave: return "이 기기에 게임 정보를\n저장할 수 없습니다.\n저장 공간을 확인해 주세요.";
+    case Platform::Trouble::CloudRecordMended:
+        return "서버의 게임 정보에\n잘못된 값이 있어 바로잡았습니다.\n원래의 정보는 이 기기에\n보관합니다.";
     }
     return {};
 }
