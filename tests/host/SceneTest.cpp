@@ -72,6 +72,25 @@ TEST_F(Scene, TheCanvasGrowsWithTallWindowsAndIsLetterboxedBeyond) {
     }
 }
 
+TEST_F(Scene, ABackdropLiesUnderTheCanvasOverTheWholeWindowAndGoesWithItsOwner) {
+    options.windowSize = QSize(1280, 800);
+    Start();
+    const QPointer<QQuickItem> owner = Make("Item { Backdrop { Rectangle { anchors.fill: parent; color: \"red\" } } }");
+    driver.Wait(100);
+    const QQuickItem* backdrop = app->GetWindow().BackdropRoot();
+    ASSERT_EQ(backdrop->childItems().size(), 1);
+    EXPECT_TRUE(backdrop->isVisible());
+    EXPECT_LT(backdrop->z(), app->GetWindow().Canvas()->z());
+    EXPECT_TRUE(backdrop->mapRectToScene(backdrop->boundingRect()).contains(QRectF(0, 0, 1280, 800)));
+    EXPECT_EQ(driver.Shot().pixelColor(20, 400), QColor(Qt::red));
+
+    Destroy(owner);
+    driver.Wait(100);
+    EXPECT_FALSE(owner);
+    EXPECT_TRUE(backdrop->childItems().empty());
+    EXPECT_EQ(driver.Shot().pixelColor(20, 400), QColor(Qt::black));
+}
+
 TEST_F(Scene, PositionsAreCentredWithYUpAndSurviveANewParentOrPivot) {
     QQuickItem* root =
         Make("Item { anchors.fill: parent; Item { width: 100; height: 200 } Item { width: 40; height: 40 } }");

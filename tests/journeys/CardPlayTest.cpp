@@ -6,6 +6,7 @@
 #include "Game/InGame/dealer/DealerLayer.h"
 #include "Game/InGame/decks/MyHandDeck.h"
 #include "Game/InGame/dialogs/detail/EatDeckDetatilPopup.h"
+#include "Game/InGame/skins/InGameSkinManager.h"
 #include "framework/util/JsonAsset.h"
 #include "host/Clock.h"
 #include "host/scene/Scenes.h"
@@ -263,6 +264,39 @@ TEST_F(CardPlayTest, CardsPilesAndSlotsFollowAResizeAtOnce) {
             EXPECT_NEAR(seen.width(), place.width(), 0.5) << fmt::format("{}", card);
         }
     }
+}
+
+// A wide window shows the felt of the skin in use beside the table, and keeps it still while the player thinks.
+TEST_F(CardPlayTest, AWideWindowShowsTheFeltBesideTheTable) {
+    options.windowSize = QSize(1280, 800);
+    OpenWithPlainDeal();
+    const auto band = [this] {
+        const QImage shot = driver.Shot();
+        return shot.copy(0, 0, shot.width() / 4, shot.height());
+    };
+    const QImage green = band();
+    Snap("wide-table-classic");
+    const QColor beside = green.pixelColor(green.width() / 2, green.height() / 2);
+    EXPECT_GT(beside.green(), beside.red() + 20) << beside.name().toStdString();
+    EXPECT_GT(beside.green(), beside.blue() + 20) << beside.name().toStdString();
+    driver.Wait(5000);
+    EXPECT_EQ(band(), green);
+
+    InGameSkinManager::Instance()->OnChangeInGameSkin("Birch_쪽빛 물결");
+    driver.Wait(100);
+    const QColor indigo = band().pixelColor(green.width() / 2, green.height() / 2);
+    EXPECT_GT(indigo.blue(), indigo.green()) << indigo.name().toStdString();
+    EXPECT_GT(indigo.blue(), indigo.red()) << indigo.name().toStdString();
+    Snap("wide-table-indigo");
+
+    // A window of the canvas's own shape has no bands to draw.
+    QQuickItem* backdrop = app->GetWindow().BackdropRoot();
+    driver.Resize(QSize(540, 960));
+    driver.Wait(100);
+    EXPECT_FALSE(backdrop->isVisible());
+    driver.Resize(QSize(900, 600));
+    driver.Wait(100);
+    EXPECT_TRUE(backdrop->isVisible());
 }
 
 } // namespace

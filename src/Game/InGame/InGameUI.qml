@@ -19,6 +19,18 @@ InGameScene {
     InGameSkinManager { runtimeLoad_Component: loader }
     RuntimeLoad_Component { id: loader; runtimeLoadInfoList: [topBar.levelBadge] }
 
+    // A window of another shape shows the felt beside the table too, a shade darker, as the table's own felt is towards
+    // its edges.
+    Backdrop {
+        InGameSkin_Component {
+            anchors.fill: parent
+            isBackground: true
+            spriteName: "felt"
+            fillMode: Picture.Crop
+            detail: 0.5
+            color: Qt.rgba(0.6, 0.6, 0.6)
+        }
+    }
     BackgroundLayer {
         anchors.fill: parent
 

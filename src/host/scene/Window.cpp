@@ -29,8 +29,9 @@ QQuickItem* NewItem(const char* name, QQuickItem* parent) {
 
 Window::Window(std::optional<QSize> size)
     : m_canvas(NewItem("Canvas", contentItem())), m_sceneRoot(NewItem("Scenes", m_canvas)),
-      m_persistentRoot(NewItem("Persistent", m_canvas)) {
+      m_persistentRoot(NewItem("Persistent", m_canvas)), m_backdropRoot(NewItem("Backdrop", contentItem())) {
     setColor(Qt::black);
+    m_backdropRoot->setZ(-1);
     m_canvas->setTransformOrigin(QQuickItem::TopLeft);
     m_canvas->setClip(true);
     resize(size.value_or(LargestFitting(*screen())));
@@ -38,6 +39,7 @@ Window::Window(std::optional<QSize> size)
     connect(this, &QWindow::widthChanged, this, &Window::FitCanvas);
     connect(this, &QWindow::heightChanged, this, &Window::FitCanvas);
     connect(this, &QWindow::screenChanged, this, &Window::pixelsPerUnitChanged);
+    connect(this, &QWindow::screenChanged, this, &Window::FitCanvas);
 }
 
 double Window::PixelsPerUnit() const {
@@ -76,6 +78,10 @@ void Window::FitCanvas() {
         item->setSize(canvas);
     m_canvas->setScale(scale);
     m_canvas->setPosition(QPointF(width() - canvas.width() * scale, height() - canvas.height() * scale).toPoint() / 2);
+    const QSize covered = size().expandedTo(screen() ? screen()->size() : size());
+    m_backdropRoot->setSize(covered);
+    m_backdropRoot->setPosition(QPoint(width() - covered.width(), height() - covered.height()) / 2);
+    m_backdropRoot->setVisible((canvas * scale).toSize() != size());
     Q_EMIT pixelsPerUnitChanged();
 }
 

@@ -1,4 +1,5 @@
 // The app's window: one portrait canvas, scaled to fit and letterboxed, with the scenes below and overlays above.
+// The bands beside it show what the scene asks for, or black.
 #pragma once
 
 #include <QQuickWindow>
@@ -24,6 +25,11 @@ public:
     // The parent of what survives a change of scene. Its children are ordered by their z.
     QQuickItem* PersistentRoot() const { return m_persistentRoot; }
 
+    // The parent of what the scenes show in the bands beside the canvas (`Backdrop`), under the canvas. It covers the
+    // window, and as much as the screen, so that resizing the window does not draw it again; it is shown only while
+    // the canvas leaves bands.
+    QQuickItem* BackdropRoot() const { return m_backdropRoot; }
+
     // Device pixels to one canvas unit.
     double PixelsPerUnit() const;
 
@@ -44,6 +50,7 @@ private:
     QQuickItem* m_canvas;
     QQuickItem* m_sceneRoot;
     QQuickItem* m_persistentRoot;
+    QQuickItem* m_backdropRoot;
 };
 
 } // namespace Host
