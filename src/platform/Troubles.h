@@ -14,6 +14,7 @@ enum class Trouble {
     CloudUnreadable,   // The cloud's copy is damaged or gone, and the game plays on from the device's.
     CannotSave,        // The device refuses to keep the record.
     CloudRecordMended, // The cloud's copy held values that the game could not read, or that no play makes.
+    DataSetAside,      // Something the device kept could not be read and lies aside; the game goes on from a copy.
 };
 
 class Troubles : public QObject {

@@ -323,7 +323,11 @@ TEST_F(RecordSyncTest, ADamagedCacheGivesWayToTheCloudCopyWhichIsMadeReadyForPla
     ASSERT_EQ(Commit(), kWritten);
     Start();
     ASSERT_EQ(Connect(), NoError);
+    // In both of the store's files.
     UserDefault::SetString(UserDefault::eKEY_ENCRYPTED_STRING::USER_LOCAL_CACHE, R"({"money":12,"nick)");
+    UserDefault::Save();
+    Start();
+    ASSERT_EQ(Connect(), NoError);
     const std::int64_t refill = GameData::ServiceData().ReviveNormalMoney();
 
     ASSERT_EQ(Await(Manager().FetchUserInfo("login")), NoError);

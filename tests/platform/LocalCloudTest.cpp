@@ -1,5 +1,6 @@
 #include "platform/local/cloud/LocalCloud.h"
 
+#include "platform/Troubles.h"
 #include "support/AppTest.h"
 #include "support/Files.h"
 
@@ -141,16 +142,15 @@ TEST_F(LocalCloudTest, OfflineARestartedDeviceReadsItsCopyAndNothingElse) {
     EXPECT_EQ(Refusal(device.database.Read(node)), Unavailable);
 }
 
-TEST_F(LocalCloudTest, ASignInThatTheDeviceCannotKeepFailsEveryTime) {
-    std::filesystem::create_directories(options.dataDir / "phone" / LocalCloud::kSignInFile);
+// Where something else stands in the sign-in's place, it is kept aside, and the device signs in anew.
+TEST_F(LocalCloudTest, AFolderInTheSignInsPlaceIsSetAside) {
+    const std::filesystem::path signIn = options.dataDir / "phone" / LocalCloud::kSignInFile;
+    std::filesystem::create_directories(signIn);
     Device phone = Open("phone");
-    for (int attempt = 0; attempt < 2; ++attempt)
-        EXPECT_EQ(Refusal(phone.auth.SignInAnonymously()), Failure);
-    EXPECT_FALSE(phone.auth.CurrentUser());
-    EXPECT_THAT(driver.TakeErrors(),
-                testing::AllOf(Not(testing::IsEmpty()),
-                               testing::Each(testing::ContainsRegex(
-                                   R"(^\[[0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{3}\]\[ERROR\]Cannot save )"))));
+    EXPECT_EQ(Troubles::Get().Unseen(), Trouble::SignInUnreadable);
+    const AuthUser user = Await(phone.auth.SignInAnonymously());
+    EXPECT_TRUE(std::filesystem::is_directory(signIn.string() + ".damaged"));
+    EXPECT_EQ(Open("phone").auth.CurrentUser().value().UserId, user.UserId);
 }
 
 TEST_F(LocalCloudTest, AFileThatIsNotOursIsLeftAsItIs) {

@@ -15,6 +15,12 @@ const unsigned char* Bytes(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
+std::optional<std::string> FromBase64(std::string_view input) {
+    const auto bytes = QByteArray::fromBase64Encoding(QByteArray(input.data(), std::ssize(input)),
+                                                      QByteArray::AbortOnBase64DecodingErrors);
+    return bytes ? std::optional(bytes.decoded.toStdString()) : std::nullopt;
+}
+
 } // namespace
 
 std::string Cipher::Encode(std::string_view input, std::string_view key) const {
@@ -22,14 +28,18 @@ std::string Cipher::Encode(std::string_view input, std::string_view key) const {
 }
 
 std::string Cipher::Decode(std::string_view input, std::string_view key) const {
-    const auto bytes = QByteArray::fromBase64Encoding(QByteArray(input.data(), std::ssize(input)),
-                                                      QByteArray::AbortOnBase64DecodingErrors);
+    const auto bytes = FromBase64(input);
     if (!bytes)
         throw std::invalid_argument("The cipher text is not Base64");
-    const auto text = Transform(Direction::Decrypt, bytes.decoded.toStdString(), key);
+    const auto text = Transform(Direction::Decrypt, *bytes, key);
     if (!text)
         Debug::LogException(std::runtime_error("Decryption failed: the key is wrong or the data damaged"));
     return text.value_or("");
+}
+
+std::optional<std::string> Cipher::TryDecode(std::string_view input, std::string_view key) const {
+    const auto bytes = FromBase64(input);
+    return bytes ? Transform(Direction::Decrypt, *bytes, key) : std::nullopt;
 }
 
 std::optional<std::string> Cipher::Transform(Direction direction, std::string_view input, std::string_view key) const {

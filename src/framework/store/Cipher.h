@@ -21,6 +21,8 @@ public:
     // Throws std::invalid_argument when the input is not Base64. A wrong key or damaged data is logged and gives the
     // empty text, never a part of the value.
     std::string Decode(std::string_view input, std::string_view key) const;
+    // The same, quietly: none for input that is not Base64, a wrong key or damaged data.
+    std::optional<std::string> TryDecode(std::string_view input, std::string_view key) const;
 
 private:
     enum class Direction { Decrypt, Encrypt };

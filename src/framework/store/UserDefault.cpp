@@ -24,8 +24,12 @@ struct Account {
     std::function<std::string()> userId;
 };
 
+// The first use after the store set a damaged file aside tells the player.
 Host::KeyValueStore& Store() {
-    return Host::KeyValueStore::Instance();
+    Host::KeyValueStore& store = Host::KeyValueStore::Instance();
+    if (store.TakeSetAside())
+        Platform::Troubles::Get().Tell(Platform::Trouble::DataSetAside);
+    return store;
 }
 
 std::string UserId() {
@@ -142,6 +146,29 @@ void UserDefault::SetString(eKEY_ENCRYPTED_STRING key, std::string_view value) {
 
 std::string UserDefault::KeyOf(eKEY_ENCRYPTED_STRING key) {
     return GetUniqueKey(key);
+}
+
+std::vector<std::string> UserDefault::GetStoredCopies(eKEY_ENCRYPTED_STRING key) {
+    const std::string name = GetUniqueKey(key);
+    std::vector<std::string> copies;
+    for (std::optional<std::string> copy : {std::optional(Store().GetString(name)), Store().GetStringOfCopy(name)})
+        if (copy && !copy->empty() && std::ranges::count(copies, *copy) == 0)
+            copies.push_back(std::move(*copy));
+    return copies;
+}
+
+std::optional<std::string> UserDefault::Decrypt(std::string_view stored) {
+    return kCipher.TryDecode(stored, checkKey());
+}
+
+void UserDefault::KeepAside(eKEY_ENCRYPTED_STRING key, std::string_view stored) {
+    const std::string name = GetUniqueKey(key) + ".damaged";
+    std::string aside = name;
+    for (int number = 2; !Store().GetString(aside).empty(); ++number)
+        aside = name + std::to_string(number);
+    Debug::LogWarn("{} is unreadable and is kept as {}", GetUniqueKey(key), aside);
+    Store().SetString(aside, stored);
+    Platform::Troubles::Get().Tell(Platform::Trouble::DataSetAside);
 }
 
 // The record lies in the same file as the settings, so a refused save of either leaves the record unsaved.

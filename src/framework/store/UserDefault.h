@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A member's name is its stored key, so renaming one loses the players' values. Each signed-in user has their own
 // values, but for four flags of the device and the guest that a link leaves behind. No setter reaches the disk before
@@ -98,6 +100,12 @@ public:
     static void SetString(eKEY_ENCRYPTED_STRING key, std::string_view value);
     // The stored key, which names the user whose value it is.
     static std::string KeyOf(eKEY_ENCRYPTED_STRING key);
+    // The value as each of the store's files holds it, the newer first, still encrypted; the empty text is left out.
+    static std::vector<std::string> GetStoredCopies(eKEY_ENCRYPTED_STRING key);
+    // None if the stored text is not of this user's encryption.
+    static std::optional<std::string> Decrypt(std::string_view stored);
+    // Keeps a stored value that cannot be read under a name of its own, and tells the player.
+    static void KeepAside(eKEY_ENCRYPTED_STRING key, std::string_view stored);
 
     // False if the disk refuses the changes, which the player is then told of; they still hold for this run.
     static bool Save();

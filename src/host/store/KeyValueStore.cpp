@@ -12,13 +12,18 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 using Gostop::GostopLog;
 using Gostop::LOGLEVEL;
 
 namespace Host {
 namespace {
+
+// Kept in each file beside the values.
+constexpr std::string_view kSaveNumberKey = "#save";
 
 struct AppStore : KeyValueStore {
     AppStore() : KeyValueStore(ToQString((App::Instance().DataDir() / "settings.json").native())) {
@@ -32,9 +37,31 @@ KeyValueStore& KeyValueStore::Instance() {
     return PerApp<AppStore>();
 }
 
-KeyValueStore::KeyValueStore(QString path) : m_path(std::move(path)) {
-    if (QFile::exists(m_path) && !Read())
-        m_blocked = !SetDamagedFileAside(m_path);
+KeyValueStore::KeyValueStore(QString path) {
+    const QFileInfo file(path);
+    m_homes = {Home{path}, Home{file.dir().filePath(file.completeBaseName() + "-copy." + file.suffix())}};
+    std::vector<std::pair<std::int64_t, boost::json::object>> copies;
+    for (Home& home : m_homes) {
+        if (!QFileInfo::exists(home.path))
+            continue;
+        std::optional<boost::json::object> values = Read(home.path);
+        if (!values) {
+            home.isBlocked = !SetAside(home);
+            continue;
+        }
+        const auto* number = values->if_contains(kSaveNumberKey);
+        copies.emplace_back(number && number->is_int64() ? number->get_int64() : 0, std::move(*values));
+        copies.back().second.erase(kSaveNumberKey);
+    }
+    std::ranges::stable_sort(copies, std::ranges::greater(), &decltype(copies)::value_type::first);
+    if (!copies.empty()) {
+        m_saveNumber = copies.front().first;
+        m_values = std::move(copies.front().second);
+    }
+    if (copies.size() > 1)
+        m_copy = std::move(copies.back().second);
+    // A home that lacks the store gets it with the next save.
+    m_changed = copies.size() < m_homes.size() && !copies.empty();
 }
 
 KeyValueStore::~KeyValueStore() {
@@ -50,6 +77,11 @@ int KeyValueStore::GetInt(std::string_view key, int fallback) const {
 std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {
     const auto* value = m_values.if_contains(key);
     return std::string(value && value->is_string() ? std::string_view(value->get_string()) : fallback);
+}
+
+std::optional<std::string> KeyValueStore::GetStringOfCopy(std::string_view key) const {
+    const auto* value = m_copy.if_contains(key);
+    return value && value->is_string() ? std::optional(std::string(value->get_string())) : std::nullopt;
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value) {
@@ -74,31 +106,40 @@ void KeyValueStore::DeleteAll() {
 bool KeyValueStore::Save() {
     if (!m_changed)
         return true;
-    m_blocked = m_blocked && QFile::exists(m_path) && !SetDamagedFileAside(m_path);
-    m_changed = m_blocked || !Write();
-    return !m_changed;
+    boost::json::object saved = m_values;
+    saved[kSaveNumberKey] = ++m_saveNumber;
+    const std::string text = boost::json::serialize(saved);
+    bool isSaved = true;
+    for (Home& home : m_homes) {
+        home.isBlocked = home.isBlocked && QFileInfo::exists(home.path) && !SetAside(home);
+        isSaved = !home.isBlocked && Write(home.path, text) && isSaved;
+    }
+    m_changed = !isSaved;
+    return isSaved;
 }
 
-bool KeyValueStore::Read() {
-    QFile file(m_path);
+bool KeyValueStore::SetAside(Home& home) {
+    m_hasSetAside = true;
+    return SetDamagedFileAside(home.path);
+}
+
+std::optional<boost::json::object> KeyValueStore::Read(const QString& path) const {
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return std::nullopt;
     // Whatever bytes a text was stored with, they must not cost the player the rest of the file.
     boost::json::parse_options options;
     options.allow_invalid_utf8 = true;
     boost::json::error_code error;
     auto parsed = boost::json::parse(file.readAll().toStdString(), error, {}, options);
-    if (parsed.is_object())
-        m_values = std::move(parsed.get_object());
-    return parsed.is_object();
+    return parsed.is_object() ? std::optional(std::move(parsed.get_object())) : std::nullopt;
 }
 
-bool KeyValueStore::Write() const {
-    QDir().mkpath(QFileInfo(m_path).path());
-    const std::string text = boost::json::serialize(m_values);
-    const std::optional<QString> failure = ReplaceFile(m_path, text);
+bool KeyValueStore::Write(const QString& path, const std::string& text) const {
+    QDir().mkpath(QFileInfo(path).path());
+    const std::optional<QString> failure = ReplaceFile(path, text);
     if (failure)
-        GostopLog::Log(LOGLEVEL::ERROR, "Cannot save {}: {}", m_path.toStdString(), failure->toStdString());
+        GostopLog::Log(LOGLEVEL::ERROR, "Cannot save {}: {}", path.toStdString(), failure->toStdString());
     return !failure;
 }
 

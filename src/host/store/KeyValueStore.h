@@ -1,4 +1,5 @@
-// The device's settings store: integers and texts by key, kept in memory and written to one file as a whole.
+// The device's settings store: integers and texts by key, kept in memory and written as a whole to two files, so that
+// the loss or damage of either leaves the other.
 #pragma once
 
 #include <QObject>
@@ -6,6 +7,9 @@
 
 #include <boost/json/object.hpp>
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,32 +20,48 @@ public:
     // The store in the app's data folder. It also saves itself when the app is paused or quits.
     static KeyValueStore& Instance();
 
-    // A file that cannot be read is set aside under another name, and the store starts empty.
+    // Reads the newer of the file and its copy beside it, newer by the number of the save that wrote each, which file
+    // times cannot be trusted to tell. A file that cannot be read is set aside under another name; with neither, the
+    // store starts empty.
     explicit KeyValueStore(QString path);
     ~KeyValueStore() override;
 
     // A key that is missing, or holds the other kind of value, gives the fallback.
     int GetInt(std::string_view key, int fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    // The text as the other file had it when the store was read, for a value that proves damaged; none if that file
+    // was unreadable or held no text there.
+    std::optional<std::string> GetStringOfCopy(std::string_view key) const;
 
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);
     void DeleteAll();
 
-    // Replaces the file in one step, so a crash leaves either the old contents or the new. A failure is logged, and
+    // Replaces each file in one step, so a crash leaves either the old contents or the new. A failure is logged, and
     // the next call tries again.
     bool Save();
 
-private:
-    bool Read();
-    bool Write() const;
-    void Set(std::string_view key, boost::json::value value);
+    // Whether a file has been set aside since the last call.
+    bool TakeSetAside() { return std::exchange(m_hasSetAside, false); }
 
-    QString m_path;
+private:
+    struct Home {
+        QString path;
+        // An unreadable file still lies at the path, and must not be overwritten.
+        bool isBlocked = false;
+    };
+
+    std::optional<boost::json::object> Read(const QString& path) const;
+    bool Write(const QString& path, const std::string& text) const;
+    void Set(std::string_view key, boost::json::value value);
+    bool SetAside(Home& home);
+
+    std::array<Home, 2> m_homes;
     boost::json::object m_values;
+    boost::json::object m_copy;
+    std::int64_t m_saveNumber = 0;
     bool m_changed = false;
-    // An unreadable file still lies at the path, and must not be overwritten.
-    bool m_blocked = false;
+    bool m_hasSetAside = false;
 };
 
 } // namespace Host

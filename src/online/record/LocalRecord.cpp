@@ -94,9 +94,43 @@ std::vector<OwnWrite> FormerWrites(Key key) {
     return writes;
 }
 
+bool IsKept(Key key) {
+    return !UserDefault::GetStoredCopies(key).empty();
+}
+
+bool ReadsAsRecord(const std::string& text) {
+    RemoteUserInfo record;
+    try {
+        record.FromJson(text, true);
+        return true;
+    } catch (const Gostop::JsonError&) {
+        return false;
+    }
+}
+
+// The newest copy of the cached record that can be read. Each newer one that cannot is kept aside, and the one that
+// can is put in their place.
+std::string ReadableText(Key key) {
+    std::optional<std::string> readable;
+    bool isDamaged = false;
+    for (const std::string& stored : UserDefault::GetStoredCopies(key)) {
+        if (std::optional<std::string> text = UserDefault::Decrypt(stored); text && ReadsAsRecord(*text)) {
+            readable = std::move(text);
+            break;
+        }
+        UserDefault::KeepAside(key, stored);
+        isDamaged = true;
+    }
+    if (isDamaged) {
+        UserDefault::SetString(key, readable.value_or(""));
+        UserDefault::Save();
+    }
+    return readable.value_or("");
+}
+
 Notes NotesIn(Key key, Key formerWritesKey) {
     Notes notes;
-    const auto cached = ParseObject(UserDefault::GetString(key));
+    const auto cached = ParseObject(ReadableText(key));
     if (!cached)
         return notes;
     const auto* writes = cached->if_contains(kOwnWritesField);
@@ -134,7 +168,7 @@ Notes& CurrentNotes() {
 }
 
 void ReadInto(RemoteUserInfo& record, Key key = kCacheKey) {
-    const std::string text = UserDefault::GetString(key);
+    const std::string text = ReadableText(key);
     Debug::LogVerb("Load LocalCache : {}", text);
     try {
         record.FromJson(text, true);
@@ -176,7 +210,7 @@ void Save() {
     Debug::LogVerb("Save LocalCache : {}", text);
     UserDefault::SetString(kCacheKey, text);
     // The notes have come over into the cache.
-    if (!UserDefault::GetString(kFormerWritesKey).empty())
+    if (IsKept(kFormerWritesKey))
         UserDefault::SetString(kFormerWritesKey, "");
     UserDefault::Save();
 }
@@ -262,8 +296,8 @@ bool HasChangesSinceWrite() {
 }
 
 void KeepEarlier() {
-    const std::string cached = UserDefault::GetString(kCacheKey);
-    if (cached.empty() || IsMergePending() || !UserDefault::GetString(kEarlierKey).empty())
+    const std::string cached = ReadableText(kCacheKey);
+    if (cached.empty() || IsMergePending() || IsKept(kEarlierKey))
         return;
     UserDefault::SetString(kEarlierKey, cached);
     UserDefault::SetString(kFormerEarlierWritesKey, UserDefault::GetString(kFormerWritesKey));
@@ -274,7 +308,7 @@ void KeepEarlier() {
 
 RemoteUserInfo ReadEarlier() {
     RemoteUserInfo earlier;
-    if (!UserDefault::GetString(kEarlierKey).empty())
+    if (IsKept(kEarlierKey))
         ReadInto(earlier, kEarlierKey);
     return earlier;
 }
@@ -288,7 +322,7 @@ bool HasEarlierUnconfirmedWrites() {
 }
 
 void DropEarlier() {
-    if (UserDefault::GetString(kEarlierKey).empty() && UserDefault::GetString(kFormerEarlierWritesKey).empty())
+    if (!IsKept(kEarlierKey) && !IsKept(kFormerEarlierWritesKey))
         return;
     UserDefault::SetString(kEarlierKey, "");
     UserDefault::SetString(kFormerEarlierWritesKey, "");

@@ -5,25 +5,47 @@
 #include "host/store/WholeFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <boost/json.hpp>
 #include <fmt/format.h>
 
 namespace Platform {
 
-DeviceFile::DeviceFile(std::filesystem::path path) : m_path(std::move(path)) {
+DeviceFile::DeviceFile(std::filesystem::path path, Trouble ifDamaged)
+    : m_path(std::move(path)), m_ifDamaged(ifDamaged) {
+    std::error_code reportedByOpening;
+    const std::filesystem::path folder = m_path.parent_path();
+    if (std::filesystem::exists(folder, reportedByOpening) &&
+        !std::filesystem::is_directory(folder, reportedByOpening)) {
+        m_isDamaged = true;
+        Host::SetDamagedFileAside(QString::fromStdString(folder.string()));
+        Troubles::Get().Tell(m_ifDamaged);
+        return;
+    }
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_isUnread = file.exists();
+        // As when a folder stands in its place. One that cannot be moved either is never overwritten.
+        if (QFileInfo::exists(file.fileName())) {
+            m_isUnread = !Host::SetDamagedFileAside(file.fileName());
+            m_isDamaged = !m_isUnread;
+            Troubles::Get().Tell(m_ifDamaged);
+        }
         return;
     }
     boost::json::error_code parseError;
     boost::json::value contents = boost::json::parse(file.readAll().toStdString(), parseError);
-    m_isDamaged = !contents.is_object();
-    if (m_isDamaged)
-        Host::SetDamagedFileAside(file.fileName());
-    else
+    if (contents.is_object())
         m_entries = std::move(contents.get_object());
+    else
+        SetAside();
+}
+
+void DeviceFile::SetAside() {
+    m_isDamaged = true;
+    m_entries.clear();
+    Host::SetDamagedFileAside(QString::fromStdString(m_path.string()));
+    Troubles::Get().Tell(m_ifDamaged);
 }
 
 void DeviceFile::Set(std::string_view key, const boost::json::value& value) {

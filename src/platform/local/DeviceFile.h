@@ -1,6 +1,8 @@
 // A small JSON file in which the device keeps what a local service must know after a restart.
 #pragma once
 
+#include "platform/Troubles.h"
+
 #include <boost/json/object.hpp>
 
 #include <filesystem>
@@ -10,15 +12,17 @@ namespace Platform {
 
 class DeviceFile {
 public:
-    // The device starts without the contents of a file that it cannot use. A damaged one is set aside, and one that
-    // will not open is never overwritten.
-    explicit DeviceFile(std::filesystem::path path);
+    // The device starts without the contents of a file that it cannot use. A damaged one is set aside, as is a file
+    // where its folder belongs, and one that will not open is never overwritten. The player is told of each.
+    explicit DeviceFile(std::filesystem::path path, Trouble ifDamaged = Trouble::DataSetAside);
 
     const boost::json::value* Find(std::string_view key) const { return m_entries.if_contains(key); }
 
     // A change reaches the disk whole or not at all. If the disk refuses it, it still holds for this run.
     void Set(std::string_view key, const boost::json::value& value);
     void Remove(std::string_view key);
+    // For contents that proved to be of another shape than the reader's.
+    void SetAside();
     // Whether the disk has every change.
     bool IsSaved() const { return m_isSaved; }
     // Whether the file held something that this run cannot read.
@@ -28,6 +32,7 @@ private:
     bool Save() const;
 
     std::filesystem::path m_path;
+    Trouble m_ifDamaged;
     boost::json::object m_entries;
     bool m_isSaved = true;
     bool m_isUnread = false;

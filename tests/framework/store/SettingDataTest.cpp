@@ -20,7 +20,7 @@ TEST_F(SettingDataTest, SavesOnlyWhatDiffersFromTheStore) {
     settings.SFX.SetValue(false);
     EXPECT_EQ(Saved(), "");
     settings.Save();
-    EXPECT_EQ(Saved(), R"({"SFX_ON_LIVE_EMPTY":0,"DIFFICULTLY_LEVEL_LIVE_EMPTY":2})");
+    EXPECT_EQ(Saved(), R"({"SFX_ON_LIVE_EMPTY":0,"DIFFICULTLY_LEVEL_LIVE_EMPTY":2,"#save":1})");
 
     UserDefault::SetBool(UserDefault::eKEY_BOOL::LOCAL_TERMS, true);
     settings.Save();

@@ -53,16 +53,47 @@ TEST_F(KeyValueStoreTest, ReachesTheDiskOnSavePauseAndQuitOnly) {
     }
 }
 
-TEST_F(KeyValueStoreTest, SetsEveryDamagedFileAside) {
+TEST_F(KeyValueStoreTest, SetsEveryDamagedFileAsideAndReadsItsCopy) {
     for (const QByteArray damaged : {R"({"key":1,"te)", "[1]"}) {
         Overwrite(damaged);
         KeyValueStore store(path);
-        EXPECT_EQ(store.GetInt("key"), 0);
+        EXPECT_TRUE(store.TakeSetAside());
+        EXPECT_EQ(store.GetInt("key"), damaged == "[1]" ? 2 : 0);
         store.SetInt("key", 2);
     }
     EXPECT_EQ(OnDisk("key"), 2);
     EXPECT_EQ(Contents(path + ".damaged"), R"({"key":1,"te)");
     EXPECT_EQ(Contents(path + ".damaged2"), "[1]");
+}
+
+// Each file holds the number of the save that wrote it, since a crash or a full disk may leave either one behind.
+TEST_F(KeyValueStoreTest, TheNewerOfTheFileAndItsCopyIsRead) {
+    const QString copy = folder.filePath("settings-copy.json");
+    {
+        KeyValueStore store(path);
+        store.SetInt("key", 1);
+        store.Save();
+        QFile::copy(path, path + ".first");
+        store.SetInt("key", 2);
+    }
+    const struct {
+        std::function<void()> damage;
+        int read;
+    } cases[] = {
+        {[] {}, 2},
+        {[&] { QFile::remove(path); }, 2},
+        {[&] { QFile::remove(copy); }, 2},
+        {[&] { QFile::remove(path), QFile::copy(path + ".first", path); }, 2},
+        {[&] { QFile::remove(copy), QFile::copy(path + ".first", copy); }, 2},
+        {[&] { QFile::remove(copy), QFile::copy(path, copy), QFile::remove(path), QDir().mkdir(path); }, 2},
+    };
+    for (int other = 0; const auto& [damage, read] : cases) {
+        damage();
+        EXPECT_EQ(OnDisk("key"), read);
+        KeyValueStore(path).SetInt("other", ++other);
+        EXPECT_EQ(ContentsOf(copy.toStdString()), Contents(path));
+    }
+    EXPECT_TRUE(QFileInfo(path + ".damaged").isDir());
 }
 
 TEST_F(KeyValueStoreTest, ReportsAFailedSaveAndTriesAgain) {
@@ -90,7 +121,7 @@ TEST_F(KeyValueStoreTest, AFullDiskKeepsTheLastSavedFile) {
         EXPECT_FALSE(store.Save()) << room;
         EXPECT_EQ(Contents(path), saved) << room;
     }
-    EXPECT_THAT(log.Take(), testing::AllOf(testing::SizeIs(3), testing::Each(testing::HasSubstr("Cannot save"))));
+    EXPECT_THAT(log.Take(), testing::AllOf(testing::SizeIs(6), testing::Each(testing::HasSubstr("Cannot save"))));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // The whole app on a data folder that something else has damaged between two runs, or on a disk that fills up.
+#include "Game/InGame/InGameScene.h"
+#include "framework/store/UserDefault.h"
 #include "journeys/boot/BootTest.h"
 #include "platform/Troubles.h"
+#include "support/Files.h"
 #include "support/FullDisk.h"
 
 #include <QFile>
@@ -9,10 +12,13 @@ using namespace testing;
 
 namespace {
 
+namespace fs = std::filesystem;
+
 // The first words of what the player is told.
 constexpr const char* kSignInLost = "로그인 정보를 읽을 수 없어";
 constexpr const char* kCloudLost = "서버의 게임 정보를 읽지 못해";
 constexpr const char* kCannotSave = "이 기기에 게임 정보를";
+constexpr const char* kSetAside = "이 기기에 저장된 정보 일부를";
 
 class DamagedDataTest : public BootTest {
 protected:
@@ -51,9 +57,9 @@ TEST_F(DamagedDataTest, TheRecordOutlivesTheLossOfAnyOneOfItsCopies) {
         QString damaged;
         QString kept; // Empty when the file is gone.
         const char* notice;
-    } damages[] = {{"settings.json", "settings.json.damaged", nullptr},
-                   {"device/database-copy.json", "device/database-copy.json.damaged", nullptr},
-                   {"device/database-copy.json", "device/database-copy.json.damaged2", nullptr},
+    } damages[] = {{"settings.json", "settings.json.damaged", kSetAside},
+                   {"device/database-copy.json", "device/database-copy.json.damaged", kSetAside},
+                   {"device/database-copy.json", "device/database-copy.json.damaged2", kSetAside},
                    {"cloud.sqlite", "cloud.sqlite", kCloudLost},
                    {"cloud.sqlite", "", kCloudLost}};
     for (const auto& [damaged, kept, notice] : damages) {
@@ -77,6 +83,106 @@ TEST_F(DamagedDataTest, TheRecordOutlivesTheLossOfAnyOneOfItsCopies) {
     OpenTable();
     EXPECT_EQ(GameData::UserInfo().playCount, 2);
     ASSERT_NO_FATAL_FAILURE(ExpectToldOnce(kCloudLost));
+}
+
+// Three games reached the cloud and two were played offline; then one file of the data folder is damaged.
+class DamagedFileSweepTest : public DamagedDataTest {
+protected:
+    void SetUp() override {
+        OpenTable();
+        ASSERT_TRUE(PlayGames(3));
+        ASSERT_TRUE(driver.WaitUntil([this] { return CloudRecord().playCount == 3; }));
+        Fault("offline");
+        ASSERT_TRUE(PlayGames(2));
+        driver.Wait(1000);
+        Stop();
+        fs::copy(Folder(), Pristine(), fs::copy_options::recursive);
+    }
+
+    fs::path Folder() const { return folder.path().toStdString(); }
+    fs::path Pristine() const { return Folder().string() + "-pristine"; }
+
+    void Restore() const {
+        fs::remove_all(Folder());
+        fs::copy(Pristine(), Folder(), fs::copy_options::recursive);
+    }
+
+    // Reaches the table past the one notice, which does not come back.
+    void LaunchPast(const char* notice) {
+        Launch();
+        InGameScene::OnEachTable(
+            [](QQuickItem*) { UserDefault::SetBool(UserDefault::eKEY_BOOL::SHOW_TUTORIAL, true); });
+        EXPECT_TRUE(Sees(notice)) << notice;
+        EXPECT_TRUE(driver.Tap("ok"));
+        ASSERT_TRUE(PassBoot());
+        driver.Wait(1000);
+        EXPECT_FALSE(driver.Sees(notice));
+        EXPECT_EQ(Platform::Troubles::Get().Unseen(), std::nullopt);
+    }
+};
+
+TEST_F(DamagedFileSweepTest, EachFileCutGarbledMistypedEmptiedOrReplacedByAFolderLosesNoGame) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> damages[] = {
+        {"cut", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+        {"garbage", [](const fs::path& file) { std::ofstream(file, std::ios::binary) << "\x93\xff{\"\x01garbage"; }},
+        {"wrong type", [](const fs::path& file) { std::ofstream(file) << "[1,2,3]"; }},
+        {"emptied", [](const fs::path& file) { std::ofstream(file).flush(); }},
+        {"a folder", [](const fs::path& file) { fs::remove(file), fs::create_directory(file); }},
+    };
+    const std::pair<const char*, const char*> files[] = {{"settings.json", kSetAside},
+                                                         {"settings-copy.json", kSetAside},
+                                                         {"device/database-copy.json", kSetAside},
+                                                         {"device/push-topics.json", kSetAside},
+                                                         {"device/sign-in.json", kSignInLost}};
+    for (const auto& [name, notice] : files)
+        for (const auto& [how, damage] : damages) {
+            SCOPED_TRACE(fmt::format("{} {}", name, how));
+            Restore();
+            ASSERT_TRUE(fs::exists(Folder() / name));
+            damage(Folder() / name);
+            ASSERT_NO_FATAL_FAILURE(LaunchPast(notice));
+            // A guest whose sign-in is lost starts anew, and finds the record again once the file is repaired.
+            if (notice == kSignInLost)
+                EXPECT_EQ(GameData::UserInfo().playCount, 0);
+            else
+                EXPECT_EQ(GameData::UserInfo().playCount, 5);
+            driver.TakeErrors();
+            Stop();
+        }
+}
+
+TEST_F(DamagedFileSweepTest, AGarbledRecordOrSignInOrAFileForTheDeviceFolderIsKeptAside) {
+    const fs::path settings = Folder() / "settings.json";
+    const struct {
+        std::function<void()> damage;
+        const char* notice;
+        int games;
+        std::function<bool()> isKept;
+    } cases[] = {
+        {[&] {
+             // Valid JSON, with a record that cannot be decrypted.
+             auto values = boost::json::parse(ContentsOf(settings)).as_object();
+             for (auto& [key, value] : values)
+                 if (key.starts_with("USER_LOCAL_CACHE_"))
+                     value = "bm90IGEgcmVjb3Jk";
+             std::ofstream(settings) << boost::json::serialize(values);
+         },
+         kSetAside, 5, [&] { return ContentsOf(settings).find("bm90IGEgcmVjb3Jk") != std::string::npos; }},
+        {[&] { std::ofstream(Folder() / "device/sign-in.json") << R"({"session":{"token":5,"user":[]}})"; },
+         kSignInLost, 0, [&] { return fs::exists(Folder() / "device/sign-in.json.damaged"); }},
+        {[&] { fs::remove_all(Folder() / "device"), std::ofstream(Folder() / "device") << "device"; }, kSignInLost, 0,
+         [&] { return ContentsOf(Folder() / "device.damaged") == "device"; }},
+    };
+    for (int index = 0; const auto& [damage, notice, games, isKept] : cases) {
+        SCOPED_TRACE(index++);
+        Restore();
+        damage();
+        ASSERT_NO_FATAL_FAILURE(LaunchPast(notice));
+        EXPECT_EQ(GameData::UserInfo().playCount, games);
+        driver.TakeErrors();
+        Stop();
+        EXPECT_TRUE(isKept());
+    }
 }
 
 TEST_F(DamagedDataTest, AGuestWhoseSignInIsRepairedHasTheirRecordAgain) {

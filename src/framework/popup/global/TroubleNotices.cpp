@@ -15,6 +15,8 @@ std::string TextOf(Platform::Trouble trouble) {
     case Platform::Trouble::CannotSave: return "이 기기에 게임 정보를\n저장할 수 없습니다.\n저장 공간을 확인해 주세요.";
     case Platform::Trouble::CloudRecordMended:
         return "서버의 게임 정보에\n잘못된 값이 있어 바로잡았습니다.\n원래의 정보는 이 기기에\n보관합니다.";
+    case Platform::Trouble::DataSetAside:
+        return "이 기기에 저장된 정보 일부를\n읽을 수 없어 따로 보관하고\n다른 사본으로 계속합니다.";
     }
     return {};
 }

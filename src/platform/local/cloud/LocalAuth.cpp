@@ -7,21 +7,22 @@
 namespace Platform {
 namespace {
 
-std::optional<Session> ReadSession(const DeviceFile& file) {
+// A session of another shape is damage like any other.
+std::optional<Session> ReadSession(DeviceFile& file) {
     const boost::json::value* stored = file.Find(LocalAuth::kSessionKey);
     if (!stored)
         return std::nullopt;
     const auto session = boost::json::try_value_to<Session>(*stored);
+    if (!session)
+        file.SetAside();
     return session ? std::optional(*session) : std::nullopt;
 }
 
 } // namespace
 
 LocalAuth::LocalAuth(CloudLink link, std::filesystem::path sessionFile)
-    : m_link(std::move(link)), m_file(std::move(sessionFile)), m_session(ReadSession(m_file)) {
-    if (m_file.IsUnreadable())
-        Troubles::Get().Tell(Trouble::SignInUnreadable);
-}
+    : m_link(std::move(link)), m_file(std::move(sessionFile), Trouble::SignInUnreadable),
+      m_session(ReadSession(m_file)) {}
 
 void LocalAuth::AdoptSession(std::filesystem::path sessionFile) {
     DeviceFile file(std::move(sessionFile));
