@@ -246,6 +246,23 @@ TEST_F(RecordSyncTest, TheDevicesOwnLateWriteIsNoRivalOfTheGamesPlayedSince) {
     EXPECT_EQ(CloudRecord().playCount, 9);
 }
 
+// A write that failed after it was sent may have arrived all the same.
+TEST_F(RecordSyncTest, AWriteWhoseAnswerIsLostIsTheDevicesOwnWhenItHasLanded) {
+    Fault("lose database.write");
+    EXPECT_EQ(Play(), kNotWritten);
+    EXPECT_EQ(CloudRecord().playCount, 1);
+    FinishGame();
+    EXPECT_EQ(AwaitAlone(Manager().CommitIfUserInfo("ingame_result_0")), kWritten);
+    EXPECT_EQ(CloudRecord().playCount, 2);
+
+    // One that the device never sent is struck off, and its games go with the next.
+    Fault("offline");
+    EXPECT_EQ(Play(), kNotWritten);
+    Fault("online");
+    EXPECT_EQ(AwaitAlone(Manager().CommitIfUserInfo("ingame_result_0")), kWritten);
+    EXPECT_EQ(CloudRecord().playCount, 3);
+}
+
 // The game commits three times a game, and the first of the held writes is the one that lands. Writes that failed on
 // their way never arrive, so they take no room from it.
 TEST_F(RecordSyncTest, TheFirstOfManyHeldWritesIsTheDevicesOwnWhenItLands) {

@@ -5,15 +5,9 @@
 #include "framework/log/Debug.h"
 #include "host/Clock.h"
 #include "online/CloudRead.h"
+#include "platform/CloudError.h"
 
 using Platform::DataSnapshot;
-
-namespace {
-
-// Within a commit only: the write itself failed, which the caller hears as ServiceError.
-constexpr FirebaseError kWriteFailed = FirebaseError::NetworkError;
-
-} // namespace
 
 RecordVersion RecordVersion::Of(const RemoteUserInfo& record) {
     return {record.commitCounter, record.commitTimestamp};
@@ -50,15 +44,18 @@ Host::Task<FirebaseError> UserInfoCommitter::Run(boost::json::value record, Reco
     const bool isInTime = co_await Host::SettlesWithin(verdict.GetTask(), kCloudPatienceSeconds);
     Debug::LogVerb("End: UserInfo commit");
     m_listening.reset();
-    // The write's own failure tells that it never arrives; the notice's failure tells nothing of the kind.
-    const FirebaseError result = isInTime ? verdict.GetTask().Result() : FirebaseError::ServiceError;
-    m_isLastWriteLost = result == FirebaseError::Conflict || result == kWriteFailed;
-    co_return result == kWriteFailed ? FirebaseError::ServiceError : result;
+    const Outcome outcome = isInTime ? verdict.GetTask().Result() : Outcome::Unconfirmed;
+    m_isLastWriteLost = outcome == Outcome::Replaced || outcome == Outcome::NotSent;
+    switch (outcome) {
+    case Outcome::Confirmed: co_return FirebaseError::NoError;
+    case Outcome::Replaced: co_return FirebaseError::Conflict;
+    default: co_return FirebaseError::ServiceError;
+    }
 }
 
 // Only a refusal is taken from the write's own answer, so that the game need not wait out the time limit for it.
 Host::Task<> UserInfoCommitter::Write(boost::json::value record, RecordVersion replacing, Verdict verdict) {
-    FirebaseError refusal = FirebaseError::Conflict;
+    Outcome refusal = Outcome::Replaced;
     try {
         const auto replace = [record, replacing](const DataSnapshot& node) {
             const bool isReplacing =
@@ -69,7 +66,10 @@ Host::Task<> UserInfoCommitter::Write(boost::json::value record, RecordVersion r
             co_return;
     } catch (const std::exception& failure) {
         Debug::LogWarn("Cannot write {}: {}", m_path, failure.what());
-        refusal = kWriteFailed;
+        // Only a write that never left the device is sure never to arrive.
+        const auto* refused = dynamic_cast<const Platform::CloudError*>(&failure);
+        const bool isNotSent = refused && refused->code == Platform::CloudErrorCode::Unavailable;
+        refusal = isNotSent ? Outcome::NotSent : Outcome::Failed;
     }
     verdict.Complete(refusal);
 }
@@ -78,13 +78,13 @@ void UserInfoCommitter::OnCommitForce(const Verdict& verdict, RecordVersion writ
                                       const Platform::ValueChange& change) {
     if (change.error) {
         Debug::LogError(change.error->what());
-        return verdict.Complete(FirebaseError::ServiceError);
+        return verdict.Complete(Outcome::Unconfirmed);
     }
     const RecordVersion seen = RecordVersion::Of(change.snapshot);
     if (!change.snapshot.Exists())
         Debug::LogWarn("Commiting: the node is missing, waiting for {}", written);
     else if (seen == written)
-        verdict.Complete(FirebaseError::NoError);
+        verdict.Complete(Outcome::Confirmed);
     else
         Debug::LogWarn("Commiting Mismatch commit counter Wish: {0} but {1}", written, seen);
 }

@@ -33,11 +33,19 @@ public:
     // and gives Conflict otherwise. ServiceError means that the write failed or was not confirmed in time; it may then
     // still arrive. Throws while another is under way.
     Host::Task<FirebaseError> CommitForce(const RemoteUserInfo& record, RecordVersion replacing);
-    // Whether the last write is known never to arrive: it was refused, or it failed on its way.
+    // Whether the last write is known never to arrive: the node had another version, or it never left the device.
     bool IsLastWriteLost() const { return m_isLastWriteLost; }
 
 private:
-    using Verdict = Host::TaskSource<FirebaseError>;
+    // How a write ended, as far as the device can tell.
+    enum class Outcome {
+        Confirmed,
+        Replaced,    // The node had another version, so nothing was written.
+        NotSent,     // Refused before it left the device, as offline.
+        Failed,      // Failed after it was sent: it may have arrived all the same.
+        Unconfirmed, // Not seen coming back in time.
+    };
+    using Verdict = Host::TaskSource<Outcome>;
 
     Host::Task<FirebaseError> Run(boost::json::value record, RecordVersion replacing);
     Host::Task<> Write(boost::json::value record, RecordVersion replacing, Verdict verdict);

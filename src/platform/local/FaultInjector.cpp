@@ -23,7 +23,7 @@ int ReadNumber(const QString& word) {
 
 FaultRule ReadRule(QStringList words) {
     static const std::map<QString, Fault> faults{
-        {"fail", Fault::Fail}, {"stall", Fault::Stall}, {"cancel", Fault::Cancel}};
+        {"fail", Fault::Fail}, {"stall", Fault::Stall}, {"cancel", Fault::Cancel}, {"lose", Fault::LoseAnswer}};
 
     const bool isPersistent = words.removeOne("always");
     if (words.size() < 2 || words.size() > 3 || !faults.contains(words[0]))

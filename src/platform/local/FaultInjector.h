@@ -13,7 +13,8 @@
 
 namespace Platform {
 
-enum class Fault { None, Fail, Stall, Cancel };
+// A lost answer: the call arrives and does its work, and the device hears that it failed.
+enum class Fault { None, Fail, Stall, Cancel, LoseAnswer };
 
 struct FaultRule {
     Fault fault = Fault::Fail;

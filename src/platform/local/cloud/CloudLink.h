@@ -18,13 +18,15 @@ public:
 
     FaultInjector& Faults() const { return m_faults; }
 
-    // Takes as long as a call takes, and throws if the call is spoiled on its way.
-    Host::Task<> Send(std::string call) const {
+    // Takes as long as a call takes, and throws if the call is spoiled on its way. Gives whether its answer is to be
+    // lost on the way back, for a call that can do its work first; any other fails at once.
+    Host::Task<bool> Send(std::string call, bool canLoseAnswer = false) const {
         const Fault fault = co_await m_faults.Travel(call);
         if (fault == Fault::Cancel)
             throw CallCancelled();
-        if (fault == Fault::Fail)
+        if (fault == Fault::Fail || (fault == Fault::LoseAnswer && !canLoseAnswer))
             throw CloudError(CloudErrorCode::Failure, call + " failed");
+        co_return fault == Fault::LoseAnswer;
     }
 
     // Throws while the device is offline.

@@ -34,7 +34,7 @@ Host::Task<> LocalDatabase::Write(std::string path, boost::json::value value) {
 
 Host::Task<bool> LocalDatabase::RunTransaction(std::string path, Transaction transaction) {
     const Session session = m_auth.CurrentSession();
-    co_await m_link.Send("database.write");
+    const bool isAnswerLost = co_await m_link.Send("database.write", true);
 
     const NodePath node(path);
     bool isChanged = false;
@@ -43,6 +43,9 @@ Host::Task<bool> LocalDatabase::RunTransaction(std::string path, Transaction tra
         isChanged = value.has_value();
         return value;
     }));
+    // The device hears of the change later, as it would of another device's.
+    if (isAnswerLost)
+        throw CloudError(CloudErrorCode::Failure, "database.write failed on its way back");
     TellWatchers();
     co_return isChanged;
 }
