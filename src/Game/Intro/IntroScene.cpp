@@ -379,12 +379,12 @@ Host::Task<> IntroScene::LoadRecord() {
 Host::Task<FirebaseError> IntroScene::PostLogin() {
     Debug::LogVerb("#POSTLOGIN :: {0}", SocialManager::Instance()->IsSupported());
     SetState(STATE_INTRO::USER_INFO);
+    // A game that the app did not live to book counts first, as play of the record that it was played from, so that
+    // the comparison with the cloud's copy sees it.
+    const bool hasBooked = UnbookedResult::BookNow();
     const FirebaseError fetched = co_await Awaited(Cloud().FetchUserInfo("login"));
     if (fetched != FirebaseError::NoError)
         Debug::LogError("PostLogin. FetchUserInfo Fail. error: {0}", fetched);
-
-    // A game that the app did not live to book counts now.
-    const bool hasBooked = fetched == FirebaseError::NoError && UnbookedResult::BookNow();
     const bool needsCommit = co_await Awaited(IntroSignIn::ResumeGamesService(Tasks())) || hasBooked;
     // After a failed fetch the live record is not the player's.
     if (needsCommit && fetched == FirebaseError::NoError)

@@ -1,6 +1,7 @@
 // What becomes of a file of the player's that cannot be read: it is never overwritten, since somebody may yet save it.
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 namespace Host {
@@ -8,5 +9,9 @@ namespace Host {
 // Renames it to the first free name of "….damaged", "….damaged2", … and says so in the log; false if it cannot be
 // moved.
 bool SetDamagedFileAside(const QString& path);
+
+// Keeps what could not be used, which was never a file of its own, under the first free name of that kind; nothing
+// when the last one kept holds the same.
+void KeepDamagedCopy(const QString& path, QByteArrayView bytes);
 
 } // namespace Host

@@ -1,9 +1,14 @@
 // The moments between a game's end in the engine and its booking on the table, while the last cards land and the
 // stop effect plays: whatever the app meets then, the game counts once.
 #include "Game/InGame/bridge/FromLogic.h"
+#include "engine/HouseData.h"
 #include "framework/log/Debug.h"
+#include "framework/store/UserDefault.h"
 #include "host/PlatformLog.h"
+#include "host/store/KeyValueStore.h"
 #include "journeys/boot/BootTest.h"
+
+#include <QFile>
 
 using namespace testing;
 
@@ -20,7 +25,11 @@ protected:
         const auto log = Host::PlatformLog::Listen([&hasEnded](const Host::LogEntry& entry) {
             hasEnded = hasEnded || entry.text.find("HouseNtf. NTF_GAME_RESULT") != std::string::npos;
         });
-        ASSERT_TRUE(PlayUntil([&hasEnded] { return hasEnded; }));
+        ASSERT_TRUE(PlayUntil([&] {
+            if (!hasEnded && m_during)
+                m_during();
+            return hasEnded;
+        }));
         ASSERT_EQ(GameData::UserInfo().playCount, m_before) << "booked within the frame";
     }
 
@@ -31,6 +40,8 @@ protected:
     }
 
     int m_before = 0;
+    // Runs at every step of the game, until the engine has sent the result.
+    std::function<void()> m_during;
 };
 
 TEST_F(EndOfGameTest, AKillCountsTheGameAtTheNextLaunch) {
@@ -57,16 +68,95 @@ TEST_F(EndOfGameTest, APauseBooksTheGameFirstAndTheTableDoesNotBookItAgain) {
 }
 
 // A record that another replaced under the table leaves its game void: it was played for the former record's money.
-TEST_F(EndOfGameTest, AVoidGameIsNeverBookedAtAPauseOrAtTheNextLaunch) {
+TEST_F(EndOfGameTest, AVoidGameIsNeverBookedAtAPause) {
     ASSERT_NO_FATAL_FAILURE(FinishAGameInTheEngine());
     FromLogic::Instance()->HaltGame();
     app->SetPaused(true);
     EXPECT_EQ(GameData::UserInfo().playCount, m_before);
     app->SetPaused(false);
+}
+
+// The kill comes at once, with nothing saved since the game was voided.
+TEST_F(EndOfGameTest, AVoidGameIsNeverBookedAfterAKill) {
+    ASSERT_NO_FATAL_FAILURE(FinishAGameInTheEngine());
+    FromLogic::Instance()->HaltGame();
     CrashAndLaunch();
     ASSERT_TRUE(ReachesTable());
     EXPECT_EQ(GameData::UserInfo().playCount, m_before);
     EXPECT_EQ(CloudRecord().playCount, m_before);
+}
+
+// A link switches the user before the game it voids is dropped.
+TEST_F(EndOfGameTest, AVoidGameIsDroppedForTheUserItWasPlayedFor) {
+    ASSERT_NO_FATAL_FAILURE(FinishAGameInTheEngine());
+    const std::string guests = UserDefault::KeyOf(UserDefault::eKEY_ENCRYPTED_STRING::UNBOOKED_RESULT);
+    ASSERT_FALSE(Host::KeyValueStore::Instance().GetString(guests).empty());
+    UserDefault::SetUserIdSource([] { return std::string("the-account"); });
+    FromLogic::Instance()->HaltGame();
+    EXPECT_EQ(Host::KeyValueStore::Instance().GetString(guests), "");
+}
+
+// The statistics of the game, which the table takes from the cards as they land, come along with its result.
+TEST_F(EndOfGameTest, AKilledGameCountsWithItsScoreAndTallies) {
+    int stolenBefore = 0;
+    m_during = [&stolenBefore] {
+        stolenBefore = GameData::UserInfo().recordUserInfo.TotalPeeSteal;
+        GameData::UserInfo().historyRecordInfo.MyStealPeeCount = 1000;
+    };
+    ASSERT_NO_FATAL_FAILURE(FinishAGameInTheEngine());
+    const Gostop::UserRaceData& mine = Gostop::HouseData::RaceOf(Gostop::USER_PHASE::MY);
+    const int score = mine.Score.TotalScore;
+    const int wins = GameData::UserInfo().recordUserInfo.WinGo;
+    const bool isWinWithGo =
+        Gostop::WinnerOf(Gostop::HouseData::GameResultType) == Gostop::USER_PHASE::MY && mine.GoCount > 0;
+    CrashAndLaunch();
+    ExpectCountedOnce();
+    const RecordUserInfo& record = GameData::UserInfo().recordUserInfo;
+    EXPECT_THAT(record.LastScore, ElementsAre(score));
+    EXPECT_GE(record.TotalPeeSteal, stolenBefore + 1000);
+    if (isWinWithGo)
+        EXPECT_EQ(record.WinGo, wins + 1);
+}
+
+TEST_F(EndOfGameTest, AKeptResultThatCannotBeBookedIsSetAsideAndTheBootGoesOn) {
+    const char* shapes[] = {R"({"game_result_type":"MY_WIN"})", R"({"result":{"game_result_type":"MY_WIN"}})",
+                            R"([1,2])"};
+    for (const char* shape : shapes) {
+        SCOPED_TRACE(shape);
+        ASSERT_NO_FATAL_FAILURE(FinishAGameInTheEngine());
+        UserDefault::SetString(UserDefault::eKEY_ENCRYPTED_STRING::UNBOOKED_RESULT, shape);
+        UserDefault::Save();
+        CrashAndLaunch();
+        ASSERT_TRUE(ReachesTable());
+        EXPECT_EQ(GameData::UserInfo().playCount, m_before);
+        QFile kept(folder.filePath("unbooked-result.damaged"));
+        ASSERT_TRUE(kept.open(QFile::ReadOnly));
+        EXPECT_EQ(kept.readAll().toStdString(), shape);
+        kept.remove();
+        EXPECT_THAT(driver.TakeErrors(), IsEmpty());
+        Stop();
+    }
+}
+
+// Another device played since this one last saw the cloud: the game of this one, which a kill left unbooked, makes
+// the two records rivals, so the player is asked, and the other device's money is not overwritten by this game's.
+TEST_F(EndOfGameTest, AKilledGameCountsAsPlayWhenTheRecordIsComparedWithTheClouds) {
+    ASSERT_NO_FATAL_FAILURE(FinishAGameInTheEngine());
+    RemoteUserInfo theirs = CloudRecord();
+    theirs.playCount += 3;
+    theirs.SetMoney(theirs.Money() + 12'345);
+    theirs.commitCounter += 1;
+    theirs.deviceWrites.Set("tablet", 4);
+    Platform::CloudServer(options.cloudFile)
+        .documents.Put(FirebaseManager::StartOptions().DatabaseUrl, "users/" + UserId(), theirs.ToTransactionData());
+    CrashAndLaunch();
+    ASSERT_TRUE(driver.WaitUntil([this] { return driver.FindControl("useRemote").has_value(); }));
+    EXPECT_TRUE(driver.Tap("useRemote"));
+    EXPECT_TRUE(driver.Tap("confirmChoice"));
+    EXPECT_TRUE(driver.Tap("closeChoice"));
+    ASSERT_TRUE(ReachesTable());
+    EXPECT_EQ(GameData::UserInfo().playCount, theirs.playCount);
+    EXPECT_EQ(GameData::UserInfo().Money(), theirs.Money());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // what they need of it when the game ends.
 #pragma once
 
+#include <boost/describe/class.hpp>
+
 struct HistroyRecordInfo {
     int MyJjockCount = 0;
     int MyEatAllCount = 0;
@@ -31,3 +33,9 @@ struct HistroyRecordInfo {
         return MyKwang5Count > 0 || MyKwang4Count > 0 || MyKwang3Count > 0 || MyKwangBi3Count > 0;
     }
 };
+// The tallies travel with a result that waits on the device, so that its game is counted in full after a kill.
+BOOST_DESCRIBE_STRUCT(HistroyRecordInfo, (),
+                      (MyJjockCount, MyEatAllCount, MyDdadakCount, MyBombCount, MyShakeCount, MyBbuckCount,
+                       MyEatBbuckCount, MyEatBbuckSelfCount, MyKwang5Count, MyKwang4Count, MyKwang3Count,
+                       MyKwangBi3Count, MyGodoriCount, MyHongdanCount, MyChungdanCount, MyChodanCount,
+                       MyThreeBbuckWinCount, MyFourCardWinCount, MyKwangScoreCount, MyStealPeeCount))
