@@ -48,11 +48,14 @@ std::vector<std::string> BootTest::TakeEvents() {
     return events;
 }
 
+// The store lies in two files, and a quit saves both.
 void BootTest::CrashAndLaunch() {
-    const fs::path store = options.dataDir / "settings.json";
-    const fs::path asItWas = options.dataDir / "at-crash.json";
-    fs::copy(store, asItWas);
+    std::vector<std::pair<fs::path, fs::path>> asTheyWere;
+    for (const char* name : {"settings.json", "settings-copy.json"})
+        if (const fs::path store = options.dataDir / name; fs::exists(store))
+            fs::copy(store, asTheyWere.emplace_back(store, store.string() + ".at-crash").second);
     Stop();
-    fs::rename(asItWas, store);
+    for (const auto& [store, asItWas] : asTheyWere)
+        fs::rename(asItWas, store);
     Launch();
 }
