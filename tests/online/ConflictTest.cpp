@@ -286,17 +286,29 @@ TEST_F(LinkOverCacheTest, TheAccountsUnsentGamesStandWhereverItsCloudCopyWentSin
         ASSERT_EQ(InCloud(account + "/playCount").Value(), 2);
         if (since == "it was deleted")
             PutInCloud(account, nullptr);
-        if (since == "another device wrote")
-            PutInCloud(account + "/commitCounter", 20);
+        const bool isMovedOn = since == "another device wrote";
+        if (isMovedOn) {
+            StartDevice("tablet");
+            ASSERT_EQ(Boot("hana"), NoError);
+            for (int game = 0; game < 10; ++game)
+                ASSERT_EQ(Play(), kWritten);
+            StartDevice("phone");
+            ASSERT_EQ(Connect(), NoError);
+        }
 
         Await(Manager().ReqLoginWithAnonymous());
         ASSERT_EQ(Await(Manager().FetchUserInfo("login")), NoError);
         const FirebaseUser owner = Await(Manager().ReqLinkWithGoogle(TokenOf("hana"))).value();
         const auto merge = Manager().MergeUserInfo(owner, "menu_link");
+        // Where each of the account's copies holds games that the other lacks, the player sees both first.
+        if (isMovedOn) {
+            ASSERT_TRUE(driver.WaitUntil([&] { return driver.Sees("12"); }));
+            Choose(UseRemote);
+        }
         Choose(UseRemote);
         EXPECT_EQ(Await(merge), kTakenFromCloud);
-        EXPECT_EQ(Live().playCount, 3);
-        EXPECT_EQ(CloudRecord().playCount, 3);
+        EXPECT_EQ(Live().playCount, isMovedOn ? 12 : 3);
+        EXPECT_EQ(CloudRecord().playCount, isMovedOn ? 12 : 3);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "framework/store/UserDefault.h"
 #include "host/Clock.h"
 #include "host/PlatformLog.h"
+#include "host/store/KeyValueStore.h"
 #include "online/CloudTest.h"
 #include "online/record/UserInfoCommitter.h"
 #include "platform/Services.h"
@@ -223,6 +224,25 @@ TEST_F(RecordSyncTest, AMissingNodeIsWrittenBackByACommitAndByTheBoot) {
     Fault("clear");
     EXPECT_EQ(Await(commit), kTakenFromCloud);
     EXPECT_EQ(CloudRecord().commitCounter, 7);
+
+    // Even where what came in between has no version, as a record that was never committed.
+    PutInCloud(Node(), nullptr);
+    const auto next = StalledCommit();
+    RemoteUserInfo unversioned = Live();
+    unversioned.playCount = 40;
+    boost::json::object fields(unversioned.ToTransactionData());
+    fields.erase("commitCounter");
+    fields.erase("commitTimestamp");
+    PutInCloud(Node(), fields);
+    Fault("clear");
+    Choose(ResolveConflict::UseRemote);
+    EXPECT_EQ(Await(next), kTakenFromCloud);
+    EXPECT_EQ(CloudRecord().playCount, 40);
+
+    // And a node that holds no record at all is written over.
+    PutInCloud(Node(), boost::json::object{{"money", 5}});
+    EXPECT_EQ(Play(), kWritten);
+    EXPECT_EQ(CloudRecord().playCount, Live().playCount);
 }
 
 // A write that this device sent may land after its time limit, or its notice may go astray.
@@ -296,30 +316,36 @@ TEST_F(RecordSyncTest, TheDeviceKnowsItsOwnWriteAfterARestart) {
     EXPECT_EQ(CloudRecord().playCount, 2);
 }
 
-TEST_F(RecordSyncTest, TheDeviceKnowsItsOwnWriteAfterAKillWhileTakingItsVersion) {
-    Fault("fail database.listen");
-    EXPECT_EQ(Play(), kNotWritten);
-    driver.TakeErrors();
-    FinishGame();
-    Debug::SetLogLevel(Gostop::LOGLEVEL::VERBOSE);
-    bool isOwnWriteSeen = false;
-    {
-        const auto listening = Host::PlatformLog::Listen([&](const Host::LogEntry& line) {
-            isOwnWriteSeen = isOwnWriteSeen || line.text.find("holds this device's write") != std::string::npos;
-            // The app dies here, and what it would have sent next never leaves.
-            if (isOwnWriteSeen && line.text.find("Save LocalCache") != std::string::npos) {
-                MarkCrashPoint();
-                Fault("offline");
-            }
-        });
+// The app dies after any one of the saves of a commit that finds this device's unconfirmed write in the cloud.
+TEST_F(RecordSyncTest, TheDeviceKnowsItsOwnWriteAfterAKillAtAnySaveOfTheNextCommit) {
+    int nth = 1;
+    for (bool isKilled = true; isKilled && !HasFailure(); ++nth) {
+        SCOPED_TRACE(fmt::format("killed after save {}", nth));
+        UseFolder(folder.path().toStdString() + "/" + std::to_string(nth));
+        Start();
+        ASSERT_EQ(Boot(), NoError);
+        Fault("fail database.listen");
+        EXPECT_EQ(Play(), kNotWritten);
+        driver.TakeErrors();
+        FinishGame();
+        int saves = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(&Host::KeyValueStore::Instance(), &Host::KeyValueStore::saved, [&] {
+                // What it would have sent next never leaves.
+                if (++saves == nth) {
+                    MarkCrashPoint();
+                    Fault("offline");
+                }
+            });
         Commit();
+        QObject::disconnect(counting);
+        isKilled = saves >= nth;
+        Crash();
+        ASSERT_EQ(Connect(), NoError);
+        EXPECT_EQ(AwaitAlone(Manager().FetchUserInfo("login")), NoError);
+        EXPECT_EQ(CloudRecord().playCount, 2);
     }
-    ASSERT_TRUE(isOwnWriteSeen);
-    Crash();
-    Fault("online");
-    ASSERT_EQ(Connect(), NoError);
-    EXPECT_EQ(AwaitAlone(Manager().FetchUserInfo("login")), NoError);
-    EXPECT_EQ(CloudRecord().playCount, 2);
+    EXPECT_GT(nth, 3);
 }
 
 TEST_F(RecordSyncTest, TheVersionCheckNamesWhatDiffers) {

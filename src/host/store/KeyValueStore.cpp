@@ -106,15 +106,17 @@ void KeyValueStore::DeleteAll() {
 bool KeyValueStore::Save() {
     if (!m_changed)
         return true;
-    boost::json::object saved = m_values;
-    saved[kSaveNumberKey] = ++m_saveNumber;
-    const std::string text = boost::json::serialize(saved);
+    boost::json::object contents = m_values;
+    contents[kSaveNumberKey] = ++m_saveNumber;
+    const std::string text = boost::json::serialize(contents);
     bool isSaved = true;
     for (Home& home : m_homes) {
         home.isBlocked = home.isBlocked && QFileInfo::exists(home.path) && !SetAside(home);
         isSaved = !home.isBlocked && Write(home.path, text) && isSaved;
     }
     m_changed = !isSaved;
+    if (isSaved)
+        Q_EMIT saved();
     return isSaved;
 }
 

@@ -16,6 +16,8 @@
 namespace Host {
 
 class KeyValueStore : public QObject {
+    Q_OBJECT
+
 public:
     // The store in the app's data folder. It also saves itself when the app is paused or quits.
     static KeyValueStore& Instance();
@@ -43,6 +45,10 @@ public:
 
     // Whether a file has been set aside since the last call.
     bool TakeSetAside() { return std::exchange(m_hasSetAside, false); }
+
+Q_SIGNALS:
+    // After each save that reached both files: a moment when the device may die with its record whole.
+    void saved();
 
 private:
     struct Home {

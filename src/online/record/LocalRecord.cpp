@@ -321,6 +321,11 @@ bool HasEarlierUnconfirmedWrites() {
     return !NotesIn(kEarlierKey, kFormerEarlierWritesKey).writes.empty();
 }
 
+bool HasEarlierChangesSinceWrite(const RemoteUserInfo& earlier) {
+    const Notes notes = NotesIn(kEarlierKey, kFormerEarlierWritesKey);
+    return !notes.written || *notes.written != earlier.ContentHash();
+}
+
 void DropEarlier() {
     if (!IsKept(kEarlierKey) && !IsKept(kFormerEarlierWritesKey))
         return;

@@ -50,6 +50,8 @@ RemoteUserInfo ReadEarlier();
 bool IsEarliersOwnWrite(const RemoteUserInfo& node);
 // Whether the earlier record holds games that were sent and never confirmed.
 bool HasEarlierUnconfirmedWrites();
+// Whether the earlier record, as read, holds changes since its last write.
+bool HasEarlierChangesSinceWrite(const RemoteUserInfo& earlier);
 void DropEarlier();
 
 // The user whom a link is leaving for another, until their record has followed; else empty. This one is the device's.

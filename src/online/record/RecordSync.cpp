@@ -59,13 +59,14 @@ enum class Ancestry {
 };
 BOOST_DESCRIBE_ENUM(Ancestry, Unknown, DeviceIncludesCloud, CloudIncludesDevice, Apart)
 
-Ancestry AncestryOf(const RemoteUserInfo& remote) {
-    const DeviceWrites& local = Live().deviceWrites;
+// `device` is a copy that the device holds, with `hasChanges` since its last write.
+Ancestry AncestryOf(const RemoteUserInfo& device, const RemoteUserInfo& remote, bool hasChanges) {
+    const DeviceWrites& local = device.deviceWrites;
     if (local.IsEmpty() || remote.deviceWrites.IsEmpty() || local == remote.deviceWrites)
         return Ancestry::Unknown;
     if (local.Includes(remote.deviceWrites))
         return Ancestry::DeviceIncludesCloud;
-    if (remote.deviceWrites.Includes(local) && !LocalRecord::HasChangesSinceWrite())
+    if (remote.deviceWrites.Includes(local) && !hasChanges)
         return Ancestry::CloudIncludesDevice;
     return Ancestry::Apart;
 }
@@ -191,10 +192,12 @@ Host::Task<RecordResult> RecordSync::ReconcileOnce(Purpose purpose, std::string 
         TakeVersionOf(Live(), remote);
     // Games that this user played here before a link brought another record must not give way unasked.
     RemoteUserInfo earlier = LocalRecord::IsMergePending() ? LocalRecord::ReadEarlier() : RemoteUserInfo();
-    const bool isEarlierAhead = IsEarlierAhead(earlier, remote);
-    if (isEarlierAhead)
+    const bool isEarlierAhead = co_await IsEarlierAhead(earlier, remote);
+    if (isEarlierAhead) {
+        // It includes what the cloud's copy held, or was chosen over it.
+        earlier.deviceWrites.Merge(remote.deviceWrites);
         remote.CopyFrom(earlier);
-    else if (remote.IsEmpty() && (purpose == Purpose::Fetch || !Live().IsEmpty()))
+    } else if (remote.IsEmpty() && (purpose == Purpose::Fetch || !Live().IsEmpty()))
         co_return co_await ReconcileWithoutRemote(read);
     Debug::LogDebug("#_fetchUserInfo #6 before ResolveConflictProcess");
     RecordResult result = co_await ResolveConflictProcess(&remote, read, location, isEarlierAhead);
@@ -221,20 +224,29 @@ void RecordSync::TakeVersionOf(RemoteUserInfo& record, const RemoteUserInfo& own
     record.commitTimestamp = ownWrite.commitTimestamp;
 }
 
-// What the device held for this user stands for them while it has games that the cloud lacks: where the cloud has no
-// record, where it is the version that the device last had, or where the device's writes since were never confirmed.
-bool RecordSync::IsEarlierAhead(RemoteUserInfo& earlier, const RemoteUserInfo& remote) {
+// The account's two copies, what the device held for this user and the cloud's, are settled before the guest's
+// record is set against the one that stands: the device's stands where the cloud has no record or where it includes
+// the cloud's, and the player chooses where each holds games that the other lacks. So no record is overwritten that
+// the player did not see in a choice.
+Host::Task<bool> RecordSync::IsEarlierAhead(RemoteUserInfo& earlier, const RemoteUserInfo& remote) {
     if (earlier.IsEmpty())
-        return false;
+        co_return false;
     if (LocalRecord::IsEarliersOwnWrite(remote))
         TakeVersionOf(earlier, remote);
     if (remote.IsEmpty())
-        return true;
-    switch (earlier.CompareTo(remote)) {
-    case RemoteUserInfoCompare::Changed: return true;
-    case RemoteUserInfoCompare::Conflict: return LocalRecord::HasEarlierUnconfirmedWrites();
-    default: return false;
+        co_return true;
+    const RemoteUserInfoCompare comparison = earlier.CompareTo(remote);
+    switch (AncestryOf(earlier, remote, LocalRecord::HasEarlierChangesSinceWrite(earlier))) {
+    case Ancestry::DeviceIncludesCloud: co_return comparison != RemoteUserInfoCompare::Identical;
+    case Ancestry::CloudIncludesDevice: co_return false;
+    case Ancestry::Apart: break;
+    case Ancestry::Unknown:
+        if (comparison == RemoteUserInfoCompare::Changed)
+            co_return true;
+        if (comparison != RemoteUserInfoCompare::Conflict || !LocalRecord::HasEarlierUnconfirmedWrites())
+            co_return false;
     }
+    co_return co_await AskPlayer(earlier, remote) == ResolveConflict::UseLocal;
 }
 
 // Whatever the device holds stands where the cloud has no record; only an empty one gives way to a new player.
@@ -287,7 +299,7 @@ Host::Task<ResolveConflict> RecordSync::DetermineResolveConflict(const RemoteUse
         Debug::LogDebug("Resolve as Remote for empty local");
         co_return ResolveConflict::UseRemote;
     }
-    const Ancestry ancestry = AncestryOf(*remote);
+    const Ancestry ancestry = AncestryOf(Live(), *remote, LocalRecord::HasChangesSinceWrite());
     const RemoteUserInfoCompare comparison = Live().CompareTo(*remote);
     Debug::LogDebug("Compare between Local & Remote => {}, {}.", comparison, ancestry);
     switch (ancestry) {
@@ -305,24 +317,23 @@ Host::Task<ResolveConflict> RecordSync::DetermineResolveConflict(const RemoteUse
         case RemoteUserInfoCompare::Conflict: break;
         }
     }
-    const ResolveConflict choice = co_await AskPlayer(remote);
+    const ResolveConflict choice = co_await AskPlayer(Live(), *remote);
     Host::Guarded([&] { m_manager.conflictResolved(choice, Live(), *remote, location); });
     Debug::LogDebug("Resolve as {} by user", choice);
     co_return choice;
 }
 
-Host::Task<ResolveConflict> RecordSync::AskPlayer(const RemoteUserInfo* remote) {
+Host::Task<ResolveConflict> RecordSync::AskPlayer(const RemoteUserInfo& local, const RemoteUserInfo& remote) {
     Debug::LogVerb("** Coflicts  ******");
-    for (const RemoteUserInfo* side : {&std::as_const(Live()), remote})
+    for (const RemoteUserInfo* side : {&local, &remote})
         Debug::LogVerb("{} / {}", side->commitCounter, ServerTime::ToRemoteTimeString(side->commitTimestamp));
     for (;;) {
         Debug::LogVerb("User ID : {}", m_userId);
         LocalRecord::Save();
-        const ResolveConflict choice =
-            co_await GlobalPopup::ResolveConflictPopup<ResolveConflictPopup>(Live(), *remote);
+        const ResolveConflict choice = co_await GlobalPopup::ResolveConflictPopup<ResolveConflictPopup>(local, remote);
         if (choice == ResolveConflict::ByPass)
             continue;
-        const RemoteUserInfo& chosen = choice == ResolveConflict::UseLocal ? Live() : *remote;
+        const RemoteUserInfo& chosen = choice == ResolveConflict::UseLocal ? local : remote;
         if (co_await GlobalPopup::ResolveCheckPopup<ResolveCheckPopup>(choice, chosen) == POPUP_BUTTON_TYPE::OK) {
             co_await GlobalPopup::ResolveCompletePopup<ResolveCompletePopup>(choice, chosen);
             co_return choice;

@@ -45,13 +45,14 @@ private:
     Host::Task<RecordResult> Reconcile(Purpose purpose, std::string location);
     Host::Task<RecordResult> ReconcileOnce(Purpose purpose, std::string location);
     static void TakeVersionOf(RemoteUserInfo& record, const RemoteUserInfo& ownWrite);
-    static bool IsEarlierAhead(RemoteUserInfo& earlier, const RemoteUserInfo& remote);
+    Host::Task<bool> IsEarlierAhead(RemoteUserInfo& earlier, const RemoteUserInfo& remote);
     Host::Task<RecordResult> ReconcileWithoutRemote(RecordVersion read);
     Host::Task<> WriteBackMended(RecordVersion read);
     Host::Task<RecordResult> ResolveConflictProcess(RemoteUserInfo* remote, RecordVersion read, std::string location,
                                                     bool isFromDevice);
     Host::Task<ResolveConflict> DetermineResolveConflict(const RemoteUserInfo* remote, std::string location);
-    Host::Task<ResolveConflict> AskPlayer(const RemoteUserInfo* remote);
+    // Both are read after every wait, so they must outlive the dialogs.
+    Host::Task<ResolveConflict> AskPlayer(const RemoteUserInfo& local, const RemoteUserInfo& remote);
     Host::Task<FirebaseError> CommitUserInfoToRemote(RecordVersion read);
     Host::Task<FirebaseError> CreateNewUser(RecordVersion read);
     Host::Task<bool> MigrationUserInfo();

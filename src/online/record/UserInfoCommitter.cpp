@@ -10,7 +10,7 @@
 using Platform::DataSnapshot;
 
 RecordVersion RecordVersion::Of(const RemoteUserInfo& record) {
-    return {record.commitCounter, record.commitTimestamp};
+    return {record.commitCounter, record.commitTimestamp, true};
 }
 
 std::string RecordVersion::ToString() const {
@@ -20,7 +20,7 @@ std::string RecordVersion::ToString() const {
 RecordVersion RecordVersion::Of(const DataSnapshot& node) {
     // As the record reads it, so that a version written as 9.0 or as text is still the one that was read.
     return {FirebaseUtils::GetWhole(node.Child("commitCounter")),
-            FirebaseUtils::GetWhole(node.Child("commitTimestamp"))};
+            FirebaseUtils::GetWhole(node.Child("commitTimestamp")), node.Exists()};
 }
 
 Host::Task<FirebaseError> UserInfoCommitter::CommitForce(const RemoteUserInfo& record, RecordVersion replacing) {

@@ -9,18 +9,19 @@
 
 class RemoteUserInfo;
 
-// Which commit wrote a copy of the record. A missing node has the version zero.
+// Which commit wrote a copy of the record. A missing node has the version zero, unlike a node that lacks the fields.
 struct RecordVersion {
     static RecordVersion Of(const RemoteUserInfo& record);
     static RecordVersion Of(const Platform::DataSnapshot& node);
 
     bool operator==(const RecordVersion&) const = default;
-    bool IsOfMissingNode() const { return *this == RecordVersion{}; }
+    bool IsOfMissingNode() const { return !isOfNode; }
     // For the log.
     std::string ToString() const;
 
     std::int64_t counter = 0;
     std::int64_t timestamp = 0;
+    bool isOfNode = false;
 };
 
 class UserInfoCommitter : public Host::TaskOwner {

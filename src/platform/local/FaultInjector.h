@@ -43,7 +43,7 @@ public:
     void Clear();
 
     // Carries out one of these, and throws std::invalid_argument for anything else:
-    //     offline    online    latency MS    skew MS    clear    fail|stall|cancel CALL|any [N] [always]
+    //     offline    online    latency MS    skew MS    clear    fail|stall|cancel|lose CALL|any [N] [always]
     void Run(std::string_view command);
 
     int CallCount() const { return m_callCount; }
