@@ -19,6 +19,7 @@
 #include "host/scene/Templates.h"
 #include "online/FirebaseManager.h"
 #include "online/LoggedTask.h"
+#include "online/OwnDataFailure.h"
 #include "online/VoskFirebaseException.h"
 #include "online/games/GooglePlayGameService.h"
 #include "online/games/SocialManager.h"
@@ -27,6 +28,9 @@
 #include "services/analytics/AppTrackingFirebaseAnalytics.h"
 #include "services/native/NativeManager.h"
 #include "services/update/AppUpdateController.h"
+
+#include <optional>
+#include <type_traits>
 
 using Platform::DataSnapshot;
 
@@ -161,18 +165,36 @@ Host::Task<> IntroScene::Boot() {
     co_await RunSteps();
 }
 
-// The service may come back at any moment, so the player can always try again.
+// The service may come back at any moment, so the player can always try again. A failure of the game's own data would
+// come back at every try: it is logged, `setAside` puts the data that may cause it out of the way, and the step runs
+// once more; should it fail so again, the boot goes on without it.
 template <class Answer>
-Host::Task<Answer> IntroScene::Retried(Host::Task<Answer> (IntroScene::*step)()) {
-    for (;;) {
-        std::string viewCode;
+Host::Task<Answer> IntroScene::Retried(Host::Task<Answer> (IntroScene::*step)(), void (*setAside)()) {
+    for (int ownFailures = 0;;) {
+        std::optional<std::string> viewCode;
         try {
             co_return co_await (this->*step)();
         } catch (const std::exception& failure) {
-            Debug::LogException(failure);
-            viewCode = ViewCodeOf(failure);
+            if (IsOwnDataFailure(failure)) {
+                Debug::LogError("The boot failed at {0} on the game's own data: {1}", m_state, failure.what());
+                ++ownFailures;
+            } else {
+                Debug::LogException(failure);
+                viewCode = ViewCodeOf(failure);
+            }
         }
-        co_await UntilAnswered(GlobalPopup::AsyncTemporary_Error(viewCode));
+        if (viewCode) {
+            co_await UntilAnswered(GlobalPopup::AsyncTemporary_Error(*viewCode));
+            continue;
+        }
+        if (setAside)
+            setAside();
+        if (ownFailures < 2)
+            continue;
+        if constexpr (std::is_void_v<Answer>)
+            co_return;
+        else
+            co_return true;
     }
 }
 
@@ -213,7 +235,7 @@ Host::Task<> IntroScene::RunSteps() {
 
 Host::Task<> IntroScene::SignIn() {
     co_await Retried(&IntroScene::SetLoginProcess);
-    co_await Retried(&IntroScene::LoadRecord);
+    co_await Retried(&IntroScene::LoadRecord, [] { UnbookedResult::SetAside("the boot could not read the record"); });
     co_await Retried(&IntroScene::SetSyncLocalPolicyTerms);
 }
 
@@ -381,7 +403,7 @@ Host::Task<FirebaseError> IntroScene::PostLogin() {
     SetState(STATE_INTRO::USER_INFO);
     // A game that the app did not live to book counts first, as play of the record that it was played from, so that
     // the comparison with the cloud's copy sees it.
-    const bool hasBooked = UnbookedResult::BookNow();
+    const bool hasBooked = UnbookedResult::BookNow(true);
     const FirebaseError fetched = co_await Awaited(Cloud().FetchUserInfo("login"));
     if (fetched != FirebaseError::NoError)
         Debug::LogError("PostLogin. FetchUserInfo Fail. error: {0}", fetched);

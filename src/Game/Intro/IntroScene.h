@@ -53,7 +53,7 @@ private:
 
     // Runs the step until it does not throw.
     template <class Answer>
-    Host::Task<Answer> Retried(Host::Task<Answer> (IntroScene::*step)());
+    Host::Task<Answer> Retried(Host::Task<Answer> (IntroScene::*step)(), void (*setAside)() = nullptr);
     // Awaits a failure dialog of a step.
     Host::Task<> UntilAnswered(Host::Task<bool> dialog);
 

@@ -118,6 +118,7 @@ TEST_F(EndOfGameTest, AKilledGameCountsWithItsScoreAndTallies) {
         EXPECT_EQ(record.WinGo, wins + 1);
 }
 
+// The boot does not loop on it.
 TEST_F(EndOfGameTest, AKeptResultThatCannotBeBookedIsSetAsideAndTheBootGoesOn) {
     const char* shapes[] = {R"({"game_result_type":"MY_WIN"})", R"({"result":{"game_result_type":"MY_WIN"}})",
                             R"([1,2])"};
@@ -133,7 +134,8 @@ TEST_F(EndOfGameTest, AKeptResultThatCannotBeBookedIsSetAsideAndTheBootGoesOn) {
         ASSERT_TRUE(kept.open(QFile::ReadOnly));
         EXPECT_EQ(kept.readAll().toStdString(), shape);
         kept.remove();
-        EXPECT_THAT(driver.TakeErrors(), IsEmpty());
+        // A boot step failed on it: that is no fault of the service, so nothing offers to try again.
+        EXPECT_THAT(driver.TakeErrors(), ElementsAre(HasSubstr("failed at USER_INFO on the game's own data")));
         Stop();
     }
 }

@@ -115,14 +115,6 @@ void BookKept(const KeptGame& kept) {
     user.historyRecordInfo.Clear();
 }
 
-// Keeps what cannot be booked beside the player's files, and forgets it.
-void SetAside(const std::string& json, const std::exception& failure) {
-    Debug::LogWarn("The unbooked result cannot be booked, and is set aside: {}", failure.what());
-    Host::KeepDamagedCopy(Host::ToQString((Host::App::Instance().DataDir() / "unbooked-result").string()),
-                          QByteArray::fromStdString(json));
-    Drop();
-}
-
 } // namespace
 
 void BookInRecord(const std::function<void()>& beforeTotals) {
@@ -164,6 +156,16 @@ void Keep(std::string json) {
     Current() = {.json = std::move(json), .storeKey = UserDefault::KeyOf(kKey)};
 }
 
+void SetAside(std::string_view why) {
+    const std::string json = Current().json.empty() ? UserDefault::GetString(kKey) : Current().json;
+    if (json.empty())
+        return;
+    Debug::LogWarn("The unbooked result cannot be booked, and is set aside: {}", why);
+    Host::KeepDamagedCopy(Host::ToQString((Host::App::Instance().DataDir() / "unbooked-result").string()),
+                          QByteArray::fromStdString(json));
+    Drop();
+}
+
 void Drop() {
     const std::string storeKey = std::exchange(Current(), {}).storeKey;
     Host::KeyValueStore& store = Host::KeyValueStore::Instance();
@@ -174,7 +176,7 @@ void Drop() {
     UserDefault::Save();
 }
 
-bool BookNow() {
+bool BookNow(bool isAtBoot) {
     Kept& kept = Current();
     const bool isAtTable = !kept.json.empty();
     const std::string json = isAtTable ? kept.json : UserDefault::GetString(kKey);
@@ -186,25 +188,22 @@ bool BookNow() {
     if (GameData::UserInfo().IsEmpty())
         return false;
     Debug::LogDebug("Booking the result ahead of the table: {}", json);
-    if (isAtTable) {
-        GameResult result;
-        try {
+    try {
+        if (isAtTable) {
+            GameResult result;
             result.ParseJsonNtfGameResult(JsonDictionary::Parse(json).value_or(JsonDictionary()));
-        } catch (const Gostop::JsonError& failure) {
-            SetAside(json, failure);
-            return false;
-        }
-        if (TopLayer::Instance())
-            TopLayer::Instance()->BlockUpdatePointBeforePointEffect();
-        GameData::Result() = result;
-        Book();
-    } else {
-        try {
+            if (TopLayer::Instance())
+                TopLayer::Instance()->BlockUpdatePointBeforePointEffect();
+            GameData::Result() = result;
+            Book();
+        } else {
             BookKept(KeptGame::Parse(json));
-        } catch (const Gostop::JsonError& failure) {
-            SetAside(json, failure);
-            return false;
         }
+    } catch (const Gostop::JsonError& failure) {
+        if (isAtBoot)
+            throw;
+        SetAside(failure.what());
+        return false;
     }
     UserDefault::SetString(kKey, "");
     LocalRecord::Save();

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace UnbookedResult {
 
@@ -13,8 +14,12 @@ void Keep(std::string json);
 // When the game is void and its result is never to be booked.
 void Drop();
 
-// Books a kept result ahead of the table, and saves the record on the device. Gives whether there was one.
-bool BookNow();
+// Keeps a kept result that cannot be booked beside the player's files, logs why, and drops it.
+void SetAside(std::string_view why);
+
+// Books a kept result ahead of the table, and saves the record on the device. Gives whether there was one. One that
+// cannot be booked is set aside at once, but at the boot it throws Gostop::JsonError, for the boot to set aside.
+bool BookNow(bool isAtBoot = false);
 // Books the result that the table has come to, unless BookNow has done so. The caller saves the record.
 void BookAtTable();
 

@@ -1,0 +1,11 @@
+#include "online/OwnDataFailure.h"
+
+#include "engine/Json.h"
+
+#include <optional>
+#include <stdexcept>
+
+bool IsOwnDataFailure(const std::exception& failure) {
+    return dynamic_cast<const Gostop::JsonError*>(&failure) || dynamic_cast<const std::logic_error*>(&failure) ||
+           dynamic_cast<const std::bad_optional_access*>(&failure);
+}
