@@ -150,10 +150,13 @@ std::string UserDefault::KeyOf(eKEY_ENCRYPTED_STRING key) {
 
 std::vector<std::string> UserDefault::GetStoredCopies(eKEY_ENCRYPTED_STRING key) {
     const std::string name = GetUniqueKey(key);
-    std::vector<std::string> copies;
-    for (std::optional<std::string> copy : {std::optional(Store().GetString(name)), Store().GetStringOfCopy(name)})
-        if (copy && !copy->empty() && std::ranges::count(copies, *copy) == 0)
-            copies.push_back(std::move(*copy));
+    std::string stored = Store().GetString(name);
+    // Where nothing is stored, nothing is damaged: the other file's value is older, and was since removed.
+    if (stored.empty())
+        return {};
+    std::vector<std::string> copies{std::move(stored)};
+    if (std::optional<std::string> copy = Store().GetStringOfCopy(name); copy && !copy->empty() && *copy != copies[0])
+        copies.push_back(std::move(*copy));
     return copies;
 }
 

@@ -96,11 +96,14 @@ void KeyValueStore::Set(std::string_view key, boost::json::value value) {
     auto& stored = m_values[key];
     m_changed |= stored != value;
     stored = std::move(value);
+    // The other file's value is older from now on.
+    m_copy.erase(key);
 }
 
 void KeyValueStore::DeleteAll() {
     m_changed |= !m_values.empty();
     m_values.clear();
+    m_copy.clear();
 }
 
 bool KeyValueStore::Save() {

@@ -32,7 +32,7 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     // The text as the other file had it when the store was read, for a value that proves damaged; none if that file
-    // was unreadable or held no text there.
+    // was unreadable or held no text there, or if the value has been set since.
     std::optional<std::string> GetStringOfCopy(std::string_view key) const;
 
     void SetInt(std::string_view key, int value);

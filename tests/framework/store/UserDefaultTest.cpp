@@ -103,4 +103,28 @@ TEST_F(UserDefaultTest, PlainTextIsNeitherReadNorWrittenAsTheRecord) {
     EXPECT_EQ(driver.TakeErrors().size(), 2);
 }
 
+// The other file's copy of a value stands in for a garbled one, and never for one that was removed since.
+TEST_F(UserDefaultTest, TheOtherFilesValueStandsInOnlyForAGarbledOne) {
+    UserDefault::SetString(kCache, "record");
+    UserDefault::Save();
+    const std::string stored = Store().GetString("USER_LOCAL_CACHE_LIVE_EMPTY");
+    Stop();
+    QFile file(folder.filePath("settings.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray garbled = file.readAll().replace(stored.c_str(), "garbled");
+    file.seek(0);
+    file.write(garbled);
+    file.resize(garbled.size());
+    file.close();
+    Start();
+    EXPECT_THAT(UserDefault::GetStoredCopies(kCache), ElementsAre("garbled", stored));
+    EXPECT_EQ(UserDefault::Decrypt("garbled"), std::nullopt);
+    EXPECT_EQ(UserDefault::Decrypt(stored), "record");
+
+    UserDefault::SetString(kCache, "");
+    const std::vector<std::string> copies = UserDefault::GetStoredCopies(kCache);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(UserDefault::Decrypt(copies[0]), "");
+}
+
 } // namespace
