@@ -256,6 +256,32 @@ TEST_F(Scene, APicturePreparedWhileHiddenIsShownWithoutDrawingAgain) {
     EXPECT_EQ(kept->Prepare(), 0) << "a shown picture is drawn when it is drawn";
 }
 
+// A picture that fills its place by cropping draws only what it shows, and shows what cutting the whole would.
+TEST_F(Scene, ACroppedSpriteIsTheMiddleOfTheWholeDrawing) {
+    for (const char* path : {"Birch/Atlas/title_bough", "Cards/card_0"}) {
+        const Sprite sprite = Sprite::Load(path);
+        for (const auto& [pixels, whole] : {std::pair{QSize(40, 30), QSize(40, 61)}, {QSize(33, 50), QSize(71, 50)}}) {
+            const QImage cut = sprite.Render(whole).copy({CroppedCorner(whole, pixels), pixels});
+            EXPECT_EQ(sprite.Render(pixels, whole), cut) << path << ' ' << whole.width() << 'x' << whole.height();
+        }
+    }
+}
+
+// A picture without a see-through pixel is handed to the renderer as opaque, so that the renderer keeps no copy of it.
+TEST_F(Scene, AnOpaquePictureSharesItsPixelsWithTheRenderer) {
+    QQuickItem* root = Make("Item {}");
+    auto* felt = Create<CountedPicture>(root);
+    felt->SetSource("Skins/Classic/felt");
+    felt->setProperty("fillMode", Picture::Crop);
+    felt->setSize({300, 100});
+    auto* card = Create<CountedPicture>(root);
+    card->SetSource("Cards/card_0");
+    card->setSize({100, 160});
+    driver.Shot();
+    EXPECT_EQ(felt->Pixels().format(), QImage::Format_RGB32);
+    EXPECT_EQ(card->Pixels().format(), QImage::Format_ARGB32_Premultiplied) << "its corners are see-through";
+}
+
 // The next run reads the kept pixels as they stand, unless they are damaged.
 TEST_F(Scene, ARichPictureIsKeptBetweenRunsAndDrawnAnewWhenDamaged) {
     const QTemporaryDir folder;

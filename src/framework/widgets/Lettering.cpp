@@ -1,10 +1,22 @@
 #include "framework/widgets/Lettering.h"
 
+#include "host/PerApp.h"
+
+#include <QCache>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPathStroker>
 
 namespace {
+
+// The same calls and figures come back game after game, and their outlines take longer to draw than anything else on
+// the table, so the letterings drawn last are kept by look. The cards' rasters would push them out of a cache shared
+// with the sprites, and an effect would outline its call again (measured: 3 ms more on the effects' slowest frames).
+constexpr qsizetype kKeptBytes = 4 << 20;
+
+struct KeptLetterings {
+    QCache<QString, QImage> looks{kKeptBytes};
+};
 
 // How far the shadow drops, in outline widths.
 constexpr double kShadowDrop = 0.7;
@@ -84,15 +96,14 @@ QString Lettering::Look() const {
         .arg(Density());
 }
 
-// The same calls and figures come back game after game, and their outlines take longer to draw than anything else on
-// the table, so the letterings drawn last are kept by look.
 QImage Lettering::Paint() const {
+    auto& kept = Host::PerApp<KeptLetterings>().looks;
     const QString look = Look();
-    if (const QImage* kept = Host::KeptRasters::Find(look))
-        return *kept;
+    if (const QImage* image = kept.object(look))
+        return *image;
     QImage image = Drawn();
     if (!image.isNull())
-        Host::KeptRasters::Keep(look, image);
+        kept.insert(look, new QImage(image), image.sizeInBytes());
     return image;
 }
 

@@ -40,6 +40,19 @@ QImage Tinted(QImage image, const QColor& color) {
     return image;
 }
 
+// The software renderer would keep a copy of an opaque picture without its alpha, which for the felt is 2 to 3 MiB;
+// told that it has none, it shares the picture's pixels.
+QImage WithoutAlphaIfOpaque(QImage image) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        return image;
+    for (int y = 0; y < image.height(); ++y)
+        for (const QRgb pixel : std::span(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width()))
+            if (qAlpha(pixel) != 255)
+                return image;
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
+
 // Stretches the middle of the source and keeps its corners.
 QImage NineSliced(const QImage& source, int border, QSize pixels) {
     const auto cuts = [border](int length) {
@@ -144,8 +157,8 @@ QImage Picture::Paint() const {
 
     QImage image;
     if (m_fillMode == Crop) {
-        image = m_sprite.Render(m_sprite.NaturalSize().scaled(pixels, Qt::KeepAspectRatioByExpanding).toSize());
-        image = image.copy({QPoint(image.width() - pixels.width(), image.height() - pixels.height()) / 2, pixels});
+        const QSize whole = m_sprite.NaturalSize().scaled(pixels, Qt::KeepAspectRatioByExpanding).toSize();
+        image = m_sprite.Render(pixels, whole);
     } else if (m_border > 0) {
         image = NineSliced(m_sprite.Render((m_sprite.NaturalSize() * density).toSize()), qRound(m_border * density),
                            pixels);
@@ -156,9 +169,9 @@ QImage Picture::Paint() const {
 }
 
 QImage Picture::Painted() const {
-    const QImage image = Paint();
+    QImage image = Paint();
     if (!antialiasing() || image.isNull())
-        return image;
+        return WithoutAlphaIfOpaque(std::move(image));
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(image.rect() + kClearRim);
 }
 

@@ -1,7 +1,6 @@
 #include "host/ui/Sprite.h"
 
 #include "host/Assets.h"
-#include "host/PerApp.h"
 #include "host/Text.h"
 #include "host/store/WholeFile.h"
 
@@ -19,8 +18,7 @@
 namespace Host {
 namespace {
 
-// What a table draws again and again: the cards and the calls of the effects, the sheets' money and titles.
-constexpr qsizetype kKeptRasterBytesInMemory = 6 << 20;
+constexpr qsizetype kRasterCacheBytes = 4 << 20;
 constexpr qsizetype kParsedFilesKept = 6;
 // Only the richest pictures take long enough to draw to be worth keeping between runs; the oldest go first.
 constexpr qint64 kKeptSvgBytes = 64 << 10;
@@ -33,12 +31,9 @@ struct RasterHeader {
     qint32 height = 0;
 };
 
-struct Rasters {
-    QCache<QString, QImage> kept{kKeptRasterBytesInMemory};
-};
-
 // Shipped files never change, so these may outlive one run of the app.
 struct Caches {
+    QCache<QString, QImage> rasters{kRasterCacheBytes};
     QCache<QString, QSvgRenderer> parsed{kParsedFilesKept};
     QHash<QString, QSizeF> sizes;
     QString keptFolder;
@@ -67,13 +62,15 @@ QSizeF ViewBoxSize(const QString& path) {
 }
 
 // Names a raster by what it is drawn from, so that a changed file is drawn anew.
-QString KeptRasterPath(const QStringList& files, QSize pixels) {
+QString KeptRasterPath(const QStringList& files, QSize pixels, QSize whole) {
     const QString& folder = TheCaches().keptFolder;
     if (folder.isEmpty())
         return {};
     qint64 bytes = 0;
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(QString("%1x%2").arg(pixels.width()).arg(pixels.height()).toUtf8());
+    if (whole != pixels)
+        hash.addData(QString(" of %1x%2").arg(whole.width()).arg(whole.height()).toUtf8());
     for (const QString& file : files) {
         const QFileInfo info(file);
         bytes += info.size();
@@ -120,28 +117,26 @@ void KeepRaster(const QString& path, const QImage& image) {
         PruneKeptRasters(QFileInfo(path).path());
 }
 
-QImage Rasterise(const QStringList& files, QSize pixels) {
+// The middle of the sprite drawn at the size `whole`, as much of it as fits in `pixels`.
+QImage Rasterise(const QStringList& files, QSize pixels, QSize whole) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    painter.translate(-Host::CroppedCorner(whole, pixels));
     for (const QString& file : files)
-        Parsed(file).render(&painter);
+        Parsed(file).render(&painter, QRectF(QPointF(), whole));
     return Finished(painter, image);
 }
 
 } // namespace
 
+QPoint CroppedCorner(QSize whole, QSize pixels) {
+    return QPoint(whole.width() - pixels.width(), whole.height() - pixels.height()) / 2;
+}
+
 QImage Finished(QPainter& painter, const QImage& image) {
     painter.end();
     return image.copy();
-}
-
-const QImage* KeptRasters::Find(const QString& look) {
-    return PerApp<Rasters>().kept.object(look);
-}
-
-void KeptRasters::Keep(const QString& look, const QImage& image) {
-    PerApp<Rasters>().kept.insert(look, new QImage(image), image.sizeInBytes());
 }
 
 Sprite Sprite::Load(std::string_view path) {
@@ -160,7 +155,7 @@ Sprite Sprite::Under(const Sprite& top) const {
 void Sprite::KeepRastersIn(const std::filesystem::path& folder) {
     const QString kept = folder.empty() ? QString() : ToQString(folder.native());
     if (std::exchange(TheCaches().keptFolder, kept) != kept)
-        PerApp<Rasters>().kept.clear();
+        TheCaches().rasters.clear();
 }
 
 std::string Sprite::Name() const {
@@ -177,22 +172,31 @@ QSizeF Sprite::NaturalSize() const {
 }
 
 QImage Sprite::Render(QSize pixels) const {
+    return Render(pixels, pixels);
+}
+
+QImage Sprite::Render(QSize pixels, QSize whole) const {
     if (IsNull() || pixels.isEmpty())
         return {};
-    if (m_files.isEmpty())
-        return m_bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (m_files.isEmpty()) {
+        const QImage scaled = m_bitmap.scaled(whole, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return whole == pixels ? scaled : scaled.copy({CroppedCorner(whole, pixels), pixels});
+    }
 
-    const QString key = QString("%1x%2 ").arg(pixels.width()).arg(pixels.height()) + m_files.join(' ');
-    if (const QImage* cached = KeptRasters::Find(key))
+    QString key = QString("%1x%2 ").arg(pixels.width()).arg(pixels.height()) + m_files.join(' ');
+    if (whole != pixels)
+        key += QString(" of %1x%2").arg(whole.width()).arg(whole.height());
+    auto& rasters = TheCaches().rasters;
+    if (const QImage* cached = rasters.object(key))
         return *cached;
-    const QString keptPath = KeptRasterPath(m_files, pixels);
+    const QString keptPath = KeptRasterPath(m_files, pixels, whole);
     QImage image = keptPath.isEmpty() ? QImage() : ReadRaster(keptPath, pixels);
     if (image.isNull()) {
-        image = Rasterise(m_files, pixels);
+        image = Rasterise(m_files, pixels, whole);
         if (!keptPath.isEmpty())
             KeepRaster(keptPath, image);
     }
-    KeptRasters::Keep(key, image);
+    rasters.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }
 

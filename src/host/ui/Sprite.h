@@ -9,17 +9,11 @@
 
 namespace Host {
 
+// Where a cut of that many pixels starts, in the middle of the whole.
+QPoint CroppedCorner(QSize whole, QSize pixels);
+
 // Ends the painting, and gives the pixels without the working memory that a painted image would keep for good.
 QImage Finished(QPainter& painter, const QImage& image);
-
-// The rasters drawn last, of sprites and of display lettering alike, by what they show, within one budget of memory.
-namespace KeptRasters {
-
-// Null when the look is not kept.
-const QImage* Find(const QString& look);
-void Keep(const QString& look, const QImage& image);
-
-} // namespace KeptRasters
 
 class Sprite {
 public:
@@ -42,6 +36,8 @@ public:
 
     // Each picture is rasterised once per pixel size and then comes from a cache.
     QImage Render(QSize pixels) const;
+    // The middle of the sprite drawn at the size `whole`, cut to `pixels`, without drawing or keeping the rest.
+    QImage Render(QSize pixels, QSize whole) const;
     // The richest pictures are also kept in this folder for the next run; none are with an empty path. A new folder
     // forgets the rasters held in memory.
     static void KeepRastersIn(const std::filesystem::path& folder);
