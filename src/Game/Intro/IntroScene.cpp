@@ -245,7 +245,10 @@ void IntroScene::ReturnToSignIn() {
         SignInAgain();
 }
 
+// The sign-out forgot the consent to the terms with the player, so the next one agrees to them first, as after a
+// restart.
 Host::Task<> IntroScene::SignInAgain() {
+    co_await Retried(&IntroScene::SetPolicyTerms);
     co_await SignIn();
     Finish();
 }

@@ -28,7 +28,7 @@ public:
     void ReportFetchFailure(FirebaseError error);
 
     // After a sign-out on the boot screen there is no player to take to the table, so a boot that has finished goes
-    // back to its sign-in, and on from there as it did the first time.
+    // back to the terms and its sign-in, and on from there as it did the first time.
     void ReturnToSignIn();
 
     STATE_INTRO State() const { return m_state; }

@@ -149,11 +149,14 @@ TEST_F(BootToolsTest, SigningOutOnTheBootScreenLeadsBackToTheSignIn) {
     PressButton("RDB/SignOut");
     EXPECT_FALSE(User());
     EXPECT_FALSE(app->HasQuit());
-    ASSERT_TRUE(Offers("guestLogin"));
+    // The next player agrees to the terms first, as after a restart.
+    ASSERT_TRUE(Offers("agreeAll"));
     EXPECT_FALSE(driver.FindControl("goToGame"));
     Snap("boot-signed-out");
+    ASSERT_TRUE(driver.Tap("agreeAll") && driver.Tap("start") && Offers("guestLogin"));
 
     ASSERT_TRUE(driver.Tap("guestLogin") && Offers("goToGame"));
+    EXPECT_TRUE(GameData::UserInfo().policyTerms);
     UserDefault::SetBool(UserDefault::eKEY_BOOL::SHOW_TUTORIAL, true);
     ASSERT_TRUE(driver.Tap("goToGame"));
     EXPECT_TRUE(driver.WaitUntil([] { return Host::Scenes::ActiveName() == "InGameUI"; }));
