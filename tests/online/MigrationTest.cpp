@@ -85,6 +85,23 @@ TEST_F(MigrationTest, AnEarlierRecordWithoutALevelIsTakenOverAtTheFirstLevel) {
     EXPECT_TRUE(AgreesWithCloud());
 }
 
+// A field of the wrong kind once failed every fetch, and so every boot, for good.
+TEST_F(MigrationTest, AnEarlierRecordWithASpoiltFieldIsTakenOverWithTheRest) {
+    boost::json::object legacy = boost::json::parse(kLegacyRecord).as_object();
+    legacy["PlayerMoney"] = "9000000000";
+    legacy["PlayCount"] = 30.0;
+    legacy["Win"] = boost::json::array{20};
+    legacy["PushNotificationEnabled"] = "yes";
+    Server().documents.Put(ZPH_Environment::Instance().DatabaseOldUrlLive, m_legacyPath, legacy);
+    AdoptEarlierUser();
+    EXPECT_TRUE(Migrate());
+    EXPECT_EQ(Live().Money(), 9'000'000'000);
+    EXPECT_EQ(Live().playCount, 30);
+    EXPECT_EQ(Live().Level(), 7);
+    EXPECT_EQ(Live().recordUserInfo.TotalWin(), 0);
+    EXPECT_TRUE(AgreesWithCloud());
+}
+
 TEST_F(MigrationTest, NoPlayerIsCreatedUntilAFailedMigrationHasBeenRetried) {
     AdoptEarlierUser();
     Fault("fail database.read 2");

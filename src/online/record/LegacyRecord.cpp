@@ -57,8 +57,9 @@ void ConvertDates(const DataSnapshot& legacy, std::int64_t now, RemoteUserInfo& 
     Debug::LogDebug("lastUpdateDate Parse {} : {}", active.isValid() ? "Success" : "Fail", lastDay);
 }
 
-void ConvertNumbers(const DataSnapshot& legacy, RemoteUserInfo& record) {
-    const auto amount = [&](std::string_view path) { return FirebaseUtils::GetLong(legacy.Child(path)); };
+void ConvertNumbers(const FirebaseUtils::FieldReader& legacy, RemoteUserInfo& record) {
+    const auto amount = [&](std::string_view path) { return legacy.Whole<std::int64_t>(path, 0); };
+    // The earlier installation wrote some counts beyond 32 bits, of which the low ones hold.
     const auto count = [&](std::string_view path) { return static_cast<int>(amount(path)); };
 
     record.SetMoney(amount("PlayerMoney"));
@@ -80,11 +81,17 @@ std::string Path(Vosk::ProjectType edition, std::string_view userId) {
     return fmt::format("app/{}/users/{}", boost::to_lower_copy(Gostop::EnumName(edition)), userId);
 }
 
+// The earlier installation's record is read as the cloud's is: a field that cannot be read counts as missing, rather
+// than keep the player out for good.
 void Convert(const DataSnapshot& legacy, std::int64_t now, RemoteUserInfo& record) {
+    std::vector<std::string> mends;
+    const FirebaseUtils::FieldReader fields(legacy, mends);
     record.commitTimestamp = now;
-    record.pushNotificationEnabled = FirebaseUtils::GetBool(legacy.Child("PushNotificationEnabled"));
+    record.pushNotificationEnabled = fields.Flag("PushNotificationEnabled", false);
     ConvertDates(legacy, now, record);
-    ConvertNumbers(legacy, record);
+    ConvertNumbers(fields, record);
+    for (const std::string& mend : mends)
+        Debug::LogWarn("The earlier record is mended: {}", mend);
 }
 
 } // namespace LegacyRecord
