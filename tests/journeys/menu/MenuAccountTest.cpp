@@ -173,4 +173,43 @@ TEST_F(MenuAccountTest, SigningOutOnTheGamesScreenEndsTheAccountAndTheApp) {
     EXPECT_THAT(driver.TakeErrors(), Each(HasSubstr("SE008")));
 }
 
+// The account moved on on another device while this one held games of it that never reached the cloud; then a guest
+// links to the account here. No record is written over that the player did not see in a choice.
+TEST_F(MenuAccountTest, ALinkWritesOverNoGamesThatThePlayerNeverSaw) {
+    const std::filesystem::path root = options.dataDir;
+    options.cloudFile = root / "cloud.sqlite";
+    options.dataDir = root / "first";
+    OpenMenu();
+    Link();
+    Tap({"closeMenu"});
+    ASSERT_TRUE(PlayGames(1));
+    Fault("stall database.write always");
+    ASSERT_TRUE(PlayGames(2));
+    ASSERT_TRUE(PlayUntil(IsMyTurn));
+    Tap({"menu", "achievements", "localSignOut", "ok"});
+    ASSERT_TRUE(app->HasQuit());
+    driver.TakeErrors();
+
+    options.dataDir = root / "second";
+    OpenMenu();
+    Tap({"accountLink", "account1"});
+    ChooseTheCloudsRecord();
+    Tap({"account1", "ok", "closeMenu"});
+    ASSERT_TRUE(PlayGames(3));
+    driver.Wait(20'000);
+    const int clouds = CloudRecord().playCount;
+    EXPECT_GE(clouds, 3);
+    Stop();
+
+    options.dataDir = root / "first";
+    OpenMenu();
+    Tap({"accountLink", "account1"});
+    // The account's own two copies come first, each with games that the other lacks; then the guest's against it.
+    ChooseTheCloudsRecord();
+    ChooseTheCloudsRecord();
+    Tap({"account1", "ok"});
+    EXPECT_EQ(Player().playCount, clouds);
+    EXPECT_TRUE(driver.WaitUntil([&] { return CloudRecord().playCount == clouds; }));
+}
+
 } // namespace
