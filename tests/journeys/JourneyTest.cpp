@@ -75,6 +75,18 @@ void JourneyTest::Launch() {
     GameApp::Start();
 }
 
+// The store lies in two files, and a quit saves both.
+void JourneyTest::CrashAndLaunch() {
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> asTheyWere;
+    for (const char* name : {"settings.json", "settings-copy.json"})
+        if (const std::filesystem::path store = options.dataDir / name; std::filesystem::exists(store))
+            std::filesystem::copy(store, asTheyWere.emplace_back(store, store.string() + ".at-crash").second);
+    Stop();
+    for (const auto& [store, asItWas] : asTheyWere)
+        std::filesystem::rename(asItWas, store);
+    Launch();
+}
+
 bool JourneyTest::PassBoot() const {
     const auto isOver = [] { return InGameScene::Instance() != nullptr; };
     for (const double start = Host::Clock::Time(); !driver.WaitUntil(isOver, kGlanceMilliseconds);) {

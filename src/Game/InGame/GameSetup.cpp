@@ -3,6 +3,7 @@
 #include "Game/Bot/BotPanDefine.h"
 #include "Game/Data/GameData.h"
 #include "Game/InGame/InGameScene.h"
+#include "Game/InGame/bridge/CarriedSeries.h"
 #include "Game/InGame/bridge/ReqLogic.h"
 #include "Game/InGame/dialogs/InGamePopupList.h"
 #include "Game/InGame/effects/EffectLayer.h"
@@ -103,6 +104,7 @@ void RequestGame() {
 
 Host::Task<> Run(Host::TaskScope& game) {
     RoomInfoLayer::Instance()->ClearDebugInfo();
+    CarriedSeries::Resume();
     RemoteUserInfo& user = GameData::UserInfo();
     if (user.OtherMoney() < 0)
         user.SetOtherMoney(GameData::BotLevelData().GetBotLevel().Money);

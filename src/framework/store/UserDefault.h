@@ -58,6 +58,7 @@ public:
         USER_LOCAL_WRITES,
         USER_LOCAL_WRITES_BEFORE_MERGE,
         UNBOOKED_RESULT,
+        CARRIED_SERIES,
     };
 
     BOOST_DESCRIBE_NESTED_ENUM(eKEY_BOOL, TRUE, FALSE, SUB_CARD_ALIGN, BGM_ON, SFX_ON, ALARM_ON, MISSION_ON,
@@ -72,7 +73,7 @@ public:
     BOOST_DESCRIBE_NESTED_ENUM(eKEY_STRING, DEFAULT, USER_LOCAL_CACHE_DEBUG, USER_GPGS_LOCAL_CACHE, SKIN_NAME,
                                LEAVING_USER, DEVICE_ID)
     BOOST_DESCRIBE_NESTED_ENUM(eKEY_ENCRYPTED_STRING, DEFAULT, USER_LOCAL_CACHE, USER_LOCAL_CACHE_BEFORE_MERGE,
-                               USER_LOCAL_WRITES, USER_LOCAL_WRITES_BEFORE_MERGE, UNBOOKED_RESULT)
+                               USER_LOCAL_WRITES, USER_LOCAL_WRITES_BEFORE_MERGE, UNBOOKED_RESULT, CARRIED_SERIES)
 
     // The account layer says here whose values are meant. The source gives the empty text while nobody is signed in.
     static void SetUserIdSource(std::function<std::string()> source);

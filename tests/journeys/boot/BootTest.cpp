@@ -2,8 +2,6 @@
 
 #include "support/Reports.h"
 
-namespace fs = std::filesystem;
-
 void BootTest::Publish(const std::string& child, const boost::json::value& value) const {
     Platform::CloudServer(options.cloudFile).documents.Put("", "services/" + child, value);
 }
@@ -46,16 +44,4 @@ std::vector<std::string> BootTest::TakeEvents() {
         events.push_back(what == "null" ? which : fmt::format("{} {}", which, what));
     }
     return events;
-}
-
-// The store lies in two files, and a quit saves both.
-void BootTest::CrashAndLaunch() {
-    std::vector<std::pair<fs::path, fs::path>> asTheyWere;
-    for (const char* name : {"settings.json", "settings-copy.json"})
-        if (const fs::path store = options.dataDir / name; fs::exists(store))
-            fs::copy(store, asTheyWere.emplace_back(store, store.string() + ".at-crash").second);
-    Stop();
-    for (const auto& [store, asItWas] : asTheyWere)
-        fs::rename(asItWas, store);
-    Launch();
 }

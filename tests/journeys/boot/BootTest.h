@@ -31,6 +31,4 @@ protected:
 
     // The analytics events since the last call, each as its "which" and, if it has one, its "what".
     static std::vector<std::string> TakeEvents();
-    // Starts the app again from what is on the disk now, as after a crash.
-    void CrashAndLaunch();
 };

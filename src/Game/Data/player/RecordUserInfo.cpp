@@ -193,12 +193,14 @@ void RecordUserInfo::UpdateTodayDeltaMoney(std::int64_t deltaMoney) {
 }
 
 // Today's money stays as it is, because a voided loss is never booked there. The streak comes back first, so that
-// the table, told of the money and the losses, shows it too.
+// the table, told of the money and the losses, shows it too. The opponent gives back what it won, as the engine does
+// when it is told, so that a kill before the engine hears of the void leaves the record as it will be.
 void RecordUserInfo::NextGameNone(std::int64_t deltaMoney) {
     RollOverToToday();
     WinningStreak = Host::PerApp<WinningStreakBackup>().streak;
     RemoteUserInfo& user = GameData::UserInfo();
     user.SetMoney(SaturatingAdd(user.Money(), deltaMoney));
+    user.SetOtherMoney(std::max<std::int64_t>(SaturatingSub(user.OtherMoney(), deltaMoney), 0));
     TodayLose = OneFewer(TodayLose);
     SetTotalLose(OneFewer(m_totalLose));
 }

@@ -1,5 +1,6 @@
 #include "Game/InGame/bridge/FromLogic.h"
 
+#include "Game/InGame/bridge/CarriedSeries.h"
 #include "Game/InGame/bridge/ReqLogic.h"
 #include "Game/InGame/bridge/UnbookedResult.h"
 #include "framework/log/Debug.h"
@@ -45,8 +46,11 @@ void FromLogic::OnPause(bool isPaused) {
 void FromLogic::MsgQueue(HouseMsg houseMsg) {
     Debug::LogDebug("<color=yellow>MsgQueue. {0} {1}</color>", houseMsg.Msg, houseMsg.Json);
     // A void game's result is never booked: it was played for a record that is no longer the player's.
-    if (houseMsg.Msg == LOGIC_MSG::NTF_GAME_RESULT && !m_isHalted)
+    // What the next game carries is settled with this one's result, and saved in the same step.
+    if (houseMsg.Msg == LOGIC_MSG::NTF_GAME_RESULT && !m_isHalted) {
+        CarriedSeries::AtResult();
         UnbookedResult::Keep(houseMsg.Json);
+    }
     m_houseMsgQueue.push_back(std::move(houseMsg));
     WakePump();
 }

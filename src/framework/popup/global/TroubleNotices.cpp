@@ -17,6 +17,9 @@ std::string TextOf(Platform::Trouble trouble) {
         return "서버의 게임 정보에\n잘못된 값이 있어 바로잡았습니다.\n원래의 정보는 이 기기에\n보관합니다.";
     case Platform::Trouble::DataSetAside:
         return "이 기기에 저장된 정보 일부를\n읽을 수 없어 따로 보관하고\n다른 사본으로 계속합니다.";
+    case Platform::Trouble::PaymentReturned:
+        return "다음 판 배수를 산 게임 정보가\n바뀌어 배수를 이어가지 못했습니다.\n사용한 포인트와 무료 "
+               "횟수는\n돌려드렸습니다.";
     }
     return {};
 }

@@ -1,0 +1,31 @@
+// The counters that the next game of a series starts with, when the player paid to raise them, kept on the device
+// with what was paid and with the record they were bought for. The engine holds them only in its memory: after a
+// kill the next game carries them all the same, or, when the live record is no longer the one they were bought for,
+// what paid for them comes back.
+#pragma once
+
+#include <boost/describe/enum.hpp>
+
+#include <cstdint>
+
+namespace CarriedSeries {
+
+enum class Payment { None, Points, FreeUse, Ad };
+BOOST_DESCRIBE_ENUM(Payment, None, Points, FreeUse, Ad)
+
+struct Series {
+    int drawGames = 0;
+    int nextGame = 0;
+    int continued = 0;
+};
+
+// When the player's answer gives the next game these counters, before the payment, so that one save keeps both.
+void Keep(Series series, Payment payment, std::int64_t points = 0);
+// When the engine's result reaches the table, before it is kept: a decided game spends what it carried, and a draw
+// doubles the stake of the next, for the record once the draw is booked in it.
+void AtResult();
+// Before the engine is asked for a game: hands it the counters kept for the live record, or gives back what paid
+// for counters kept for another record and tells the player.
+void Resume();
+
+} // namespace CarriedSeries

@@ -1,0 +1,148 @@
+// What the player pays for on the result screen, and a kill before the next game has its result: the payment and what
+// it buys stay together.
+#include "Game/InGame/InGameScene.h"
+#include "engine/HouseData.h"
+#include "journeys/ResultFlowTest.h"
+#include "online/FirebaseManager.h"
+#include "platform/local/cloud/CloudServer.h"
+
+using namespace testing;
+using Gostop::HouseData;
+using enum Gostop::CARD_INDEX;
+
+namespace {
+
+class PaidChoiceTest : public ResultFlowTest {
+protected:
+    // The app is killed, and comes back to the table with `deal` arranged.
+    void KillAndReturn(const Deal& deal) {
+        CrashAndLaunch();
+        InGameScene::OnEachTable([deal](QQuickItem*) { Arrange(deal); });
+        ASSERT_TRUE(PassBoot());
+    }
+
+    void BuyAndKill(const struct Purchase& purchase, bool isOnAPhone);
+};
+
+// Killed at the dialog that tells of the void, or at once after the tap: either the loss is void on both sides and
+// paid for, or none of it happened.
+TEST_F(PaidChoiceTest, AVoidedLossStaysVoidOnBothSidesAfterAKill) {
+    for (const int killAfter : {-1, 100}) {
+        SCOPED_TRACE(killAfter);
+        Open(kThreeBbuckLoss, [] { User().SetPoint(85); });
+        ASSERT_TRUE(Lose());
+        const GameResult lost = GameData::Result();
+        ASSERT_GT(lost.deltaMoney, 0);
+        ASSERT_TRUE(driver.Tap("resultPoint"));
+        if (killAfter < 0)
+            ASSERT_TRUE(ComesToOffer("ok"));
+        else
+            driver.Wait(killAfter);
+        ASSERT_NO_FATAL_FAILURE(KillAndReturn(kThreeBbuckLoss));
+        ASSERT_TRUE(WaitForMyTurn());
+        const bool isVoid = User().Point() == 0;
+        EXPECT_TRUE(isVoid || killAfter >= 0) << "the dialog comes after the void is saved";
+        const std::int64_t back = isVoid ? lost.deltaMoney : 0;
+        EXPECT_EQ(User().Point(), isVoid ? 0 : 100);
+        EXPECT_EQ(User().Money(), lost.myMoney + back);
+        EXPECT_EQ(User().OtherMoney(), lost.otherMoney - back);
+        EXPECT_EQ(User().recordUserInfo.TotalLose(), isVoid ? 0 : 1);
+        EXPECT_EQ(HouseData::MyMoney, User().Money());
+        EXPECT_EQ(HouseData::OtherMoney, User().OtherMoney());
+        Stop();
+    }
+}
+
+struct Purchase {
+    const char* name;
+    int freeUsesLeft;
+    std::string_view control;
+};
+
+// A kill at once after the payment, or in the game that it pays for: either that game carries the step paid for and
+// the payment stays taken, or neither. An ad, once granted, is never taken back.
+void PaidChoiceTest::BuyAndKill(const Purchase& purchase, bool isOnAPhone) {
+    for (const bool isInTheNextGame : {false, true}) {
+        SCOPED_TRACE(fmt::format("{}, killed {}", purchase.name, isInTheNextGame ? "in the next game" : "at once"));
+        const auto prepare = [&purchase] {
+            User().multipleFreeCount = GameData::ServiceData().MaxMultipleFreeCount - purchase.freeUsesLeft;
+            User().SetPoint(255);
+        };
+        if (isOnAPhone)
+            OpenOnAPhoneWithAds(kFourCardWin, prepare);
+        else
+            Open(kFourCardWin, prepare);
+        ASSERT_TRUE(Win());
+        const std::int64_t points = User().Point();
+        const int freeUses = User().multipleFreeCount;
+        const int bought = User().recordUserInfo.TotalWin_2x;
+        ASSERT_TRUE(isOnAPhone ? WatchAd(purchase.control) : driver.Tap(purchase.control));
+        if (isInTheNextGame)
+            ASSERT_TRUE(ComesToOffer("fourCardStop"));
+        else
+            driver.Wait(100);
+        ASSERT_NO_FATAL_FAILURE(KillAndReturn(kFourCardWin));
+        const bool isGranted = User().recordUserInfo.TotalWin_2x == bought + 1;
+        EXPECT_TRUE(isGranted || !isInTheNextGame);
+        EXPECT_EQ(User().multipleFreeCount, freeUses + (isGranted && purchase.freeUsesLeft ? 1 : 0));
+        const bool isPaidInPoints = isGranted && !purchase.freeUsesLeft && !isOnAPhone;
+        EXPECT_EQ(User().Point(), points - (isPaidInPoints ? 20 : 0));
+        EXPECT_EQ(StepsOfNextWin(), std::pair(isGranted ? 1 : 0, 0));
+        Stop();
+    }
+}
+
+TEST_F(PaidChoiceTest, ANextGameMultiplierPaidForOutlivesAKill) {
+    for (const Purchase& purchase : {Purchase{"free use", 1, "resultPoint"}, Purchase{"points", 0, "resultPoint"}})
+        ASSERT_NO_FATAL_FAILURE(BuyAndKill(purchase, false));
+}
+
+TEST_F(PaidChoiceTest, AMultiplierFromAnAdOutlivesAKill) {
+    ASSERT_NO_FATAL_FAILURE(BuyAndKill({"ad", 0, "resultAd"}, true));
+}
+
+// A draw doubles the stake of the next game, which a kill at the draw's result or in that game leaves doubled.
+TEST_F(PaidChoiceTest, ADrawsDoubledStakeOutlivesAKill) {
+    const Deal fourOnTheFloor{.floor = {M3_CAP, M3_TEE_HONG, M3_PEE1, M3_PEE2}};
+    for (const bool isInTheNextGame : {false, true}) {
+        SCOPED_TRACE(isInTheNextGame);
+        Open(fourOnTheFloor);
+        ASSERT_TRUE(ShowsResult() && driver.Sees("나가리!"));
+        const int games = User().playCount;
+        Arrange(kFourCardWin);
+        if (isInTheNextGame)
+            ASSERT_TRUE(driver.Tap("resultNext") && ComesToOffer("fourCardStop"));
+        ASSERT_NO_FATAL_FAILURE(KillAndReturn(kFourCardWin));
+        EXPECT_EQ(User().playCount, games);
+        ASSERT_TRUE(Win());
+        EXPECT_EQ(GameData::RoomData().DrawGameCount, 1);
+        Stop();
+    }
+}
+
+// The record that the step was bought for gave way to another device's: what paid for the step comes back onto that
+// record as it is, and the player hears of it.
+TEST_F(PaidChoiceTest, AMultiplierBoughtForARecordThatGaveWayIsPaidBack) {
+    Open(kFourCardWin, [] {
+        User().multipleFreeCount = GameData::ServiceData().MaxMultipleFreeCount;
+        User().SetPoint(255);
+    });
+    ASSERT_TRUE(Win() && driver.Tap("resultPoint") && ComesToOffer("fourCardStop"));
+    RemoteUserInfo theirs = CloudRecord();
+    theirs.playCount += 3;
+    theirs.SetPoint(1000);
+    theirs.SetMoney(theirs.Money() + 12'345);
+    theirs.commitCounter += 1;
+    theirs.deviceWrites.Set("tablet", 4);
+    Platform::CloudServer(options.dataDir / "cloud.sqlite")
+        .documents.Put(FirebaseManager::StartOptions().DatabaseUrl,
+                       "users/" + FirebaseManager::Instance()->user->UserId, theirs.ToTransactionData());
+    ASSERT_NO_FATAL_FAILURE(KillAndReturn(kFourCardWin));
+    EXPECT_TRUE(ComesToSee("돌려드렸습니다"));
+    EXPECT_EQ(User().playCount, theirs.playCount);
+    EXPECT_EQ(User().Point(), 1000 + 20);
+    EXPECT_TRUE(driver.Tap("ok"));
+    EXPECT_EQ(StepsOfNextWin(), std::pair(0, 0));
+}
+
+} // namespace
