@@ -21,7 +21,7 @@ protected:
         ASSERT_TRUE(PassBoot());
     }
 
-    void BuyAndKill(const struct Purchase& purchase, bool isOnAPhone);
+    void BuyAndKill(const struct Purchase& purchase, bool isOnAPhone, std::string_view fault = {});
 };
 
 // Killed at the dialog that tells of the void, or at once after the tap: either the loss is void on both sides and
@@ -59,11 +59,13 @@ struct Purchase {
     std::string_view control;
 };
 
-// A kill at once after the payment, or in the game that it pays for: either that game carries the step paid for and
-// the payment stays taken, or neither. An ad, once granted, is never taken back.
-void PaidChoiceTest::BuyAndKill(const Purchase& purchase, bool isOnAPhone) {
+// A kill at once after the payment, or in the game that it pays for, and with the cloud out of reach or refusing the
+// write in between: either that game carries the step paid for and the payment stays taken, or neither. An ad, once
+// granted, is never taken back.
+void PaidChoiceTest::BuyAndKill(const Purchase& purchase, bool isOnAPhone, std::string_view fault) {
     for (const bool isInTheNextGame : {false, true}) {
-        SCOPED_TRACE(fmt::format("{}, killed {}", purchase.name, isInTheNextGame ? "in the next game" : "at once"));
+        SCOPED_TRACE(fmt::format("{}, killed {}{}", purchase.name, isInTheNextGame ? "in the next game" : "at once",
+                                 fault.empty() ? "" : fmt::format(", under \"{}\"", fault)));
         const auto prepare = [&purchase] {
             User().multipleFreeCount = GameData::ServiceData().MaxMultipleFreeCount - purchase.freeUsesLeft;
             User().SetPoint(255);
@@ -76,11 +78,15 @@ void PaidChoiceTest::BuyAndKill(const Purchase& purchase, bool isOnAPhone) {
         const std::int64_t points = User().Point();
         const int freeUses = User().multipleFreeCount;
         const int bought = User().recordUserInfo.TotalWin_2x;
+        if (!fault.empty())
+            Fault(fault);
         ASSERT_TRUE(isOnAPhone ? WatchAd(purchase.control) : driver.Tap(purchase.control));
         if (isInTheNextGame)
             ASSERT_TRUE(ComesToOffer("fourCardStop"));
         else
             driver.Wait(100);
+        Fault("clear");
+        Fault("online");
         ASSERT_NO_FATAL_FAILURE(KillAndReturn(kFourCardWin));
         const bool isGranted = User().recordUserInfo.TotalWin_2x == bought + 1;
         EXPECT_TRUE(isGranted || !isInTheNextGame);
@@ -88,13 +94,15 @@ void PaidChoiceTest::BuyAndKill(const Purchase& purchase, bool isOnAPhone) {
         const bool isPaidInPoints = isGranted && !purchase.freeUsesLeft && !isOnAPhone;
         EXPECT_EQ(User().Point(), points - (isPaidInPoints ? 20 : 0));
         EXPECT_EQ(StepsOfNextWin(), std::pair(isGranted ? 1 : 0, 0));
+        driver.TakeErrors();
         Stop();
     }
 }
 
 TEST_F(PaidChoiceTest, ANextGameMultiplierPaidForOutlivesAKill) {
-    for (const Purchase& purchase : {Purchase{"free use", 1, "resultPoint"}, Purchase{"points", 0, "resultPoint"}})
-        ASSERT_NO_FATAL_FAILURE(BuyAndKill(purchase, false));
+    for (const std::string_view fault : {"", "offline", "fail database always"})
+        for (const Purchase& purchase : {Purchase{"free use", 1, "resultPoint"}, Purchase{"points", 0, "resultPoint"}})
+            ASSERT_NO_FATAL_FAILURE(BuyAndKill(purchase, false, fault));
 }
 
 TEST_F(PaidChoiceTest, AMultiplierFromAnAdOutlivesAKill) {
@@ -139,6 +147,8 @@ TEST_F(PaidChoiceTest, AMultiplierBoughtForARecordThatGaveWayIsPaidBack) {
                        "users/" + FirebaseManager::Instance()->user->UserId, theirs.ToTransactionData());
     ASSERT_NO_FATAL_FAILURE(KillAndReturn(kFourCardWin));
     EXPECT_TRUE(ComesToSee("돌려드렸습니다"));
+    driver.Wait(400);
+    Snap("payment-returned");
     EXPECT_EQ(User().playCount, theirs.playCount);
     EXPECT_EQ(User().Point(), 1000 + 20);
     EXPECT_TRUE(driver.Tap("ok"));
