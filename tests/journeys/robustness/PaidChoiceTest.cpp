@@ -109,6 +109,22 @@ TEST_F(PaidChoiceTest, AMultiplierFromAnAdOutlivesAKill) {
     ASSERT_NO_FATAL_FAILURE(BuyAndKill({"ad", 0, "resultAd"}, true));
 }
 
+// At the top step the multiplier is kept for further games; the steps bought before come along with the last.
+TEST_F(PaidChoiceTest, AContinuedMultiplierOutlivesAKill) {
+    Open(kFourCardWin, [] {
+        GameData::ServiceData().MaxMultipleFreeCount = 5;
+        User().multipleFreeCount = 0;
+    });
+    ASSERT_TRUE(Win());
+    for (int step = 1; step <= 3; ++step)
+        ASSERT_TRUE(driver.Tap("resultPoint") && Win()) << step;
+    ASSERT_EQ(GameData::RoomData().NextGameCount, 3);
+    ASSERT_TRUE(driver.Tap("resultPoint") && ComesToOffer("fourCardStop"));
+    ASSERT_NO_FATAL_FAILURE(KillAndReturn(kFourCardWin));
+    EXPECT_EQ(User().multipleFreeCount, 4);
+    EXPECT_EQ(StepsOfNextWin(), std::pair(3, 1));
+}
+
 // A draw doubles the stake of the next game, which a kill at the draw's result or in that game leaves doubled.
 TEST_F(PaidChoiceTest, ADrawsDoubledStakeOutlivesAKill) {
     const Deal fourOnTheFloor{.floor = {M3_CAP, M3_TEE_HONG, M3_PEE1, M3_PEE2}};
