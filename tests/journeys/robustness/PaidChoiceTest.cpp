@@ -24,33 +24,40 @@ protected:
     void BuyAndKill(const struct Purchase& purchase, bool isOnAPhone, std::string_view fault = {});
 };
 
-// Killed at the dialog that tells of the void, or at once after the tap: either the loss is void on both sides and
-// paid for, or none of it happened.
+// Killed at the dialog that tells of the void, or at once after the tap, and with the cloud out of reach or refusing
+// the write in between: either the loss is void on both sides and paid for, or none of it happened.
 TEST_F(PaidChoiceTest, AVoidedLossStaysVoidOnBothSidesAfterAKill) {
-    for (const int killAfter : {-1, 100}) {
-        SCOPED_TRACE(killAfter);
-        Open(kThreeBbuckLoss, [] { User().SetPoint(85); });
-        ASSERT_TRUE(Lose());
-        const GameResult lost = GameData::Result();
-        ASSERT_GT(lost.deltaMoney, 0);
-        ASSERT_TRUE(driver.Tap("resultPoint"));
-        if (killAfter < 0)
-            ASSERT_TRUE(ComesToOffer("ok"));
-        else
-            driver.Wait(killAfter);
-        ASSERT_NO_FATAL_FAILURE(KillAndReturn(kThreeBbuckLoss));
-        ASSERT_TRUE(WaitForMyTurn());
-        const bool isVoid = User().Point() == 0;
-        EXPECT_TRUE(isVoid || killAfter >= 0) << "the dialog comes after the void is saved";
-        const std::int64_t back = isVoid ? lost.deltaMoney : 0;
-        EXPECT_EQ(User().Point(), isVoid ? 0 : 100);
-        EXPECT_EQ(User().Money(), lost.myMoney + back);
-        EXPECT_EQ(User().OtherMoney(), lost.otherMoney - back);
-        EXPECT_EQ(User().recordUserInfo.TotalLose(), isVoid ? 0 : 1);
-        EXPECT_EQ(HouseData::MyMoney, User().Money());
-        EXPECT_EQ(HouseData::OtherMoney, User().OtherMoney());
-        Stop();
-    }
+    for (const std::string_view fault : {"", "offline", "fail database always"})
+        for (const int killAfter : {-1, 100}) {
+            SCOPED_TRACE(fmt::format("killed after {} ms, under \"{}\"", killAfter, fault));
+            Open(kThreeBbuckLoss, [] { User().SetPoint(85); });
+            ASSERT_TRUE(Lose());
+            const GameResult lost = GameData::Result();
+            const int losses = User().recordUserInfo.TotalLose();
+            ASSERT_GT(lost.deltaMoney, 0);
+            if (!fault.empty())
+                Fault(fault);
+            ASSERT_TRUE(driver.Tap("resultPoint"));
+            if (killAfter < 0)
+                ASSERT_TRUE(ComesToOffer("ok"));
+            else
+                driver.Wait(killAfter);
+            Fault("clear");
+            Fault("online");
+            ASSERT_NO_FATAL_FAILURE(KillAndReturn(kThreeBbuckLoss));
+            ASSERT_TRUE(WaitForMyTurn());
+            const bool isVoid = User().Point() == 0;
+            EXPECT_TRUE(isVoid || killAfter >= 0) << "the dialog comes after the void is saved";
+            const std::int64_t back = isVoid ? lost.deltaMoney : 0;
+            EXPECT_EQ(User().Point(), isVoid ? 0 : 100);
+            EXPECT_EQ(User().Money(), lost.myMoney + back);
+            EXPECT_EQ(User().OtherMoney(), lost.otherMoney - back);
+            EXPECT_EQ(User().recordUserInfo.TotalLose(), losses - (isVoid ? 1 : 0));
+            EXPECT_EQ(HouseData::MyMoney, User().Money());
+            EXPECT_EQ(HouseData::OtherMoney, User().OtherMoney());
+            driver.TakeErrors();
+            Stop();
+        }
 }
 
 struct Purchase {
