@@ -62,7 +62,78 @@ std::optional<bool> ToBool(const value& json) {
     return number ? std::optional(*number != 0) : std::nullopt;
 }
 
+// The nearest whole number, if it has one of 64 bits. Ties go away from zero.
+std::optional<std::int64_t> NearestWhole(double number) {
+    // 2^63 is exactly a double, and the first one beyond the range.
+    constexpr double kBeyond = 0x1p63;
+    const double rounded = std::round(number);
+    if (!(rounded >= -kBeyond && rounded < kBeyond))
+        return std::nullopt;
+    return static_cast<std::int64_t>(rounded);
+}
+
+// A text of digits is read to the last digit, which a double would not keep.
+std::optional<std::int64_t> NearestWholeOfText(std::string_view text) {
+    if (const auto whole = ParseNumber<std::int64_t>(text))
+        return whole;
+    const auto number = ParseNumber<double>(text);
+    return number ? NearestWhole(*number) : std::nullopt;
+}
+
+[[noreturn]] void ThrowUnreadable(std::string_view key, const value& found, std::string_view type) {
+    throw JsonError(fmt::format("key = {0} / {1} can NOT be read as {2}", key, serialize(found), type));
+}
+
 } // namespace
+
+WholeReading ReadWhole(const value& json, std::int64_t least, std::int64_t most) {
+    using enum WholeReading::Kind;
+    std::optional<std::int64_t> number;
+    WholeReading::Kind reading = Exact;
+    if (json.is_null())
+        return {};
+    if (const auto* whole = json.if_int64()) {
+        number = *whole;
+    } else if (const auto* fraction = json.if_double()) {
+        number = NearestWhole(*fraction);
+        reading = std::trunc(*fraction) == *fraction ? Exact : Nearest;
+    } else if (const auto* text = json.if_string()) {
+        number = NearestWholeOfText(*text);
+        reading = Nearest;
+    }
+    // Beyond 64 bits, an unsigned number is beyond the range too.
+    if (!number || *number < least || *number > most)
+        return {Unreadable};
+    return {reading, *number};
+}
+
+std::int64_t StoredWhole(const boost::json::object& json, std::string_view key, std::int64_t least, std::int64_t most) {
+    const value* found = json.if_contains(key);
+    if (!found)
+        return 0;
+    const WholeReading reading = ReadWhole(*found, least, most);
+    if (reading.kind == WholeReading::Kind::Unreadable)
+        ThrowUnreadable(key, *found, "a whole number");
+    return reading.value;
+}
+
+bool StoredFlag(const boost::json::object& json, std::string_view key) {
+    const value* found = json.if_contains(key);
+    if (!found || found->is_null())
+        return false;
+    if (!found->is_bool())
+        ThrowUnreadable(key, *found, "bool");
+    return found->get_bool();
+}
+
+std::string StoredText(const boost::json::object& json, std::string_view key) {
+    const value* found = json.if_contains(key);
+    if (!found || found->is_null())
+        return {};
+    if (!found->is_string())
+        ThrowUnreadable(key, *found, "string");
+    return std::string(found->get_string());
+}
 
 std::optional<JsonDictionary> JsonDictionary::Parse(std::string_view text) {
     if (text.empty()) {

@@ -10,8 +10,13 @@
 #include <boost/json/object.hpp>
 #include <boost/json/value.hpp>
 
+#include <concepts>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Gostop {
@@ -23,6 +28,32 @@ public:
 };
 
 class JsonList;
+
+// How one whole number of a stored record was read. The device's copy and the cloud's are read by this one rule, so
+// that a record means the same wherever it was kept.
+struct WholeReading {
+    enum class Kind {
+        Missing,    // no value, or null
+        Exact,      // a whole number, also one written as 9.0
+        Nearest,    // a text or a fraction, read as the nearest whole number
+        Unreadable, // anything else, or beyond the range
+    };
+    Kind kind = Kind::Missing;
+    std::int64_t value = 0;
+};
+WholeReading ReadWhole(const boost::json::value& value, std::int64_t least = std::numeric_limits<std::int64_t>::min(),
+                       std::int64_t most = std::numeric_limits<std::int64_t>::max());
+
+// The fields of a record kept on the device, read as ReadWhole reads a whole number; a flag is true or false and a text
+// is a text. A missing key reads as nothing (0, false, the empty text); a value that cannot be read throws JsonError,
+// for the copy is damaged.
+std::int64_t StoredWhole(const boost::json::object& json, std::string_view key, std::int64_t least, std::int64_t most);
+template <std::signed_integral T>
+T StoredWhole(const boost::json::object& json, std::string_view key) {
+    return static_cast<T>(StoredWhole(json, key, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
+bool StoredFlag(const boost::json::object& json, std::string_view key);
+std::string StoredText(const boost::json::object& json, std::string_view key);
 
 class JsonDictionary : public boost::json::object {
 public:

@@ -2,10 +2,6 @@
 
 #include "engine/Json.h"
 
-#include <charconv>
-#include <cmath>
-#include <optional>
-
 namespace FirebaseUtils {
 
 namespace {
@@ -15,28 +11,6 @@ T Require(const T* value, const Platform::DataSnapshot& snapshot, std::string_vi
     if (!value)
         throw Gostop::JsonError(fmt::format("{0} is NOT {1} type", snapshot.GetRawJsonValue(), kind));
     return *value;
-}
-
-// The nearest whole number, if it has one of 64 bits.
-std::optional<std::int64_t> NearestWhole(double number) {
-    // 2^63 is exactly a double, and the first one beyond the range.
-    constexpr double kBeyond = 9'223'372'036'854'775'808.0;
-    const double rounded = std::round(number);
-    if (!(rounded >= -kBeyond && rounded < kBeyond))
-        return std::nullopt;
-    return static_cast<std::int64_t>(rounded);
-}
-
-// A text of digits is read to the last digit, which a double would not keep.
-std::optional<std::int64_t> NearestWholeOfText(std::string_view text) {
-    const char* end = text.data() + text.size();
-    std::int64_t whole = 0;
-    if (const auto [stop, error] = std::from_chars(text.data(), end, whole); error == std::errc() && stop == end)
-        return whole;
-    double number = 0;
-    if (const auto [stop, error] = std::from_chars(text.data(), end, number); error == std::errc() && stop == end)
-        return NearestWhole(number);
-    return std::nullopt;
 }
 
 } // namespace
@@ -56,25 +30,7 @@ std::string GetString(const Platform::DataSnapshot& snapshot, std::string_view f
 }
 
 WholeReading ReadWhole(const Platform::DataSnapshot& snapshot, std::int64_t least, std::int64_t most) {
-    using enum WholeReading::Kind;
-    const boost::json::value& value = snapshot.Value();
-    std::optional<std::int64_t> number;
-    WholeReading::Kind kind = Exact;
-    if (value.is_null())
-        return {};
-    if (const auto* whole = value.if_int64()) {
-        number = *whole;
-    } else if (const auto* fraction = value.if_double()) {
-        number = NearestWhole(*fraction);
-        kind = std::trunc(*fraction) == *fraction ? Exact : Nearest;
-    } else if (const auto* text = value.if_string()) {
-        number = NearestWholeOfText(*text);
-        kind = Nearest;
-    }
-    // Beyond 64 bits, an unsigned number is beyond the range too.
-    if (!number || *number < least || *number > most)
-        return {Unreadable};
-    return {kind, *number};
+    return Gostop::ReadWhole(snapshot.Value(), least, most);
 }
 
 std::int64_t GetWhole(const Platform::DataSnapshot& snapshot, std::int64_t fallback) {

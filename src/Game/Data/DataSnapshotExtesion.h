@@ -1,6 +1,7 @@
 // Typed reads of one cloud database node, with a fallback for a node that does not exist.
 #pragma once
 
+#include "engine/Json.h"
 #include "platform/DataSnapshot.h"
 
 #include <concepts>
@@ -19,17 +20,8 @@ std::int64_t GetLong(const Platform::DataSnapshot& snapshot, std::int64_t fallba
 // Another kind of value reads as the empty text.
 std::string GetString(const Platform::DataSnapshot& snapshot, std::string_view fallback = "");
 
-// How a whole number was read from a node that another program may have written.
-struct WholeReading {
-    enum class Kind {
-        Missing,    // the node does not exist, or holds null
-        Exact,      // a whole number, also one written as 9.0
-        Nearest,    // a text or a fraction, read as the nearest whole number
-        Unreadable, // anything else, or beyond the range
-    };
-    Kind kind = Kind::Missing;
-    std::int64_t value = 0;
-};
+// A node that another program may have written is read by the rule of the device's own copy.
+using WholeReading = Gostop::WholeReading;
 WholeReading ReadWhole(const Platform::DataSnapshot& snapshot,
                        std::int64_t least = std::numeric_limits<std::int64_t>::min(),
                        std::int64_t most = std::numeric_limits<std::int64_t>::max());

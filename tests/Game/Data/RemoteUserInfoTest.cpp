@@ -156,6 +156,63 @@ TEST_F(RemoteUserInfoTest, ACloudFieldThatCannotBeReadAsItStandsIsMendedAlone) {
     }
 }
 
+// The device's copy and the cloud's are one record in two places: what one reads as a value, the other reads alike.
+// What the cloud cannot read takes the device's value; a copy on the device that holds it is damaged.
+TEST_F(RemoteUserInfoTest, TheDeviceAndTheCloudReadEachValueAlike) {
+    RemoteUserInfo device = user;
+    device.SetMoney(555);
+    device.SetLevel(7);
+    device.policyTerms = false;
+
+    using boost::json::value;
+    const struct {
+        const char* pointer;
+        value stored;
+        value read; // null where the value cannot be read
+    } cases[] = {
+        {"/commitCounter", value(9.0), value(9)},
+        {"/money", value(31400.5), value(31401)},
+        {"/money", value(-31400.5), value(0)}, // read as -31401, which play never makes
+        {"/money", value("31400"), value(31400)},
+        {"/money", value(" 31400.5 "), value(31401)},
+        {"/money", value("12345678901234567"), value(12345678901234567)},
+        {"/money", value(1e30), value()},
+        {"/money", value(18446744073709551615u), value()},
+        {"/money", value("lots"), value()},
+        {"/money", value(true), value()},
+        {"/level", value("2"), value(2)},
+        {"/level", value(2.5), value(3)},
+        {"/level", value(4294967297), value()},
+        {"/level", value(2147483647.5), value()},
+        {"/policyTerms", value("true"), value()},
+        {"/policyTerms", value(1), value()},
+        {"/policyTerms", value(false), value(false)},
+        {"/nickName", value(7), value()},
+        {"/recordUserInfo/winGo", value(17.0), value(17)},
+        {"/recordUserInfo/winGo", value("x"), value()},
+        {"/recordUserInfo/todayWin", value(4294967297), value()},
+        {"/recordUserInfo/todayDeltaMoney", value(-2.5), value(-3)},
+        {"/multipleFreeCount", value("2"), value(2)},
+        {"/withGPGS", value(0), value()},
+    };
+    for (const auto& [pointer, stored, expected] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", pointer, serialize(stored)));
+        const boost::json::value record = StoredWith({{pointer, stored}});
+        RemoteUserInfo fromCloud;
+        fromCloud.FromSnapShot(DataSnapshot(record), false, device);
+        const boost::json::value cloudRead = boost::json::value(fromCloud.ToTransactionData()).at_pointer(pointer);
+        RemoteUserInfo fromDevice = device;
+        if (expected.is_null()) {
+            EXPECT_EQ(cloudRead, boost::json::value(device.ToTransactionData()).at_pointer(pointer));
+            EXPECT_THROW(fromDevice.FromJson(serialize(record), false), Gostop::JsonError);
+            continue;
+        }
+        fromDevice.FromJson(serialize(record), false);
+        EXPECT_EQ(cloudRead, expected);
+        EXPECT_EQ(boost::json::value(fromDevice.ToTransactionData()).at_pointer(pointer), expected);
+    }
+}
+
 TEST_F(RemoteUserInfoTest, ARecordIsMendedWhereItIsReadAndWhatPlayMakesIsLeft) {
     user.FromJson(serialize(StoredWith({{"/level", 0}, {"/recordUserInfo/winGo", -4}, {"/otherMoney", -1}})), true);
     EXPECT_EQ(user.Level(), 1);

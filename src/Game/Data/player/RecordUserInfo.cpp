@@ -244,7 +244,7 @@ void RecordUserInfo::MendNegativeCounts(const std::function<void(const std::stri
 
 void RecordUserInfo::ParseJson(const JsonDictionary& json) {
     ForEachSavedCounter(
-        *this, [&]<class T>(std::string_view key, T& counter) { counter = static_cast<T>(json.GetLong(key)); });
+        *this, [&]<class T>(std::string_view key, T& counter) { counter = Gostop::StoredWhole<T>(json, key); });
 }
 
 void RecordUserInfo::ParseSnapShot(const FirebaseUtils::FieldReader& node, const RecordUserInfo& unreadable) {

@@ -118,14 +118,14 @@ std::vector<std::string> RemoteUserInfo::FromSnapShot(const Platform::DataSnapsh
     return mends;
 }
 
-// The JSON's own getters convert between numbers and texts, but a value that fits none of them throws.
+// Read by the rule of the cloud's node, but a value that cannot be read throws: the copy is damaged.
 struct JsonFields {
     const JsonDictionary& json;
 
-    std::string GetString(std::string_view key) const { return json.GetString(key); }
-    std::int64_t GetLong(std::string_view key) const { return json.GetLong(key); }
-    int GetInt(std::string_view key) const { return json.GetInt(key); }
-    bool GetBool(std::string_view key) const { return json.GetBool(key); }
+    std::string GetString(std::string_view key) const { return Gostop::StoredText(json, key); }
+    std::int64_t GetLong(std::string_view key) const { return Gostop::StoredWhole<std::int64_t>(json, key); }
+    int GetInt(std::string_view key) const { return Gostop::StoredWhole<int>(json, key); }
+    bool GetBool(std::string_view key) const { return Gostop::StoredFlag(json, key); }
 };
 
 void RemoteUserInfo::FromJson(std::string_view jsonString, bool isAutoMigration) {
@@ -134,13 +134,14 @@ void RemoteUserInfo::FromJson(std::string_view jsonString, bool isAutoMigration)
     const auto json = JsonDictionary::Parse(jsonString);
     if (!json)
         throw Gostop::JsonError("The player record is NOT a JSON object");
+    const JsonFields fields{*json};
     RemoteUserInfo read = *this;
-    read.ReadCommonFields(JsonFields{*json}, isAutoMigration);
+    read.ReadCommonFields(fields, isAutoMigration);
     // Older caches lack these three.
     if (json->HasKey("recordUserInfo"))
         read.recordUserInfo.ParseJson(json->RequireDictionary("recordUserInfo"));
-    read.withGPGS = json->GetBoolOrDefault("withGPGS", withGPGS);
-    read.multipleFreeCount = static_cast<int>(json->GetLongOrDefault("multipleFreeCount", multipleFreeCount));
+    read.withGPGS = json->HasKey("withGPGS") ? fields.GetBool("withGPGS") : withGPGS;
+    read.multipleFreeCount = json->HasKey("multipleFreeCount") ? fields.GetInt("multipleFreeCount") : multipleFreeCount;
     read.deviceWrites = DeviceWrites::FromJson(json->contains(kDeviceWritesKey) ? json->at(kDeviceWritesKey) : nullptr);
     LogMends("kept on the device", read.MendFlaws());
     CopyFrom(read);
