@@ -4,6 +4,7 @@
 #include "host/PlatformLog.h"
 #include "host/store/KeyValueStore.h"
 #include "online/CloudTest.h"
+#include "online/OwnDataFailure.h"
 #include "online/record/UserInfoCommitter.h"
 #include "platform/Services.h"
 #include "platform/Troubles.h"
@@ -138,6 +139,13 @@ TEST_F(RecordSyncTest, OnlyTheWrittenVersionConfirmsAWriteAndASecondIsRefused) {
     const auto write = committer.CommitForce(sameCounter, RecordVersion::Of(Live()));
     EXPECT_THAT([&] { committer.CommitForce(sameCounter, {}); },
                 testing::ThrowsMessage<std::logic_error>("Under commiting userinfo"));
+    try {
+        committer.CommitForce(sameCounter, {});
+        ADD_FAILURE() << "a second commit ran";
+    } catch (const std::exception& failure) {
+        EXPECT_FALSE(IsOwnDataFailure(failure)) << "a commit still running says nothing of the record";
+    }
+    EXPECT_TRUE(IsOwnDataFailure(Gostop::JsonError("9E0 is NOT long type")));
     EXPECT_EQ(Await(write), ServiceError);
 
     PutInCloud(Node(), nullptr);

@@ -25,7 +25,7 @@ RecordVersion RecordVersion::Of(const DataSnapshot& node) {
 
 Host::Task<FirebaseError> UserInfoCommitter::CommitForce(const RemoteUserInfo& record, RecordVersion replacing) {
     if (isActive())
-        throw std::logic_error("Under commiting userinfo");
+        throw CommitRunning();
     if (const std::string flaw = record.Flaw(); !flaw.empty()) {
         Debug::LogError("The record is damaged and is not written: {}", flaw);
         m_isLastWriteLost = true;

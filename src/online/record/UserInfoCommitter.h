@@ -5,6 +5,7 @@
 #include "platform/Database.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 class RemoteUserInfo;
@@ -22,6 +23,12 @@ struct RecordVersion {
     std::int64_t counter = 0;
     std::int64_t timestamp = 0;
     bool isOfNode = false;
+};
+
+// A commit asked for while another is still running: a matter of timing, never of the record.
+class CommitRunning : public std::logic_error {
+public:
+    CommitRunning() : logic_error("Under commiting userinfo") {}
 };
 
 class UserInfoCommitter : public Host::TaskOwner {
