@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <boost/json.hpp>
+
 using namespace testing;
 
 namespace {
@@ -120,11 +122,24 @@ TEST_F(EndOfGameTest, AKilledGameCountsWithItsScoreAndTallies) {
 
 // The boot does not loop on it.
 TEST_F(EndOfGameTest, AKeptResultThatCannotBeBookedIsSetAsideAndTheBootGoesOn) {
-    const char* shapes[] = {R"({"game_result_type":"MY_WIN"})", R"({"result":{"game_result_type":"MY_WIN"}})",
-                            R"([1,2])"};
-    for (const char* shape : shapes) {
-        SCOPED_TRACE(shape);
+    // A text of another shape, or the kept result with one value erased (at a JSON pointer).
+    const std::pair<std::string_view, std::string_view> shapes[] = {{R"({"game_result_type":"MY_WIN"})", ""},
+                                                                    {R"({"result":{"game_result_type":"MY_WIN"}})", ""},
+                                                                    {R"([1,2])", ""},
+                                                                    {"", "/change/money"},
+                                                                    {"", "/game/score"},
+                                                                    {"", "/game/history/MyJjockCount"}};
+    for (const auto& [text, erased] : shapes) {
+        SCOPED_TRACE(fmt::format("{}{}", text, erased));
         ASSERT_NO_FATAL_FAILURE(FinishAGameInTheEngine());
+        std::string shape(text);
+        if (!erased.empty()) {
+            boost::json::value kept =
+                boost::json::parse(UserDefault::GetString(UserDefault::eKEY_ENCRYPTED_STRING::UNBOOKED_RESULT));
+            const std::size_t last = erased.rfind('/');
+            ASSERT_TRUE(kept.at_pointer(erased.substr(0, last)).as_object().erase(erased.substr(last + 1)));
+            shape = boost::json::serialize(kept);
+        }
         UserDefault::SetString(UserDefault::eKEY_ENCRYPTED_STRING::UNBOOKED_RESULT, shape);
         UserDefault::Save();
         CrashAndLaunch();

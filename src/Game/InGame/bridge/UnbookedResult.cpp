@@ -55,10 +55,18 @@ JsonDictionary HistoryToJson(const HistroyRecordInfo& history) {
     return json;
 }
 
+// A kept result that lacks a value it needs is of another shape: booked, it would book nothing in its place.
+const JsonDictionary& Holding(const JsonDictionary& json, std::initializer_list<std::string_view> keys) {
+    for (const std::string_view key : keys)
+        if (!json.HasKey(key))
+            throw Gostop::JsonError(fmt::format("The kept result lacks {}", key));
+    return json;
+}
+
 HistroyRecordInfo HistoryFromJson(const JsonDictionary& json) {
     HistroyRecordInfo history;
     boost::mp11::mp_for_each<boost::describe::describe_members<HistroyRecordInfo, boost::describe::mod_public>>(
-        [&](auto member) { history.*member.pointer = json.GetInt(member.name); });
+        [&](auto member) { history.*member.pointer = Holding(json, {member.name}).GetInt(member.name); });
     return history;
 }
 
@@ -83,9 +91,9 @@ struct KeptGame {
             return kept;
         }
         kept.result.ParseJsonNtfGameResult(json->RequireDictionary("result"));
-        const JsonDictionary change = json->RequireDictionary("change");
+        const JsonDictionary change = Holding(json->RequireDictionary("change"), {"money", "otherMoney"});
         kept.change.emplace(change.GetLong("money"), change.GetLong("otherMoney"));
-        const JsonDictionary game = json->RequireDictionary("game");
+        const JsonDictionary game = Holding(json->RequireDictionary("game"), {"score", "goCount", "mission"});
         kept.score = game.GetInt("score");
         kept.goCount = game.GetInt("goCount");
         kept.mission = game.GetEnum<Gostop::MISSION_TYPE>("mission");
