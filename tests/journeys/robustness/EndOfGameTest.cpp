@@ -7,6 +7,7 @@
 #include "host/PlatformLog.h"
 #include "host/store/KeyValueStore.h"
 #include "journeys/boot/BootTest.h"
+#include "online/record/LocalRecord.h"
 
 #include <QFile>
 
@@ -118,6 +119,21 @@ TEST_F(EndOfGameTest, AKilledGameCountsWithItsScoreAndTallies) {
     EXPECT_GE(record.TotalPeeSteal, stolenBefore + 1000);
     if (isWinWithGo)
         EXPECT_EQ(record.WinGo, wins + 1);
+}
+
+// The record moved on after the game was kept: the game's change is booked onto it, not the money the game ended with.
+TEST_F(EndOfGameTest, AKilledGameBooksItsChangeOntoTheRecordAsItStandsAtTheNextLaunch) {
+    ASSERT_NO_FATAL_FAILURE(FinishAGameInTheEngine());
+    const boost::json::value kept =
+        boost::json::parse(UserDefault::GetString(UserDefault::eKEY_ENCRYPTED_STRING::UNBOOKED_RESULT));
+    const std::int64_t change = kept.at_pointer("/change/money").to_number<std::int64_t>();
+    RemoteUserInfo& user = GameData::UserInfo();
+    const std::int64_t movedOn = user.Money() + 1'000'000;
+    user.SetMoney(movedOn);
+    LocalRecord::Save();
+    CrashAndLaunch();
+    ExpectCountedOnce();
+    EXPECT_EQ(GameData::UserInfo().Money(), std::max<std::int64_t>(movedOn + change, 0));
 }
 
 // The boot does not loop on it.
