@@ -150,11 +150,12 @@ std::string UserDefault::KeyOf(eKEY_ENCRYPTED_STRING key) {
 
 std::vector<std::string> UserDefault::GetStoredCopies(eKEY_ENCRYPTED_STRING key) {
     const std::string name = GetUniqueKey(key);
-    std::string stored = Store().GetString(name);
-    // Where nothing is stored, nothing is damaged: the other file's value is older, and was since removed.
-    if (stored.empty())
+    std::optional<std::string> stored = Store().GetStoredText(name);
+    // Where nothing is stored, nothing is damaged: the other file's value is older, and was since removed. A removal
+    // leaves the text "", so a value of another kind is damage, and the other file's copy is tried after it.
+    if (!stored || stored->empty())
         return {};
-    std::vector<std::string> copies{std::move(stored)};
+    std::vector<std::string> copies{std::move(*stored)};
     if (std::optional<std::string> copy = Store().GetStringOfCopy(name); copy && !copy->empty() && *copy != copies[0])
         copies.push_back(std::move(*copy));
     return copies;

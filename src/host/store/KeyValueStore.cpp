@@ -79,6 +79,13 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view fall
     return std::string(value && value->is_string() ? std::string_view(value->get_string()) : fallback);
 }
 
+std::optional<std::string> KeyValueStore::GetStoredText(std::string_view key) const {
+    const auto* value = m_values.if_contains(key);
+    if (!value)
+        return std::nullopt;
+    return value->is_string() ? std::string(value->get_string()) : boost::json::serialize(*value);
+}
+
 std::optional<std::string> KeyValueStore::GetStringOfCopy(std::string_view key) const {
     const auto* value = m_copy.if_contains(key);
     return value && value->is_string() ? std::optional(std::string(value->get_string())) : std::nullopt;

@@ -31,6 +31,9 @@ public:
     // A key that is missing, or holds the other kind of value, gives the fallback.
     int GetInt(std::string_view key, int fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    // The value as it stands in the file, the text itself where it is one; none where the key is missing. A value of
+    // another kind, where text belongs, is damage.
+    std::optional<std::string> GetStoredText(std::string_view key) const;
     // The text as the other file had it when the store was read, for a value that proves damaged; none if that file
     // was unreadable or held no text there, or if the value has been set since.
     std::optional<std::string> GetStringOfCopy(std::string_view key) const;

@@ -168,6 +168,15 @@ TEST_F(DamagedFileSweepTest, AGarbledRecordOrSignInOrAFileForTheDeviceFolderIsKe
              std::ofstream(settings) << boost::json::serialize(values);
          },
          kSetAside, 5, [&] { return ContentsOf(settings).find("bm90IGEgcmVjb3Jk") != std::string::npos; }},
+        {[&] {
+             // A number where the record belongs: the copy beside it is whole, and is taken.
+             auto values = boost::json::parse(ContentsOf(settings)).as_object();
+             for (auto& [key, value] : values)
+                 if (key.starts_with("USER_LOCAL_CACHE_"))
+                     value = 12345;
+             std::ofstream(settings) << boost::json::serialize(values);
+         },
+         kSetAside, 5, [&] { return ContentsOf(settings).find("\"12345\"") != std::string::npos; }},
         {[&] { std::ofstream(Folder() / "device/sign-in.json") << R"({"session":{"token":5,"user":[]}})"; },
          kSignInLost, 0, [&] { return fs::exists(Folder() / "device/sign-in.json.damaged"); }},
         {[&] { fs::remove_all(Folder() / "device"), std::ofstream(Folder() / "device") << "device"; }, kSignInLost, 0,
