@@ -183,6 +183,31 @@ TEST_F(SharedAccountTest, AfterOneChoiceTheOtherDeviceIsNotAskedAndTheChosenGame
     }
 }
 
+// The phone chose the tablet's write and wrote it back: the tablet's game since then is written unasked.
+TEST_F(SharedAccountTest, AGamePlayedSinceTheWriteThatTheOtherDeviceChoseIsNotAskedAbout) {
+    ASSERT_NO_FATAL_FAILURE(BootAlone("tablet"));
+    PlayAlone(2);
+    ASSERT_NO_FATAL_FAILURE(BootAlone("phone"));
+    Fault("offline");
+    PlayAlone(1, kNotWritten);
+    ASSERT_NO_FATAL_FAILURE(BootAlone("tablet"));
+    PlayAlone(1);
+    Fault("offline");
+    PlayAlone(1, kNotWritten);
+
+    StartDevice("phone");
+    ASSERT_EQ(Connect(), NoError);
+    const auto fetch = Manager().FetchUserInfo("login");
+    Choose(ResolveConflict::UseRemote);
+    EXPECT_EQ(Await(fetch), NoError);
+    const int cloud = CloudRecord().playCount;
+    EXPECT_EQ(cloud, 3);
+
+    // The tablet's unsent game lies on top of all that the cloud holds.
+    ASSERT_NO_FATAL_FAILURE(BootAlone("tablet"));
+    EXPECT_EQ(Live().playCount, cloud + 1);
+}
+
 // The cloud may be older than what the device has seen of its own writes, or newer than the device's cache.
 TEST_F(SharedAccountTest, ADeviceAloneIsNeverAskedWhicheverSideIsBehind) {
     PlayAlone(2);
@@ -229,7 +254,16 @@ TEST_F(SharedAccountTest, ARecordOfAnEarlierBuildIsComparedByVersionAndContent) 
 }
 
 // This device's cache of an account holds a game that its cloud copy lacks when a guest links to it here.
-using LinkOverCacheTest = CloudTest;
+class LinkOverCacheTest : public CloudTest {
+protected:
+    // A guest of this device links to the account.
+    Host::Task<RecordResult> LinkAGuest() {
+        Await(Manager().ReqLoginWithAnonymous());
+        EXPECT_EQ(Await(Manager().FetchUserInfo("login")), NoError);
+        const FirebaseUser owner = Await(Manager().ReqLinkWithGoogle(TokenOf("hana"))).value();
+        return Manager().MergeUserInfo(owner, "menu_link");
+    }
+};
 
 TEST_F(LinkOverCacheTest, TheAccountsGamesOnlyThisDeviceHadAreKeptWhenThePlayerChoosesTheAccount) {
     for (const bool isKilledBeforeTheMerge : {false, true}) {
@@ -296,10 +330,7 @@ TEST_F(LinkOverCacheTest, TheAccountsUnsentGamesStandWhereverItsCloudCopyWentSin
             ASSERT_EQ(Connect(), NoError);
         }
 
-        Await(Manager().ReqLoginWithAnonymous());
-        ASSERT_EQ(Await(Manager().FetchUserInfo("login")), NoError);
-        const FirebaseUser owner = Await(Manager().ReqLinkWithGoogle(TokenOf("hana"))).value();
-        const auto merge = Manager().MergeUserInfo(owner, "menu_link");
+        const auto merge = LinkAGuest();
         // Where each of the account's copies holds games that the other lacks, the player sees both first.
         if (isMovedOn) {
             ASSERT_TRUE(driver.WaitUntil([&] { return driver.Sees("12"); }));

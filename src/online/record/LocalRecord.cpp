@@ -33,6 +33,7 @@ constexpr std::string_view kEarlierLeavingUserKey = "LEAVING_USER";
 // Beside the record's own fields in the cache.
 constexpr std::string_view kOwnWritesField = "ownWrites";
 constexpr std::string_view kWrittenField = "writtenContent";
+constexpr std::string_view kLandedField = "landedContent";
 constexpr std::string_view kLastWriteField = "lastWrite";
 
 // A write is known by its version and a fingerprint of its content, which is all that telling it again takes.
@@ -51,6 +52,9 @@ struct Notes {
     std::vector<OwnWrite> writes;
     // The content of the last write sent, or of the record last taken; none when that is not known.
     std::optional<std::uint64_t> written;
+    // The content of the last write seen in the cloud, or of the record last taken. A cloud's copy that holds it holds
+    // no game that the device lacks, whichever devices wrote it since.
+    std::optional<std::uint64_t> landed;
     // The number of this device's last write of the record. A record of an earlier build carries none.
     std::int64_t lastWrite = 0;
 };
@@ -149,12 +153,14 @@ Notes NotesIn(Key key, Key formerWritesKey) {
         }
     if (const auto* last = cached->if_contains(kLastWriteField))
         notes.lastWrite = last->is_int64() ? last->get_int64() : 0;
-    if (const auto* written = cached->if_contains(kWrittenField)) {
-        boost::system::error_code error;
-        const auto content = written->to_number<std::uint64_t>(error);
-        if (!error)
-            notes.written = content;
-    }
+    for (const auto& [field, content] :
+         {std::pair(kWrittenField, &notes.written), std::pair(kLandedField, &notes.landed)})
+        if (const auto* stored = cached->if_contains(field)) {
+            boost::system::error_code error;
+            const auto number = stored->to_number<std::uint64_t>(error);
+            if (!error)
+                *content = number;
+        }
     return notes;
 }
 
@@ -204,6 +210,8 @@ void Save() {
         json[kOwnWritesField] = std::move(writes);
         if (notes.written)
             json[kWrittenField] = *notes.written;
+        if (notes.landed)
+            json[kLandedField] = *notes.landed;
         json[kLastWriteField] = notes.lastWrite;
         text = json.ToString();
     }
@@ -280,6 +288,7 @@ void TakeVersion(const RemoteUserInfo& ownWrite) {
     Live().commitCounter = ownWrite.commitCounter;
     Live().commitTimestamp = ownWrite.commitTimestamp;
     CurrentNotes().writes.clear();
+    CurrentNotes().landed = ownWrite.ContentHash();
     Save();
 }
 
@@ -287,12 +296,18 @@ void Taken() {
     Notes& notes = CurrentNotes();
     notes.writes.clear();
     notes.written = Live().ContentHash();
+    notes.landed = notes.written;
     Save();
 }
 
 bool HasChangesSinceWrite() {
     const Notes& notes = CurrentNotes();
     return !notes.written || *notes.written != Live().ContentHash();
+}
+
+bool IsLandedContent(const RemoteUserInfo& node) {
+    const Notes& notes = CurrentNotes();
+    return notes.landed && *notes.landed == node.ContentHash();
 }
 
 void KeepEarlier() {
@@ -324,6 +339,11 @@ bool HasEarlierUnconfirmedWrites() {
 bool HasEarlierChangesSinceWrite(const RemoteUserInfo& earlier) {
     const Notes notes = NotesIn(kEarlierKey, kFormerEarlierWritesKey);
     return !notes.written || *notes.written != earlier.ContentHash();
+}
+
+bool IsEarliersLandedContent(const RemoteUserInfo& node) {
+    const Notes notes = NotesIn(kEarlierKey, kFormerEarlierWritesKey);
+    return notes.landed && *notes.landed == node.ContentHash();
 }
 
 void DropEarlier() {

@@ -41,6 +41,9 @@ void Taken();
 // Whether the live record holds a game, or any other change, since the last write that the device sent of it or the
 // record it last took.
 bool HasChangesSinceWrite();
+// Whether the cloud's copy holds the content of the device's last write seen in the cloud, or of the record it last
+// took: then it holds no game that the device lacks.
+bool IsLandedContent(const RemoteUserInfo& node);
 
 // What the cache held for this user when a link brought another user's record over it, until the merge is done, with
 // its unconfirmed writes. A record of their own only: nothing is kept while a merge is pending already.
@@ -52,6 +55,7 @@ bool IsEarliersOwnWrite(const RemoteUserInfo& node);
 bool HasEarlierUnconfirmedWrites();
 // Whether the earlier record, as read, holds changes since its last write.
 bool HasEarlierChangesSinceWrite(const RemoteUserInfo& earlier);
+bool IsEarliersLandedContent(const RemoteUserInfo& node);
 void DropEarlier();
 
 // The user whom a link is leaving for another, until their record has followed; else empty. This one is the device's.

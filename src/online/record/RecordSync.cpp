@@ -59,8 +59,10 @@ enum class Ancestry {
 };
 BOOST_DESCRIBE_ENUM(Ancestry, Unknown, DeviceIncludesCloud, CloudIncludesDevice, Apart)
 
-// `device` is a copy that the device holds, with `hasChanges` since its last write.
-Ancestry AncestryOf(const RemoteUserInfo& device, const RemoteUserInfo& remote, bool hasChanges) {
+// `device` is a copy that the device holds, with `hasChanges` since its last write; `isCloudOwnContent` where the
+// cloud's copy holds the content of its last write that reached the cloud or of the record it last took.
+Ancestry AncestryOf(const RemoteUserInfo& device, const RemoteUserInfo& remote, bool hasChanges,
+                    bool isCloudOwnContent) {
     const DeviceWrites& local = device.deviceWrites;
     if (local.IsEmpty() || remote.deviceWrites.IsEmpty() || local == remote.deviceWrites)
         return Ancestry::Unknown;
@@ -68,7 +70,9 @@ Ancestry AncestryOf(const RemoteUserInfo& device, const RemoteUserInfo& remote, 
         return Ancestry::DeviceIncludesCloud;
     if (remote.deviceWrites.Includes(local) && !hasChanges)
         return Ancestry::CloudIncludesDevice;
-    return Ancestry::Apart;
+    // Another device chose this one's record over its own and wrote it back: the lists differ, but the cloud holds no
+    // game that this device lacks.
+    return isCloudOwnContent ? Ancestry::DeviceIncludesCloud : Ancestry::Apart;
 }
 
 RemoteUserInfo NewPlayersRecord() {
@@ -236,7 +240,8 @@ Host::Task<bool> RecordSync::IsEarlierAhead(RemoteUserInfo& earlier, const Remot
     if (remote.IsEmpty())
         co_return true;
     const RemoteUserInfoCompare comparison = earlier.CompareTo(remote);
-    switch (AncestryOf(earlier, remote, LocalRecord::HasEarlierChangesSinceWrite(earlier))) {
+    switch (AncestryOf(earlier, remote, LocalRecord::HasEarlierChangesSinceWrite(earlier),
+                       LocalRecord::IsEarliersLandedContent(remote))) {
     case Ancestry::DeviceIncludesCloud: co_return comparison != RemoteUserInfoCompare::Identical;
     case Ancestry::CloudIncludesDevice: co_return false;
     case Ancestry::Apart: break;
@@ -299,7 +304,8 @@ Host::Task<ResolveConflict> RecordSync::DetermineResolveConflict(const RemoteUse
         Debug::LogDebug("Resolve as Remote for empty local");
         co_return ResolveConflict::UseRemote;
     }
-    const Ancestry ancestry = AncestryOf(Live(), *remote, LocalRecord::HasChangesSinceWrite());
+    const Ancestry ancestry =
+        AncestryOf(Live(), *remote, LocalRecord::HasChangesSinceWrite(), LocalRecord::IsLandedContent(*remote));
     const RemoteUserInfoCompare comparison = Live().CompareTo(*remote);
     Debug::LogDebug("Compare between Local & Remote => {}, {}.", comparison, ancestry);
     switch (ancestry) {
