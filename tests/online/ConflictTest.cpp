@@ -343,4 +343,31 @@ TEST_F(LinkOverCacheTest, TheAccountsUnsentGamesStandWhereverItsCloudCopyWentSin
     }
 }
 
+// The account's copy on this device has an unsent game, and the cloud's copy came from an earlier build.
+TEST_F(LinkOverCacheTest, TheAccountsUnsentGameIsShownWhereTheCloudsCopyHasNoMap) {
+    ASSERT_EQ(Boot("hana"), NoError);
+    ASSERT_EQ(Play(), kWritten);
+    const std::string account = Node();
+    Fault("offline");
+    ASSERT_EQ(Play(), kNotWritten);
+    Fault("online");
+    Manager().SignOut();
+    StartDevice("tablet");
+    ASSERT_EQ(Boot("hana"), NoError);
+    for (int game = 0; game < 10; ++game)
+        ASSERT_EQ(Play(), kWritten);
+    PutInCloud(account + "/deviceWrites", nullptr);
+    StartDevice("phone");
+    ASSERT_EQ(Connect(), NoError);
+
+    const auto merge = LinkAGuest();
+    int dialogs = 0;
+    while (driver.WaitUntil([&] { return !merge.IsPending() || driver.FindControl("useLocal"); }) &&
+           merge.IsPending()) {
+        ++dialogs;
+        Choose(UseRemote);
+    }
+    EXPECT_EQ(dialogs, 2) << "the account's copy with its unsent game was never shown";
+}
+
 } // namespace

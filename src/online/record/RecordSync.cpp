@@ -248,7 +248,9 @@ Host::Task<bool> RecordSync::IsEarlierAhead(RemoteUserInfo& earlier, const Remot
     case Ancestry::Unknown:
         if (comparison == RemoteUserInfoCompare::Changed)
             co_return true;
-        if (comparison != RemoteUserInfoCompare::Conflict || !LocalRecord::HasEarlierUnconfirmedWrites())
+        // Games sent and never confirmed, or played since the last write, are games that the cloud may lack.
+        if (comparison != RemoteUserInfoCompare::Conflict ||
+            !(LocalRecord::HasEarlierUnconfirmedWrites() || LocalRecord::HasEarlierChangesSinceWrite(earlier)))
             co_return false;
     }
     co_return co_await AskPlayer(earlier, remote) == ResolveConflict::UseLocal;
