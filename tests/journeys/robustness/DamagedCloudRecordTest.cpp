@@ -43,17 +43,21 @@ protected:
         return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    void PlayAGameIntoTheCloud() {
+        OpenTable();
+        ASSERT_TRUE(PlayGames(1));
+        m_database = FirebaseManager::StartOptions().DatabaseUrl;
+        m_path = "users/" + UserId();
+        ASSERT_TRUE(driver.WaitUntil([&] { return CloudRecord().playCount == 1; }));
+        Stop();
+    }
+
     std::string m_database;
     std::string m_path;
 };
 
 TEST_F(DamagedCloudRecordTest, EachSpoiltFieldIsMendedOnceAndEveryGameIsKept) {
-    OpenTable();
-    ASSERT_TRUE(PlayGames(1));
-    m_database = FirebaseManager::StartOptions().DatabaseUrl;
-    m_path = "users/" + UserId();
-    ASSERT_TRUE(driver.WaitUntil([&] { return CloudRecord().playCount == 1; }));
-    Stop();
+    ASSERT_NO_FATAL_FAILURE(PlayAGameIntoTheCloud());
 
     using boost::json::value;
     const struct {
@@ -117,6 +121,26 @@ TEST_F(DamagedCloudRecordTest, EachSpoiltFieldIsMendedOnceAndEveryGameIsKept) {
         QFile::remove(folder.filePath("cloud-record.damaged"));
         Stop();
     }
+}
+
+// Another device wrote last, so its record is taken unasked: a field of it that cannot be read keeps this device's
+// value, never a new player's.
+TEST_F(DamagedCloudRecordTest, AFieldSpoiltInAnotherDevicesRecordKeepsThisDevicesValue) {
+    ASSERT_NO_FATAL_FAILURE(PlayAGameIntoTheCloud());
+
+    RemoteUserInfo theirs = StoredRecord();
+    theirs.playCount += 3;
+    theirs.SetMoney(theirs.Money() + 12'345);
+    theirs.commitCounter += 1;
+    theirs.deviceWrites.Set("tablet", 4);
+    Platform::CloudServer(options.cloudFile).documents.Put(m_database, m_path, theirs.ToTransactionData());
+    Spoil("playCount", boost::json::value("lots"));
+    OpenTable();
+    EXPECT_TRUE(Sees(kMended));
+    EXPECT_TRUE(driver.Tap("ok"));
+    EXPECT_FALSE(driver.FindControl("useRemote").has_value()) << "nothing to choose between";
+    EXPECT_EQ(GameData::UserInfo().Money(), theirs.Money());
+    EXPECT_EQ(GameData::UserInfo().playCount, 1);
 }
 
 } // namespace
