@@ -87,7 +87,7 @@ std::string_view ApplyAfterLoss(ResultPopup_Return choice) {
     if (choice == UsePoint)
         Spend(GameData::ServiceData().CancelGamePoint, "lose_invalid");
     // The engine keeps the counters of the voided game for the next; they belong to the record as the void leaves it.
-    CarriedSeries::Keep(SeriesPlayed(), CarriedSeries::Payment::None);
+    CarriedSeries::KeepAgain(SeriesPlayed());
     Debug::LogDebug("{0}이번판 무효", choice == ViewAD ? "광고보고 " : "");
     CountUp(record.TotalLoseInvalid);
     return MSG_Backsies;

@@ -300,6 +300,18 @@ void Taken() {
     Save();
 }
 
+namespace {
+int replacements = 0;
+} // namespace
+
+void Replaced() {
+    ++replacements;
+}
+
+int Replacements() {
+    return replacements;
+}
+
 bool HasChangesSinceWrite() {
     const Notes& notes = CurrentNotes();
     return !notes.written || *notes.written != Live().ContentHash();

@@ -38,6 +38,10 @@ bool IsOwnWrite(const RemoteUserInfo& node);
 void TakeVersion(const RemoteUserInfo& ownWrite);
 // The live record was just taken from the cloud, or found equal to it: it holds no game of its own.
 void Taken();
+// The live record was replaced by another one. Counted in this run of the app, so that what play holds in memory for
+// the record before is known to be another's.
+void Replaced();
+int Replacements();
 // Whether the live record holds a game, or any other change, since the last write that the device sent of it or the
 // record it last took.
 bool HasChangesSinceWrite();

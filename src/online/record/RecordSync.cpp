@@ -30,6 +30,7 @@ RemoteUserInfo& Live() {
 
 void Adopt(const RemoteUserInfo& record) {
     Live().CopyFrom(record);
+    LocalRecord::Replaced();
     LocalRecord::Taken();
 }
 

@@ -22,6 +22,23 @@ protected:
     }
 
     void BuyAndKill(const struct Purchase& purchase, bool isOnAPhone, std::string_view fault = {});
+
+    // Puts in the cloud a record of this player that a tablet played on from this one, with `tabletWrites` of its own.
+    RemoteUserInfo PutAnotherDevicesRecord(std::int64_t tabletWrites,
+                                           const std::function<void(RemoteUserInfo&)>& change = {}) {
+        RemoteUserInfo theirs = CloudRecord();
+        theirs.playCount += 3;
+        theirs.SetPoint(1000);
+        theirs.SetMoney(theirs.Money() + 12'345);
+        theirs.commitCounter += 1;
+        theirs.deviceWrites.Set("tablet", tabletWrites);
+        if (change)
+            change(theirs);
+        Platform::CloudServer(options.dataDir / "cloud.sqlite")
+            .documents.Put(FirebaseManager::StartOptions().DatabaseUrl,
+                           "users/" + FirebaseManager::Instance()->user->UserId, theirs.ToTransactionData());
+        return theirs;
+    }
 };
 
 // Killed at the dialog that tells of the void, or at once after the tap, and with the cloud out of reach or refusing
@@ -159,15 +176,7 @@ TEST_F(PaidChoiceTest, AMultiplierBoughtForARecordThatGaveWayIsPaidBack) {
         User().SetPoint(255);
     });
     ASSERT_TRUE(Win() && driver.Tap("resultPoint") && ComesToOffer("fourCardStop"));
-    RemoteUserInfo theirs = CloudRecord();
-    theirs.playCount += 3;
-    theirs.SetPoint(1000);
-    theirs.SetMoney(theirs.Money() + 12'345);
-    theirs.commitCounter += 1;
-    theirs.deviceWrites.Set("tablet", 4);
-    Platform::CloudServer(options.dataDir / "cloud.sqlite")
-        .documents.Put(FirebaseManager::StartOptions().DatabaseUrl,
-                       "users/" + FirebaseManager::Instance()->user->UserId, theirs.ToTransactionData());
+    const RemoteUserInfo theirs = PutAnotherDevicesRecord(4);
     ASSERT_NO_FATAL_FAILURE(KillAndReturn(kFourCardWin));
     EXPECT_TRUE(ComesToSee("돌려드렸습니다"));
     driver.Wait(400);
@@ -176,6 +185,79 @@ TEST_F(PaidChoiceTest, AMultiplierBoughtForARecordThatGaveWayIsPaidBack) {
     EXPECT_EQ(User().Point(), 1000 + 20);
     EXPECT_TRUE(driver.Tap("ok"));
     EXPECT_EQ(StepsOfNextWin(), std::pair(0, 0));
+}
+
+// A free use bought for a record that gave way to one that has used none: nothing comes back, and nothing is told.
+TEST_F(PaidChoiceTest, AFreeUseThatTheOtherRecordNeverHadIsNotToldAsReturned) {
+    Open(kFourCardWin, [] { User().multipleFreeCount = GameData::ServiceData().MaxMultipleFreeCount - 1; });
+    ASSERT_TRUE(Win() && driver.Tap("resultPoint") && ComesToOffer("fourCardStop"));
+    PutAnotherDevicesRecord(4, [](RemoteUserInfo& theirs) { theirs.multipleFreeCount = 0; });
+    ASSERT_NO_FATAL_FAILURE(KillAndReturn(kFourCardWin));
+    ASSERT_TRUE(ComesToOffer("fourCardStop"));
+    EXPECT_FALSE(driver.Sees("돌려드렸습니다"));
+    EXPECT_EQ(User().multipleFreeCount, 0);
+    EXPECT_EQ(StepsOfNextWin(), std::pair(0, 0));
+    driver.TakeErrors();
+}
+
+// A step bought with points and left unused by the game that followed it: the record that it was bought for gave way to
+// another device's by the game after, so the points come back onto that one.
+TEST_F(PaidChoiceTest, AStepLeftUnusedByItsGameIsPaidBackWhenTheRecordGaveWay) {
+    struct Case {
+        const char* name;
+        bool isDraw;
+    };
+    for (const Case& played : {Case{"a draw", true}, Case{"a voided loss", false}}) {
+        SCOPED_TRACE(played.name);
+        Open(kFourCardWin, [] {
+            User().multipleFreeCount = GameData::ServiceData().MaxMultipleFreeCount;
+            User().SetPoint(255);
+        });
+        ASSERT_TRUE(Win());
+        Arrange(played.isDraw ? Deal{.floor = {M3_CAP, M3_TEE_HONG, M3_PEE1, M3_PEE2}} : kThreeBbuckLoss);
+        ASSERT_TRUE(driver.Tap("resultPoint"));
+        if (played.isDraw)
+            ASSERT_TRUE(ComesToSee("나가리!") && ShowsResult());
+        else
+            ASSERT_TRUE(Lose() && driver.Tap("resultPoint") && ComesToOffer("ok"));
+        EXPECT_EQ(GameData::RoomData().NextGameCount, 1);
+        // The cloud has this record's last write before the other device's lands on it.
+        driver.Wait(1500);
+        // A tablet write that this device has yet to see, in each round.
+        const RemoteUserInfo theirs = PutAnotherDevicesRecord(played.isDraw ? 4 : 8);
+        ASSERT_NO_FATAL_FAILURE(KillAndReturn(kFourCardWin));
+        EXPECT_TRUE(ComesToSee("돌려드렸습니다"));
+        EXPECT_EQ(User().playCount, theirs.playCount);
+        EXPECT_EQ(User().Point(), 1000 + 20);
+        EXPECT_TRUE(driver.Tap("ok"));
+        EXPECT_EQ(StepsOfNextWin(), std::pair(0, 0));
+        driver.TakeErrors();
+        Stop();
+    }
+}
+
+// A multiplied game is won and answered with a plain game, and the commit of that answer takes another device's
+// record: the step that the engine still holds was this record's, and the other's game starts plain.
+TEST_F(PaidChoiceTest, AnotherDevicesRecordStartsWithoutThisRecordsStep) {
+    Open(kFourCardWin, [] { User().multipleFreeCount = 0; });
+    ASSERT_TRUE(Win() && driver.Tap("resultPoint") && ComesToOffer("fourCardStop"));
+    RemoteUserInfo elsewhere;
+    elsewhere.CopyFrom(User());
+    elsewhere.commitCounter += 9;
+    elsewhere.playCount = 50;
+    Platform::CloudServer(app->GetOptions().cloudFile)
+        .documents.Put(FirebaseManager::StartOptions().DatabaseUrl,
+                       "users/" + FirebaseManager::Instance()->user->UserId, elsewhere.ToTransactionData());
+    Fault("latency 3000");
+    ASSERT_TRUE(Win());
+    ASSERT_EQ(GameData::RoomData().NextGameCount, 1);
+    ASSERT_TRUE(driver.Tap("resultNext"));
+    Fault("latency 0");
+    ASSERT_TRUE(driver.Tap("useRemote") && driver.Tap("confirmChoice") && driver.Tap("closeChoice"));
+    ASSERT_TRUE(ComesToOffer("fourCardStop"));
+    EXPECT_EQ(User().playCount, 50);
+    EXPECT_EQ(StepsOfNextWin(), std::pair(0, 0));
+    driver.TakeErrors();
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "online/record/LocalRecord.h"
 #include "platform/Troubles.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace CarriedSeries {
 namespace {
@@ -31,13 +31,49 @@ void GiveBack(const JsonDictionary& kept) {
     const auto payment = kept.GetEnum<Payment>("payment");
     Debug::LogInfo("The multiplier bought for another record is dropped, and its {} {} come back",
                    kept.GetLong("points"), Gostop::EnumName(payment));
-    if (payment == Payment::Points)
+    bool isReturned = false;
+    if (payment == Payment::Points && kept.GetLong("points") > 0) {
         user.SetPoint(Gostop::SaturatingAdd(user.Point(), kept.GetLong("points")));
-    else if (payment == Payment::FreeUse)
-        user.multipleFreeCount = std::max(user.multipleFreeCount - 1, 0);
-    if (payment == Payment::Points || payment == Payment::FreeUse)
+        isReturned = true;
+    } else if (payment == Payment::FreeUse && user.multipleFreeCount > 0) {
+        --user.multipleFreeCount;
+        isReturned = true;
+    }
+    // A record that never used a free step has none to get back, and the player is told only of what came back.
+    if (isReturned)
         Platform::Troubles::Get().Tell(Platform::Trouble::PaymentReturned);
 }
+
+struct Paid {
+    Payment payment = Payment::None;
+    std::int64_t points = 0;
+};
+
+// What paid for the step of the kept counters; nothing when none is kept or it cannot be read.
+Paid KeptPayment() {
+    const std::string text = UserDefault::GetString(kKey);
+    const std::optional<JsonDictionary> kept = text.empty() ? std::nullopt : JsonDictionary::Parse(text);
+    if (!kept)
+        return {};
+    try {
+        return {kept->GetEnum<Payment>("payment"), kept->GetLong("points")};
+    } catch (const Gostop::JsonError& failure) {
+        Debug::LogWarn("What paid for the kept multiplier cannot be read: {}", failure.what());
+        return {};
+    }
+}
+
+void HandOver(Series series) {
+    HouseData::SetDrawGameCount(series.drawGames);
+    HouseData::SetNextGameCount(series.nextGame);
+    HouseData::SetContinueNextGameCount(series.continued);
+}
+
+// The live record that the engine's own counters were last handed over for, in this run of the app.
+int engineRecord = 0;
+
+// The step paid for in the game that a void undid, until the void keeps it again.
+Paid spentInTheLastGame;
 
 // The record as the counters find it at the next game.
 struct Version {
@@ -65,20 +101,37 @@ void Keep(Series series, Payment payment, std::int64_t points) {
     KeepFor({user.playCount, user.Money(), user.OtherMoney()}, series, payment, points);
 }
 
-// The table's balances may lag behind the engine's here; the draw, once booked, leaves the engine's.
+void KeepAgain(Series series) {
+    const Paid paid = std::exchange(spentInTheLastGame, {});
+    Keep(series, paid.payment, paid.points);
+}
+
+// The table's balances may lag behind the engine's here; the draw, once booked, leaves the engine's. A draw leaves the
+// step unused, so what paid for it stays with it.
 void AtResult() {
-    if (HouseData::GameResultType == Gostop::GAME_RESULT_TYPE::DRAW)
+    const Paid paid = KeptPayment();
+    if (HouseData::GameResultType == Gostop::GAME_RESULT_TYPE::DRAW) {
         KeepFor({Gostop::SaturatingAdd(GameData::UserInfo().playCount, 1), HouseData::MyMoney, HouseData::OtherMoney},
                 {HouseData::DrawGameCount(), HouseData::NextGameCount(), HouseData::ContinueNextGameCount()},
-                Payment::None, 0);
-    else if (!UserDefault::GetString(kKey).empty())
-        UserDefault::SetString(kKey, "");
+                paid.payment, paid.points);
+        spentInTheLastGame = {};
+    } else {
+        spentInTheLastGame = paid;
+        if (!UserDefault::GetString(kKey).empty())
+            UserDefault::SetString(kKey, "");
+    }
 }
 
 void Resume() {
     const std::string text = UserDefault::GetString(kKey);
-    if (text.empty())
+    // The engine's own counters, kept nowhere, carry into the next game only on the record they were counted for.
+    const int replacements = LocalRecord::Replacements();
+    if (text.empty()) {
+        if (std::exchange(engineRecord, replacements) != replacements)
+            HandOver({});
         return;
+    }
+    engineRecord = replacements;
     const std::optional<JsonDictionary> kept = JsonDictionary::Parse(text);
     Series series;
     try {
@@ -90,9 +143,7 @@ void Resume() {
         Debug::LogWarn("The kept multiplier cannot be read, and is dropped: {}", failure.what());
     }
     // The engine's own counters belong to the record they were kept with.
-    HouseData::SetDrawGameCount(series.drawGames);
-    HouseData::SetNextGameCount(series.nextGame);
-    HouseData::SetContinueNextGameCount(series.continued);
+    HandOver(series);
     if (series.drawGames + series.nextGame + series.continued == 0) {
         UserDefault::SetString(kKey, "");
         LocalRecord::Save();

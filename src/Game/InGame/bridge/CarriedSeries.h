@@ -21,6 +21,9 @@ struct Series {
 
 // When the player's answer gives the next game these counters, before the payment, so that one save keeps both.
 void Keep(Series series, Payment payment, std::int64_t points = 0);
+// When a voided game leaves the engine these counters again: the step that the game spent is unused once more, and
+// kept with what paid for it.
+void KeepAgain(Series series);
 // When the engine's result reaches the table, before it is kept: a decided game spends what it carried, and a draw
 // doubles the stake of the next, for the record once the draw is booked in it.
 void AtResult();
