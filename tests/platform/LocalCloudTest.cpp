@@ -6,6 +6,9 @@
 
 #include <boost/json.hpp>
 
+#include <fstream>
+#include <functional>
+
 namespace {
 
 using namespace Platform;
@@ -151,6 +154,38 @@ TEST_F(LocalCloudTest, AFolderInTheSignInsPlaceIsSetAside) {
     const AuthUser user = Await(phone.auth.SignInAnonymously());
     EXPECT_TRUE(std::filesystem::is_directory(signIn.string() + ".damaged"));
     EXPECT_EQ(Open("phone").auth.CurrentUser().value().UserId, user.UserId);
+}
+
+// A guest has no other way back to their record, so the sign-in lies in two files, and the newer that reads is taken.
+TEST_F(LocalCloudTest, TheSignInOutlivesTheLossOfEitherCopy) {
+    const std::filesystem::path folder = options.dataDir / "phone";
+    const std::filesystem::path signIn = folder / LocalCloud::kSignInFile;
+    const std::filesystem::path copy = folder / LocalCloud::kSignInCopyFile;
+    Await(Open("phone").auth.SignInAnonymously());
+    const std::string before = ContentsOf(signIn);
+    const std::string user = Await(Open("phone").auth.SignInAnonymously()).UserId;
+    const std::string signInNow = ContentsOf(signIn);
+    const std::string copyNow = ContentsOf(copy);
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"the first cut", [&] { std::filesystem::resize_file(signIn, signInNow.size() / 2); }},
+        {"the first older", [&] { std::ofstream(signIn) << before; }},
+        {"the copy of another shape", [&] { std::ofstream(copy) << R"({"save":9,"session":[]})"; }},
+        {"an earlier build's file alone",
+         [&] {
+             auto entries = boost::json::parse(signInNow).as_object();
+             entries.erase(LocalAuth::kSaveKey);
+             std::ofstream(signIn) << boost::json::serialize(entries);
+             std::filesystem::remove(copy);
+         }},
+    };
+    for (const auto& [how, damage] : damages) {
+        SCOPED_TRACE(how);
+        std::ofstream(signIn) << signInNow;
+        std::ofstream(copy) << copyNow;
+        damage();
+        EXPECT_EQ(Open("phone").auth.CurrentUser().value().UserId, user);
+    }
+    EXPECT_EQ(Troubles::Get().Unseen(), Trouble::DataSetAside);
 }
 
 TEST_F(LocalCloudTest, AFileThatIsNotOursIsLeftAsItIs) {

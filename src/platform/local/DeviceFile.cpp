@@ -12,7 +12,7 @@
 
 namespace Platform {
 
-DeviceFile::DeviceFile(std::filesystem::path path, Trouble ifDamaged)
+DeviceFile::DeviceFile(std::filesystem::path path, std::optional<Trouble> ifDamaged)
     : m_path(std::move(path)), m_ifDamaged(ifDamaged) {
     std::error_code reportedByOpening;
     const std::filesystem::path folder = m_path.parent_path();
@@ -20,7 +20,7 @@ DeviceFile::DeviceFile(std::filesystem::path path, Trouble ifDamaged)
         !std::filesystem::is_directory(folder, reportedByOpening)) {
         m_isDamaged = true;
         Host::SetDamagedFileAside(QString::fromStdString(folder.string()));
-        Troubles::Get().Tell(m_ifDamaged);
+        TellDamage();
         return;
     }
     QFile file(m_path);
@@ -29,7 +29,7 @@ DeviceFile::DeviceFile(std::filesystem::path path, Trouble ifDamaged)
         if (QFileInfo::exists(file.fileName())) {
             m_isUnread = !Host::SetDamagedFileAside(file.fileName());
             m_isDamaged = !m_isUnread;
-            Troubles::Get().Tell(m_ifDamaged);
+            TellDamage();
         }
         return;
     }
@@ -41,11 +41,16 @@ DeviceFile::DeviceFile(std::filesystem::path path, Trouble ifDamaged)
         SetAside();
 }
 
+void DeviceFile::TellDamage() const {
+    if (m_ifDamaged)
+        Troubles::Get().Tell(*m_ifDamaged);
+}
+
 void DeviceFile::SetAside() {
     m_isDamaged = true;
     m_entries.clear();
     Host::SetDamagedFileAside(QString::fromStdString(m_path.string()));
-    Troubles::Get().Tell(m_ifDamaged);
+    TellDamage();
 }
 
 void DeviceFile::Set(std::string_view key, const boost::json::value& value) {
@@ -58,6 +63,13 @@ void DeviceFile::Set(std::string_view key, const boost::json::value& value) {
 void DeviceFile::Remove(std::string_view key) {
     if (m_entries.erase(key) > 0)
         m_isSaved = Save();
+}
+
+void DeviceFile::Assign(boost::json::object entries) {
+    if (entries == m_entries && m_isSaved)
+        return;
+    m_entries = std::move(entries);
+    m_isSaved = Save();
 }
 
 bool DeviceFile::Save() const {

@@ -133,7 +133,8 @@ TEST_F(DamagedFileSweepTest, EachFileCutGarbledMistypedEmptiedOrReplacedByAFolde
                                                          {"settings-copy.json", kSetAside},
                                                          {"device/database-copy.json", kSetAside},
                                                          {"device/push-topics.json", kSetAside},
-                                                         {"device/sign-in.json", kSignInLost}};
+                                                         {"device/sign-in.json", kSetAside},
+                                                         {"sign-in-copy.json", kSetAside}};
     for (const auto& [name, notice] : files)
         for (const auto& [how, damage] : damages) {
             SCOPED_TRACE(fmt::format("{} {}", name, how));
@@ -141,11 +142,7 @@ TEST_F(DamagedFileSweepTest, EachFileCutGarbledMistypedEmptiedOrReplacedByAFolde
             ASSERT_TRUE(fs::exists(Folder() / name));
             damage(Folder() / name);
             ASSERT_NO_FATAL_FAILURE(LaunchPast(notice));
-            // A guest whose sign-in is lost starts anew, and finds the record again once the file is repaired.
-            if (notice == kSignInLost)
-                EXPECT_EQ(GameData::UserInfo().playCount, 0);
-            else
-                EXPECT_EQ(GameData::UserInfo().playCount, 5);
+            EXPECT_EQ(GameData::UserInfo().playCount, 5);
             driver.TakeErrors();
             Stop();
         }
@@ -177,10 +174,17 @@ TEST_F(DamagedFileSweepTest, AGarbledRecordOrSignInOrAFileForTheDeviceFolderIsKe
              std::ofstream(settings) << boost::json::serialize(values);
          },
          kSetAside, 5, [&] { return ContentsOf(settings).find("\"12345\"") != std::string::npos; }},
-        {[&] { std::ofstream(Folder() / "device/sign-in.json") << R"({"session":{"token":5,"user":[]}})"; },
-         kSignInLost, 0, [&] { return fs::exists(Folder() / "device/sign-in.json.damaged"); }},
-        {[&] { fs::remove_all(Folder() / "device"), std::ofstream(Folder() / "device") << "device"; }, kSignInLost, 0,
+        // The guest's sign-in has a second copy, outside the device folder.
+        {[&] { std::ofstream(Folder() / "device/sign-in.json") << R"({"session":{"token":5,"user":[]}})"; }, kSetAside,
+         5, [&] { return fs::exists(Folder() / "device/sign-in.json.damaged"); }},
+        {[&] { fs::remove_all(Folder() / "device"), std::ofstream(Folder() / "device") << "device"; }, kSetAside, 5,
          [&] { return ContentsOf(Folder() / "device.damaged") == "device"; }},
+        // With both copies lost the guest starts anew.
+        {[&] {
+             for (const char* name : {"device/sign-in.json", "sign-in-copy.json"})
+                 std::ofstream(Folder() / name) << R"({"session":{"token":5,"user":[]}})";
+         },
+         kSignInLost, 0, [&] { return fs::exists(Folder() / "sign-in-copy.json.damaged"); }},
     };
     for (int index = 0; const auto& [damage, notice, games, isKept] : cases) {
         SCOPED_TRACE(index++);
@@ -199,6 +203,7 @@ TEST_F(DamagedDataTest, AGuestWhoseSignInIsRepairedHasTheirRecordAgain) {
     const QString signIn = folder.filePath("device/sign-in.json");
     QFile::copy(signIn, signIn + ".whole");
     const QByteArray remains = CutInHalf("device/sign-in.json");
+    CutInHalf("sign-in-copy.json");
     Launch();
     ASSERT_NO_FATAL_FAILURE(ExpectToldOnce(kSignInLost));
     ASSERT_TRUE(PassBoot());

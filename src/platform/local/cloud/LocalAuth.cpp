@@ -18,11 +18,35 @@ std::optional<Session> ReadSession(DeviceFile& file) {
     return session ? std::optional(*session) : std::nullopt;
 }
 
+std::uint64_t SaveOf(const DeviceFile& file) {
+    const boost::json::value* save = file.Find(LocalAuth::kSaveKey);
+    const auto number =
+        save ? boost::json::try_value_to<std::uint64_t>(*save) : boost::system::result<std::uint64_t>(0);
+    return number ? *number : 0;
+}
+
 } // namespace
 
-LocalAuth::LocalAuth(CloudLink link, std::filesystem::path sessionFile)
-    : m_link(std::move(link)), m_file(std::move(sessionFile), Trouble::SignInUnreadable),
-      m_session(ReadSession(m_file)) {}
+// The newer copy that reads is taken; of two as new, the first, which an earlier build also wrote. The player must
+// sign in again only when no copy still holds the sign-in.
+LocalAuth::LocalAuth(CloudLink link, std::filesystem::path sessionFile, std::filesystem::path copyFile)
+    : m_link(std::move(link)),
+      m_files{DeviceFile(std::move(sessionFile), std::nullopt), DeviceFile(std::move(copyFile), std::nullopt)} {
+    bool isTaken = false;
+    bool isDamaged = false;
+    for (DeviceFile& file : m_files) {
+        const std::optional<Session> session = ReadSession(file);
+        const std::uint64_t save = SaveOf(file);
+        isDamaged = isDamaged || file.IsUnreadable();
+        if (file.IsUnreadable() || (isTaken && save <= m_save))
+            continue;
+        isTaken = true;
+        m_save = save;
+        m_session = session;
+    }
+    if (isDamaged)
+        Troubles::Get().Tell(m_session ? Trouble::DataSetAside : Trouble::SignInUnreadable);
+}
 
 void LocalAuth::AdoptSession(std::filesystem::path sessionFile) {
     DeviceFile file(std::move(sessionFile));
@@ -83,13 +107,24 @@ Host::Task<> LocalAuth::DeleteUser() {
 
 void LocalAuth::SignOut() {
     m_session.reset();
-    m_file.Remove(kSessionKey);
+    Write(std::nullopt);
+}
+
+bool LocalAuth::Write(const std::optional<Session>& session) {
+    boost::json::object entries{{kSaveKey, ++m_save}};
+    if (session)
+        entries[kSessionKey] = boost::json::value_from(*session);
+    bool isKept = false;
+    for (DeviceFile& file : m_files) {
+        file.Assign(entries);
+        isKept = file.IsSaved() || isKept;
+    }
+    return isKept;
 }
 
 // A guest has no other way back in: one whom the next start did not know would have played for nothing.
 AuthUser LocalAuth::Keep(Session session) {
-    m_file.Set(kSessionKey, boost::json::value_from(session));
-    if (!m_file.IsSaved())
+    if (!Write(session))
         throw CloudError(CloudErrorCode::Failure, "The device cannot keep the sign-in");
     m_session = std::move(session);
     return m_session->user;

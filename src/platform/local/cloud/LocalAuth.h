@@ -1,17 +1,24 @@
-// The device's side of the local cloud's authentication. It keeps its session in a file.
+// The device's side of the local cloud's authentication. It keeps its session in two files, so that a guest whose
+// one copy is damaged still finds their record.
 #pragma once
 
 #include "platform/Auth.h"
 #include "platform/local/DeviceFile.h"
 #include "platform/local/cloud/CloudLink.h"
 
+#include <array>
+#include <cstdint>
+
 namespace Platform {
 
 class LocalAuth : public Auth, public Host::TaskOwner {
 public:
     static constexpr std::string_view kSessionKey = "session";
+    // Counts the sign-in's writes, so that the newer copy is known. A file of an earlier build has none.
+    static constexpr std::string_view kSaveKey = "save";
 
-    LocalAuth(CloudLink link, std::filesystem::path sessionFile);
+    // The second copy lies away from the first one's folder, so that damage to the folder takes only one.
+    LocalAuth(CloudLink link, std::filesystem::path sessionFile, std::filesystem::path copyFile);
 
     // Takes over the session of another installation, which keeps none, unless somebody is signed in here.
     void AdoptSession(std::filesystem::path sessionFile);
@@ -33,9 +40,12 @@ public:
 private:
     AccountServer& Accounts() const { return m_link.Server().accounts; }
     AuthUser Keep(Session session);
+    // Writes both copies with the next save number; whether one of them holds it.
+    bool Write(const std::optional<Session>& session);
 
     CloudLink m_link;
-    DeviceFile m_file;
+    std::array<DeviceFile, 2> m_files;
+    std::uint64_t m_save = 0;
     std::optional<Session> m_session;
 };
 

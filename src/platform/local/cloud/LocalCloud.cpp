@@ -3,8 +3,9 @@
 namespace Platform {
 
 LocalCloud::LocalCloud(std::shared_ptr<CloudServer> server, std::filesystem::path dataDir, FaultInjector& faults)
-    : m_link(std::move(server), faults), m_dataDir(std::move(dataDir)), m_auth(m_link, m_dataDir / kSignInFile),
-      m_copies(m_dataDir / kCopiesFile), m_pushTopics(m_dataDir / kPushTopicsFile) {}
+    : m_link(std::move(server), faults), m_dataDir(std::move(dataDir)),
+      m_auth(m_link, m_dataDir / kSignInFile, m_dataDir / kSignInCopyFile), m_copies(m_dataDir / kCopiesFile),
+      m_pushTopics(m_dataDir / kPushTopicsFile) {}
 
 Host::Task<bool> LocalCloud::CheckAndFixDependencies() {
     co_await m_link.Send("cloud.checkDependencies");

@@ -14,6 +14,7 @@ class LocalCloud : public Cloud, private CloudApp, public Host::TaskOwner {
 public:
     // The device's files, below the data folder.
     static constexpr std::string_view kSignInFile = "device/sign-in.json";
+    static constexpr std::string_view kSignInCopyFile = "sign-in-copy.json";
     static constexpr std::string_view kEarlierSignInFile = "device/earlier-sign-in.json";
     static constexpr std::string_view kCopiesFile = "device/database-copy.json";
     static constexpr std::string_view kPushTopicsFile = "device/push-topics.json";
