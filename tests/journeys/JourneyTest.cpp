@@ -197,6 +197,10 @@ void JourneyTest::CommitElsewhere(std::int64_t money) const {
     RemoteUserInfo record = GameData::UserInfo();
     record.SetMoney(money);
     record.commitCounter += 10;
+    PutInCloud(record);
+}
+
+void JourneyTest::PutInCloud(const RemoteUserInfo& record) const {
     OpenCloud(options).documents.Put(FirebaseManager::StartOptions().DatabaseUrl, RecordPath(),
                                      record.ToTransactionData());
 }

@@ -220,9 +220,7 @@ TEST_F(ResultFlowTest, AChoiceIsDroppedWhenThePendingCommitTakesTheCloudsRecord)
     elsewhere.CopyFrom(User());
     elsewhere.commitCounter += 9;
     elsewhere.playCount = 50;
-    Platform::CloudServer(app->GetOptions().cloudFile)
-        .documents.Put(FirebaseManager::StartOptions().DatabaseUrl,
-                       "users/" + FirebaseManager::Instance()->user->UserId, elsewhere.ToTransactionData());
+    PutInCloud(elsewhere);
     Fault("latency 3000");
     ASSERT_TRUE(Win() && driver.Tap("resultPoint"));
     Fault("latency 0");

@@ -180,8 +180,7 @@ TEST_F(EndOfGameTest, AKilledGameCountsAsPlayWhenTheRecordIsComparedWithTheCloud
     theirs.SetMoney(theirs.Money() + 12'345);
     theirs.commitCounter += 1;
     theirs.deviceWrites.Set("tablet", 4);
-    Platform::CloudServer(options.cloudFile)
-        .documents.Put(FirebaseManager::StartOptions().DatabaseUrl, "users/" + UserId(), theirs.ToTransactionData());
+    PutInCloud(theirs);
     CrashAndLaunch();
     ASSERT_TRUE(driver.WaitUntil([this] { return driver.FindControl("useRemote").has_value(); }));
     EXPECT_TRUE(driver.Tap("useRemote"));

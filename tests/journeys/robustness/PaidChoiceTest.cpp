@@ -34,9 +34,7 @@ protected:
         theirs.deviceWrites.Set("tablet", tabletWrites);
         if (change)
             change(theirs);
-        Platform::CloudServer(options.dataDir / "cloud.sqlite")
-            .documents.Put(FirebaseManager::StartOptions().DatabaseUrl,
-                           "users/" + FirebaseManager::Instance()->user->UserId, theirs.ToTransactionData());
+        PutInCloud(theirs);
         return theirs;
     }
 };
@@ -245,9 +243,7 @@ TEST_F(PaidChoiceTest, AnotherDevicesRecordStartsWithoutThisRecordsStep) {
     elsewhere.CopyFrom(User());
     elsewhere.commitCounter += 9;
     elsewhere.playCount = 50;
-    Platform::CloudServer(app->GetOptions().cloudFile)
-        .documents.Put(FirebaseManager::StartOptions().DatabaseUrl,
-                       "users/" + FirebaseManager::Instance()->user->UserId, elsewhere.ToTransactionData());
+    PutInCloud(elsewhere);
     Fault("latency 3000");
     ASSERT_TRUE(Win());
     ASSERT_EQ(GameData::RoomData().NextGameCount, 1);
