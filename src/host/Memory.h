@@ -7,4 +7,8 @@ namespace Host {
 // millisecond or two, so it is for moments when the screen is still.
 void ReturnFreedMemory();
 
+// Collects the templates' garbage now. The script engine would otherwise collect it in whatever frame its heap next
+// grows, taking several milliseconds from that frame; so this too is for a moment when the screen is still.
+void CollectGarbage();
+
 } // namespace Host

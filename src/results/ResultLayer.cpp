@@ -16,6 +16,7 @@
 #include "framework/popup/global/GlobalPopup.h"
 #include "framework/store/UserDefault.h"
 #include "host/Clock.h"
+#include "host/Memory.h"
 #include "results/mission/MissionLayer.h"
 #include "services/ads/AppTrackingExtensions.h"
 
@@ -76,14 +77,17 @@ Host::Task<Host::TaskStatus> ShowVoidSuccess() {
 
 // The first result would draw all of its sheet at once, in the frame that opens it. While the player thinks, the
 // sheets draw it ahead and keep what any shown picture keeps, so the first result opens as quickly as a later one.
+// The garbage of the last result and deal is collected then too, once a game, rather than in a frame of the next.
 void ResultLayer::PrepareWhileIdle() {
-    if (m_unprepared.empty() || std::exchange(m_isPreparingDue, true))
+    if ((m_unprepared.empty() && !m_isCollectingDue) || std::exchange(m_isPreparingDue, true))
         return;
     Host::Clock::After(kPreparingPause, this, [this] {
         m_isPreparingDue = false;
         // Otherwise the table tells again once it waits.
         if (!FromLogic::Instance() || !FromLogic::Instance()->IsIdle())
             return;
+        if (std::exchange(m_isCollectingDue, false))
+            Host::CollectGarbage();
         for (qsizetype drawn = 0; drawn < kPreparedPixels && !m_unprepared.empty(); m_unprepared.pop_back())
             if (m_unprepared.back())
                 drawn += m_unprepared.back()->Prepare();
@@ -126,6 +130,13 @@ Host::Task<> ResultLayer::ShowAfterFrames(Host::TaskScope&, QList<QQuickItem*> o
         ornament->setVisible(true);
 }
 
+// Each effect builds its pieces in the frame that shows it, up to a hundred of them for a big win, so they come one
+// frame after another.
+void ResultLayer::ShowEffects(const QList<QQuickItem*>& effects) {
+    for (int later = 0; later < effects.size(); ++later)
+        ShowAfterFrames(m_ornamentsToCome, {effects[later]}, kEffectsAfterFrames + later);
+}
+
 Host::Task<ResultPopup_Return> ResultLayer::AskPlayer() {
     switch (m_currentGameResult) {
     case Outcome::Win: return ShowWin();
@@ -140,10 +151,10 @@ Host::Task<ResultPopup_Return> ResultLayer::AskPlayer() {
 Host::Task<ResultPopup_Return> ResultLayer::ShowWin() {
     Announce("Win");
     if (!GameData::Result().isAllin || GameData::Result().winnerScore.TotalScore < kHighScore) {
-        ShowAfterFrames(m_ornamentsToCome, {m_commonWinEffect}, kEffectsAfterFrames);
+        ShowEffects({m_commonWinEffect});
         return ReportingClear("ResultPopupWin", m_resultPopupWin->Open());
     }
-    ShowAfterFrames(m_ornamentsToCome, QList{m_commonWinEffect} + m_bigWinEffects, kEffectsAfterFrames);
+    ShowEffects(QList{m_commonWinEffect} + m_bigWinEffects);
     return ReportingClear("ResultPopupBigWin", m_resultPopupBigWin->Open());
 }
 
@@ -154,7 +165,7 @@ Host::Task<ResultPopup_Return> ResultLayer::ShowLoss() {
         effects.append(m_bigLoseBackgroundEffect_1);
     if (GameData::Result().winnerScore.TotalScore >= kHighScore)
         effects.append(m_bigLoseBackgroundEffect_2);
-    ShowAfterFrames(m_ornamentsToCome, effects, kEffectsAfterFrames);
+    ShowEffects(effects);
     return ReportingClear("ResultPopupLose", m_resultPopupLose->Open());
 }
 
@@ -247,6 +258,8 @@ Host::Task<> ResultLayer::Answer(std::string_view answer) {
     isTest = false;
     m_currentGameResult = Outcome::Unkown;
     SnapshotRecord.reset();
+    // Not before: the sheet's petals fall while the table waits for the player's choice.
+    m_isCollectingDue = true;
 }
 
 void ResultLayer::ClearResultPopup() {

@@ -97,6 +97,7 @@ private:
     Host::Task<> ShowAllIn();
     Host::Task<> ShowAfterFrames(Host::TaskScope&, QList<QQuickItem*> ornaments, int frames);
     Host::Task<ResultPopup_Return> AskPlayer();
+    void ShowEffects(const QList<QQuickItem*>& effects);
     Host::Task<ResultPopup_Return> ShowWin();
     Host::Task<ResultPopup_Return> ShowLoss();
     Host::Task<ResultPopup_Return> ShowDraw();
@@ -132,4 +133,5 @@ private:
     Host::TaskScope m_ornamentsToCome;
     std::vector<QPointer<Host::Picture>> m_unprepared;
     bool m_isPreparingDue = false;
+    bool m_isCollectingDue = false;
 };

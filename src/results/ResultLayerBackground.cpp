@@ -17,8 +17,9 @@ void ResultLayer::OnStart() {
         Debug::LogError("PopupManager is null");
     m_resultPopupWin->Foresee();
     m_resultPopupLose->Foresee();
-    for (QQuickItem* screen : std::initializer_list<QQuickItem*>{m_resultPopupWin, m_resultPopupLose, m_resultPopupDraw,
-                                                                 m_commonWinEffect, m_buttonExit, m_buttonShare})
+    for (QQuickItem* screen :
+         std::initializer_list<QQuickItem*>{m_resultPopupWin, m_resultPopupBigWin, m_resultPopupLose, m_resultPopupDraw,
+                                            m_commonWinEffect, m_buttonExit, m_buttonShare})
         for (Host::Picture* picture : screen->findChildren<Host::Picture*>())
             m_unprepared.emplace_back(picture);
     if (FromLogic* logic = FromLogic::Instance())

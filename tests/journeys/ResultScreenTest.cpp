@@ -5,6 +5,8 @@
 #include "journeys/JourneyTest.h"
 #include "results/ResultLayer.h"
 
+#include <QQmlListReference>
+
 using namespace testing;
 using Gostop::Score;
 using enum Gostop::GAME_RESULT_TYPE;
@@ -86,6 +88,10 @@ TEST_P(ResultLookTest, EveryPopupCanBeAnsweredWhateverItHasToShow) {
     Show(MY_WIN, isHuge ? score : Score{.TotalScore = 100, .BasicScore = 25, .PeeScore = 25, .GoMulti = 4}, money,
          true);
     Look("big-win");
+    const QQmlListReference effects(&Layer(), "bigWinEffects");
+    for (qsizetype effect = 0; effect < effects.count(); ++effect)
+        EXPECT_TRUE(qobject_cast<QQuickItem*>(effects.at(effect))->isVisible()) << "big win's effect " << effect;
+    EXPECT_TRUE(IsShown("commonWinEffect"));
     EXPECT_TRUE(IsShown("resultPopupBigWin") && driver.Tap("scoreDetail"));
     Look("detail");
     ASSERT_TRUE(driver.Tap("resultNext"));
@@ -116,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(, ResultLookTest, Combine(Values("Birch", "Alder"), Val
 TEST_F(ResultScreenTest, WhileTheTableWaitsTheSheetsDrawTheirPicturesAhead) {
     Open();
     driver.Wait(10'000);
-    for (const char* sheet : {"resultPopupWin", "resultPopupLose"})
+    for (const char* sheet : {"resultPopupWin", "resultPopupBigWin", "resultPopupLose", "resultPopupDraw"})
         for (Host::Picture* picture : Layer().property(sheet).value<QQuickItem*>()->findChildren<Host::Picture*>())
             if (picture->property("keptWhileHidden").toBool())
                 EXPECT_EQ(picture->Prepare(), 0) << picture->Source().toStdString() << " is not drawn yet";
