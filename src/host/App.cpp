@@ -3,6 +3,7 @@
 #include "engine/GostopLog.h"
 #include "host/Assets.h"
 #include "host/Clock.h"
+#include "host/Memory.h"
 #include "host/PerApp.h"
 #include "host/PlatformLog.h"
 #include "host/Text.h"
@@ -80,6 +81,7 @@ void KeepCompiledTemplatesPerBuild() {
 void StartQt(bool offscreen) {
     if (qGuiApp)
         return;
+    KeepHeapLean();
     if (offscreen) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");

@@ -3,6 +3,9 @@
 
 namespace Host {
 
+// Shapes the heap so that what the table frees goes back to the system; once, before any thread starts.
+void KeepHeapLean();
+
 // Hands freed heap back to the system, which would otherwise count the busiest moment so far for good. It takes a
 // millisecond or two, so it is for moments when the screen is still.
 void ReturnFreedMemory();
