@@ -4,6 +4,8 @@
 #include "host/scene/Templates.h"
 #include "support/AppTest.h"
 
+#include <fmt/format.h>
+
 using namespace testing;
 using Gostop::CARD_ICON;
 
@@ -54,6 +56,24 @@ TEST_F(CardTest, ACardResetInFlightStaysUnseenAndFaceDown) {
     EXPECT_EQ(Part("container").opacity(), 0);
     EXPECT_TRUE(card->Animation().IsBack());
     EXPECT_EQ(Host::LocalPosition(card), Host::Vector3());
+}
+
+TEST_F(CardTest, ItsPictureShowsTheBackUntilTheCardTurnsAndThenTheFaceOfItsRecord) {
+    const auto shown = [&] { return qobject_cast<Host::Picture*>(&Part("picture"))->GetSprite().Name(); };
+    EXPECT_EQ(shown(), "card_62");
+    card->FlyTo(pile, {}, {.m_Time = 0});
+    EXPECT_EQ(shown(), fmt::format("card_{}", ToNumber(Gostop::CARD_INDEX::M8_CAP)));
+
+    for (const auto& [index, sprite] : {std::pair{Gostop::CARD_INDEX::M1_CAP, "card_0"},
+                                        {Gostop::CARD_INDEX::M12_D_PEE, "card_47"},
+                                        {Gostop::CARD_INDEX(55), "card_50"}}) {
+        Gostop::Card record(index);
+        record.SetOpen(true);
+        card->SetCardInfo(record);
+        EXPECT_EQ(shown(), sprite);
+    }
+    card->ResetCard();
+    EXPECT_EQ(shown(), "card_62");
 }
 
 TEST_F(CardTest, TheMissionMarkWaitsForTheFace) {

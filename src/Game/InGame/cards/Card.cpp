@@ -15,7 +15,7 @@ void Card::SetCardInfo(const Gostop::Card& cardInfo) {
     m_oldCardInfo = std::exchange(m_cardInfo, cardInfo);
     Debug::LogVerb("<color=magenta>[카드 정보 변경] {0}({1}) {2} 로 이동. - 기존({3})</color>", cardInfo.ToKor(),
                    cardInfo.Index, cardInfo.DeckIndex, m_oldCardInfo.DeckIndex);
-    m_front->SetSprite(fmt::format("card_{}", std::min(ToNumber(cardInfo.Index), kDummySprite)));
+    m_faceSprite = QString::fromStdString(fmt::format("card_{}", std::min(ToNumber(cardInfo.Index), kDummySprite)));
 }
 
 Host::Vector3 Card::OpenRotation() const {

@@ -2,14 +2,14 @@
 #pragma once
 
 #include "Game/InGame/cards/CardAnimation.h"
-#include "Game/InGame/skins/InGameSkin_Component.h"
 #include "engine/Card.h"
 #include "host/ui/Animator.h"
 
 class Card : public Host::Component {
     Q_OBJECT
     BINDING(CardAnimation*, cardAnimation)
-    BINDING(InGameSkin_Component*, front)
+    // The picture of the card's face, shown whenever the card is not turned over.
+    SHOWN(QString, faceSprite)
     BINDING(CardHints*, hints)
     BINDING(Host::Animator*, cardHitEffectAnimator)
 

@@ -100,7 +100,7 @@ Task<> CardAnimation::Fly(QQuickItem* target, Vector3 localPosition, Vector3 rot
 
 Task<> CardAnimation::Slide(Vector3 localPosition, CardAnimationConst timing) {
     const Vector3 scale = timing.CardScale();
-    SetDetail(std::max(scale.x(), static_cast<float>(m_front->property("detail").toDouble())));
+    SetDetail(std::max(scale.x(), static_cast<float>(m_picture->property("detail").toDouble())));
     co_await Host::WhenAll(ScaleTo(scale, timing), ColorTo(timing.m_Color, timing), AlphaTo(timing.m_Alpha, timing),
                            MoveLocalTo(localPosition, timing));
     SetDetail(scale.x());
@@ -121,7 +121,7 @@ Task<> CardAnimation::ScaleTo(Vector3 scale, const CardAnimationConst& timing) {
 }
 
 Task<> CardAnimation::ColorTo(QColor color, const CardAnimationConst& timing) {
-    return AnimateChange(Body(), ChannelsOf(m_front->Color()), ChannelsOf(color), timing,
+    return AnimateChange(Body(), ChannelsOf(m_picture->Color()), ChannelsOf(color), timing,
                          [this](QVector4D now) { SetColor(ColorOf(now)); });
 }
 
@@ -167,14 +167,12 @@ void CardAnimation::SetRotation(Vector3 rotation) {
 }
 
 void CardAnimation::SetColor(const QColor& color) {
-    m_front->SetColor(color);
-    m_back->SetColor(color);
+    m_picture->SetColor(color);
 }
 
 // The pictures are rasterised for the sizes at which a card comes to rest, not for each size on the way.
 void CardAnimation::SetDetail(float scale) {
-    m_front->SetDetail(scale);
-    m_back->SetDetail(scale);
+    m_picture->SetDetail(scale);
 }
 
 void CardAnimation::SetCardShadow(Vector3 cardScale) {

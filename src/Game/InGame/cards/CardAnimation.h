@@ -21,8 +21,8 @@ struct CardTable {
 class CardAnimation : public Host::Component {
     Q_OBJECT
     BINDING(QQuickItem*, container)
-    BINDING(Host::Picture*, front)
-    BINDING(Host::Picture*, back)
+    // The face or the back, whichever is seen.
+    BINDING(Host::Picture*, picture)
     BINDING(QQuickItem*, shadow)
     BINDING(CardHints*, hints)
     SHOWN(bool, isBack)

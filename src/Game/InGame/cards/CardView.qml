@@ -8,7 +8,6 @@ Card {
     width: 200
     height: 320
     cardAnimation: motion
-    front: face
     hints: marks
     cardHitEffectAnimator: hit.animator
 
@@ -23,11 +22,16 @@ Card {
 
             // The draw pile casts one shadow for all its cards, whose own would add up to black.
             Picture { id: shade; x: -12; y: -12; source: "Table/card_shadow"; detail: 0.5; visible: !(card.parent instanceof MainDeck) }
-            InGameSkin_Component { id: face; anchors.fill: parent; visible: !motion.isBack; detail: 0.65 }
-            InGameSkin_Component { id: reverse; anchors.fill: parent; visible: motion.isBack; detail: 0.65; spriteName: "card_62" }
+            // One picture turns from the back to the face, since a card never shows both.
+            InGameSkin_Component {
+                id: face
+                anchors.fill: parent
+                detail: 0.65
+                spriteName: motion.isBack ? "card_62" : card.faceSprite
+            }
         }
         CardHintsView { id: marks; anchors.fill: parent }
         CardHitView { id: hit; anchors.fill: parent }
     }
-    CardAnimation { id: motion; container: body; front: face; back: reverse; shadow: shade; hints: marks }
+    CardAnimation { id: motion; container: body; picture: face; shadow: shade; hints: marks }
 }
