@@ -1,5 +1,6 @@
 // The slap of a card on another: a flash, a ring of air and sparks. The big one is golden and reaches further.
 import QtQuick
+import QtQuick.Shapes
 import Gostop
 import Theme
 
@@ -28,13 +29,31 @@ Item {
                 color: hit.tone
                 opacity: Math.max(0, 0.8 - 1.4 * hit.progress)
             }
-            Rectangle {
+            // Stroked where it is drawn: a rounded rectangle would be rasterised anew for every size that it grows through.
+            Shape {
+                id: ring
+
+                readonly property real thickness: 4 + 30 * (1 - hit.progress)
+                readonly property real middle: (width - thickness) / 2
+
                 anchors.centerIn: parent
                 width: 220 + hit.reach * hit.progress
                 height: width
-                radius: width / 2
-                color: "transparent"
-                border { width: 4 + 30 * (1 - hit.progress); color: hit.tone }
+                antialiasing: true
+
+                ShapePath {
+                    strokeColor: hit.tone
+                    strokeWidth: ring.thickness
+                    fillColor: "transparent"
+
+                    PathAngleArc {
+                        centerX: ring.width / 2
+                        centerY: ring.width / 2
+                        radiusX: ring.middle
+                        radiusY: ring.middle
+                        sweepAngle: 360
+                    }
+                }
             }
             Repeater {
                 model: hit.isBig ? 18 : 10

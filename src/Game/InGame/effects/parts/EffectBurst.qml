@@ -47,7 +47,13 @@ Item {
             scale: 0.55 + 0.45 * (index * 0.382 % 1)
             transform: Translate { x: Math.sin(particle.angle) * particle.range * particle.flown; y: -Math.cos(particle.angle) * particle.range * particle.flown }
 
-            EffectProp { name: burst.name; size: burst.size; color: burst.colors[particle.index % burst.colors.length] }
+            // Kept, so that the particles of one colour share their pixels and only the first draws them.
+            EffectProp {
+                name: burst.name
+                size: burst.size
+                color: burst.colors[particle.index % burst.colors.length]
+                keptWhileHidden: true
+            }
 
             SequentialAnimation {
                 running: true

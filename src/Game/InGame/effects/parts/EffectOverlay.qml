@@ -18,18 +18,23 @@ Item {
         active: overlay.visible
 
         sourceComponent: Item {
+            // The veil and the flash over it are one rectangle of the colour that the two make together, so that
+            // each frame of the flash blends the whole table once instead of twice.
             Rectangle {
-                anchors.fill: parent
-                color: "black"
+                id: cover
 
-                NumberAnimation on opacity { from: 0; to: 0.4; duration: 150 }
-            }
-            Rectangle {
-                anchors.fill: parent
-                color: overlay.flash
-                opacity: 0
+                property real veil: 0
+                property real glare: 0
+                readonly property real flashed: glare * overlay.flash.a
 
-                SequentialAnimation on opacity {
+                anchors.fill: parent
+                opacity: 1 - (1 - veil) * (1 - flashed)
+                color: opacity > 0 ? Qt.rgba(overlay.flash.r * flashed / opacity, overlay.flash.g * flashed / opacity,
+                                             overlay.flash.b * flashed / opacity, 1)
+                                   : "black"
+
+                NumberAnimation on veil { from: 0; to: 0.4; duration: 150 }
+                SequentialAnimation on glare {
                     PauseAnimation { duration: overlay.flashDelay }
                     NumberAnimation { from: 0.6; to: 0; duration: 350 }
                 }
