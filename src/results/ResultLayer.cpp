@@ -111,6 +111,14 @@ Host::Task<> ResultLayer::OpenResultPopup() {
     TopLayer::Instance()->SetEnableMenuButton(true);
     setOpacity(1);
     co_await ShowAllIn();
+    // The table stands still until the player has chosen, unless a mission plays its end, so its picture is taken once,
+    // in a frame before the sheet's.
+    if (!MissionLayer::Instance() || !MissionLayer::Instance()->HasShown()) {
+        // What the game let go of goes back first, so that the still costs no memory at the table's busiest moment.
+        Host::ReturnFreedMemory();
+        m_popupBG->Freeze();
+        co_await Host::NextFrame();
+    }
     ShowAfterFrames(m_ornamentsToCome, {m_buttonExit, m_buttonShare}, kButtonsAfterFrames);
     co_await ConfirmResultPopup(co_await AskPlayer());
 }
@@ -192,6 +200,7 @@ void ResultLayer::ResultPopupChangePoint() {
 Host::Task<> ResultLayer::ConfirmResultPopup(ResultPopup_Return choice) {
     // Each of these is a frame's work by itself: the table's cards go while the sheet still covers them, then the
     // sheet goes, and the next game starts in the frame after.
+    m_popupBG->Thaw();
     DealerLayer::Instance()->Clear();
     co_await Host::NextFrame();
     ClearResultPopup();
@@ -283,6 +292,7 @@ void ResultLayer::Clear() {
 
 // Hides all but the popups, and gives the back key up.
 void ResultLayer::LeaveScreen() {
+    m_popupBG->Thaw();
     m_capture.End();
     m_ornamentsToCome.End();
     const QList ornaments{m_buttonExit,

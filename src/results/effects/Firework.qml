@@ -15,9 +15,14 @@ Item {
     property int delay: 0
     property int bursts: 1
     property real flight: 0
+    // The sparks are built when the first burst goes off, not in the frame that shows the firework, which for a won
+    // sheet is the one that opens it.
+    property bool isLit: false
+
+    onVisibleChanged: isLit = false
 
     Repeater {
-        model: firework.visible ? firework.count : 0
+        model: firework.isLit ? firework.count : 0
 
         Picture {
             required property int index
@@ -39,6 +44,7 @@ Item {
 
         PropertyAction { value: 0 }
         PauseAnimation { duration: firework.delay }
+        PropertyAction { target: firework; property: "isLit"; value: true }
         NumberAnimation { from: 0; to: 1; duration: 1000; easing.type: Easing.OutCubic }
     }
 }
