@@ -111,12 +111,10 @@ Host::Task<> ResultLayer::OpenResultPopup() {
     TopLayer::Instance()->SetEnableMenuButton(true);
     setOpacity(1);
     co_await ShowAllIn();
-    // The table stands still until the player has chosen, unless a mission plays its end, so its picture is taken once,
-    // in a frame before the sheet's.
-    if (!MissionLayer::Instance() || !MissionLayer::Instance()->HasShown()) {
-        // What the game let go of goes back first, so that the still costs no memory at the table's busiest moment.
-        Host::ReturnFreedMemory();
-        m_popupBG->Freeze();
+    // The crest, one of the richest pictures, is too large to be kept while hidden. Nothing moves in the frame before
+    // the sheet's, so it is drawn in that one rather than in the one that opens the sheet.
+    if (auto* crest = ComingPopup() ? ComingPopup()->findChild<Host::Picture*>("crest") : nullptr) {
+        crest->Prepare(Host::Picture::Showing::Next);
         co_await Host::NextFrame();
     }
     ShowAfterFrames(m_ornamentsToCome, {m_buttonExit, m_buttonShare}, kButtonsAfterFrames);
@@ -156,9 +154,23 @@ Host::Task<ResultPopup_Return> ResultLayer::AskPlayer() {
     return Host::Ready(ResultPopup_Return::None);
 }
 
+bool ResultLayer::IsBigWin() {
+    return GameData::Result().isAllin && GameData::Result().winnerScore.TotalScore >= kHighScore;
+}
+
+QQuickItem* ResultLayer::ComingPopup() const {
+    switch (m_currentGameResult) {
+    case Outcome::Win: return IsBigWin() ? m_resultPopupBigWin : m_resultPopupWin;
+    case Outcome::Lose: return m_resultPopupLose;
+    case Outcome::Draw: return m_resultPopupDraw;
+    case Outcome::Unkown: break;
+    }
+    return nullptr;
+}
+
 Host::Task<ResultPopup_Return> ResultLayer::ShowWin() {
     Announce("Win");
-    if (!GameData::Result().isAllin || GameData::Result().winnerScore.TotalScore < kHighScore) {
+    if (!IsBigWin()) {
         ShowEffects({m_commonWinEffect});
         return ReportingClear("ResultPopupWin", m_resultPopupWin->Open());
     }
@@ -200,7 +212,6 @@ void ResultLayer::ResultPopupChangePoint() {
 Host::Task<> ResultLayer::ConfirmResultPopup(ResultPopup_Return choice) {
     // Each of these is a frame's work by itself: the table's cards go while the sheet still covers them, then the
     // sheet goes, and the next game starts in the frame after.
-    m_popupBG->Thaw();
     DealerLayer::Instance()->Clear();
     co_await Host::NextFrame();
     ClearResultPopup();
@@ -292,7 +303,6 @@ void ResultLayer::Clear() {
 
 // Hides all but the popups, and gives the back key up.
 void ResultLayer::LeaveScreen() {
-    m_popupBG->Thaw();
     m_capture.End();
     m_ornamentsToCome.End();
     const QList ornaments{m_buttonExit,

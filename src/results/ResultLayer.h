@@ -98,6 +98,9 @@ private:
     Host::Task<> ShowAfterFrames(Host::TaskScope&, QList<QQuickItem*> ornaments, int frames);
     Host::Task<ResultPopup_Return> AskPlayer();
     void ShowEffects(const QList<QQuickItem*>& effects);
+    static bool IsBigWin();
+    // The popup that the result opens.
+    QQuickItem* ComingPopup() const;
     Host::Task<ResultPopup_Return> ShowWin();
     Host::Task<ResultPopup_Return> ShowLoss();
     Host::Task<ResultPopup_Return> ShowDraw();

@@ -239,15 +239,18 @@ TEST_F(Scene, APicturePreparedWhileHiddenIsShownWithoutDrawingAgain) {
     CountedPicture* kept = make({0, 0, 400, 640}, true);
     CountedPicture* small = make({500, 0, 20, 32}, false);
     CountedPicture* large = make({0, 700, 400, 640}, false);
+    CountedPicture* next = make({420, 700, 400, 640}, false);
     driver.Shot();
     for (CountedPicture* picture : {kept, small, large})
         EXPECT_GT(picture->Prepare(), 0);
+    EXPECT_GT(next->Prepare(Host::Picture::Showing::Next), 0);
     EXPECT_EQ(kept->Prepare(), 0) << "what is drawn ahead is drawn once";
 
     root->setVisible(true);
     const QImage shot = driver.Shot();
     EXPECT_EQ(kept->paints + small->paints, 2);
     EXPECT_EQ(large->paints, 2) << "a large hidden picture lets go of its pixels";
+    EXPECT_EQ(next->paints, 1) << "unless it is shown next";
     for (const QPoint pixel : {QPoint(4, 160), QPoint(251, 8), QPoint(4, 510)}) {
         const QColor frame = shot.pixelColor(pixel);
         EXPECT_GT(frame.red(), 100) << "the pixels drawn ahead are shown at " << pixel.x() << ',' << pixel.y();

@@ -128,22 +128,6 @@ TEST_F(ResultScreenTest, WhileTheTableWaitsTheSheetsDrawTheirPicturesAhead) {
                 EXPECT_EQ(picture->Prepare(), 0) << picture->Source().toStdString() << " is not drawn yet";
 }
 
-// Under a result the dim shows a still of the table, which stands still until the player has chosen; the next game's
-// table is seen as it is.
-TEST_F(ResultScreenTest, TheDimHoldsAStillOfTheTableOnlyUntilThePlayerChooses) {
-    Open();
-    const auto* dim = Layer().property("popupBG").value<ResultPopupBG*>();
-    Show(MY_WIN, kSmallScore);
-    EXPECT_TRUE(dim->isVisible() && dim->IsFrozen());
-    ASSERT_TRUE(driver.Tap("resultNext"));
-    driver.Wait(1000);
-    EXPECT_FALSE(dim->IsFrozen());
-    Show(OTHER_WIN, kSmallScore);
-    EXPECT_TRUE(dim->IsFrozen());
-    Layer().Clear();
-    EXPECT_FALSE(dim->IsFrozen());
-}
-
 class ScoreDetailTest : public ResultScreenTest, public WithParamInterface<QSize> {
 protected:
     ScoreDetailTest() { options.windowSize = GetParam(); }

@@ -203,12 +203,12 @@ void Picture::Repaint() {
     m_stale = false;
 }
 
-qsizetype Picture::Prepare() {
+qsizetype Picture::Prepare(Showing showing) {
     if (!m_stale || isVisible())
         return 0;
     Repaint();
     const qsizetype pixels = qsizetype(m_image.width()) * m_image.height();
-    if (!m_isKeptWhileHidden && m_image.sizeInBytes() > kBytesKeptWhileHidden) {
+    if (showing == Showing::Later && !m_isKeptWhileHidden && m_image.sizeInBytes() > kBytesKeptWhileHidden) {
         m_image = {};
         m_stale = true;
     } else {

@@ -39,9 +39,10 @@ public:
     void SetDetail(double detail);
 
     // Draws now, while the picture is hidden, what its first showing would draw, so that the showing only hands the
-    // pixels over. They stay if they would stay once shown and hidden again; otherwise only the rasters of its sprite
-    // stay cached. Gives the number of pixels drawn.
-    qsizetype Prepare();
+    // pixels over. They stay if they would stay once shown and hidden again, or if it is about to be shown; otherwise
+    // only the rasters of its sprite stay cached. Gives the number of pixels drawn.
+    enum class Showing { Later, Next };
+    qsizetype Prepare(Showing showing = Showing::Later);
 
 Q_SIGNALS:
     void spriteChanged();

@@ -16,8 +16,6 @@ public:
     void Clear() override;
 
     MissionMiniPopup& MiniPopup() const { return *m_miniPopup; }
-    // Whether a mission came to the table in this game: its panel may still play its end, and the floor make room.
-    bool HasShown() const { return m_isShowMisionPopupOpen; }
 
 private:
     void UpdateMissionPopup(const Gostop::Mission& mission);

@@ -30,6 +30,7 @@ Item {
         Sunburst { id: sunburst; anchors.centerIn: crestPicture },
         Picture {
             id: crestPicture
+            objectName: "crest"
             anchors.horizontalCenter: parent.horizontalCenter
             y: -sheet.crestHeight - 10
             width: 760
