@@ -16,5 +16,7 @@ public:
     void Stop();
 
 private:
+    void DrawWordsAhead() const;
+
     QPointer<Host::Animator> m_effect;
 };
