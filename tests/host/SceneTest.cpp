@@ -270,7 +270,8 @@ TEST_F(Scene, ACroppedSpriteIsTheMiddleOfTheWholeDrawing) {
     }
 }
 
-// A picture without a see-through pixel is handed to the renderer as opaque, so that the renderer keeps no copy of it.
+// A picture without a see-through pixel is handed to the renderer as opaque, so that neither the renderer nor the
+// picture keeps a copy of its own.
 TEST_F(Scene, AnOpaquePictureSharesItsPixelsWithTheRenderer) {
     QQuickItem* root = Make("Item {}");
     auto* felt = Create<CountedPicture>(root);
@@ -282,6 +283,11 @@ TEST_F(Scene, AnOpaquePictureSharesItsPixelsWithTheRenderer) {
     card->setSize({100, 160});
     driver.Shot();
     EXPECT_EQ(felt->Pixels().format(), QImage::Format_RGB32);
+    const Sprite drawn = Sprite::Load("Skins/Classic/felt");
+    const QSize shown = felt->Pixels().size();
+    const QSize whole = drawn.NaturalSize().scaled(shown, Qt::KeepAspectRatioByExpanding).toSize();
+    EXPECT_EQ(felt->Pixels().constBits(), drawn.Render(shown, whole).constBits())
+        << "the picture and the cache of rasters hold one copy";
     EXPECT_EQ(card->Pixels().format(), QImage::Format_ARGB32_Premultiplied) << "its corners are see-through";
 }
 
@@ -307,7 +313,7 @@ TEST_F(Scene, ARichPictureIsKeptBetweenRunsAndDrawnAnewWhenDamaged) {
     const qint64 header = file.size() - drawn.sizeInBytes();
     file.seek(header);
     QImage red(pixels, QImage::Format_ARGB32_Premultiplied);
-    red.fill(Qt::red);
+    red.fill(QColor(255, 0, 0, 128));
     file.write(reinterpret_cast<const char*>(red.constBits()), red.sizeInBytes());
     file.close();
     nextRun();

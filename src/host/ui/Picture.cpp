@@ -40,19 +40,6 @@ QImage Tinted(QImage image, const QColor& color) {
     return image;
 }
 
-// The software renderer would keep a copy of an opaque picture without its alpha, which for the felt is 2 to 3 MiB;
-// told that it has none, it shares the picture's pixels.
-QImage WithoutAlphaIfOpaque(QImage image) {
-    if (image.format() != QImage::Format_ARGB32_Premultiplied)
-        return image;
-    for (int y = 0; y < image.height(); ++y)
-        for (const QRgb pixel : std::span(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width()))
-            if (qAlpha(pixel) != 255)
-                return image;
-    image.reinterpretAsFormat(QImage::Format_RGB32);
-    return image;
-}
-
 // Stretches the middle of the source and keeps its corners.
 QImage NineSliced(const QImage& source, int border, QSize pixels) {
     const auto cuts = [border](int length) {

@@ -14,6 +14,7 @@
 #include <QXmlStreamReader>
 
 #include <array>
+#include <span>
 
 namespace Host {
 namespace {
@@ -139,6 +140,17 @@ QImage Finished(QPainter& painter, const QImage& image) {
     return image.copy();
 }
 
+QImage WithoutAlphaIfOpaque(QImage image) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        return image;
+    for (int y = 0; y < image.height(); ++y)
+        for (const QRgb pixel : std::span(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width()))
+            if (qAlpha(pixel) != 255)
+                return image;
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
+
 Sprite Sprite::Load(std::string_view path) {
     Sprite sprite;
     if (const QString file = ToQString(Assets::Path(path).native()) + ".svg"; QFileInfo::exists(file))
@@ -196,6 +208,8 @@ QImage Sprite::Render(QSize pixels, QSize whole) const {
         if (!keptPath.isEmpty())
             KeepRaster(keptPath, image);
     }
+    // Told here, while the cache is the only holder, so that the pictures drawn from it share its pixels.
+    image = WithoutAlphaIfOpaque(std::move(image));
     rasters.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }

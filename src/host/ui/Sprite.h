@@ -15,6 +15,10 @@ QPoint CroppedCorner(QSize whole, QSize pixels);
 // Ends the painting, and gives the pixels without the working memory that a painted image would keep for good.
 QImage Finished(QPainter& painter, const QImage& image);
 
+// The software renderer would keep a copy of an opaque picture without its alpha, which for the felt is 2 to 3 MiB;
+// told that it has none, it shares the picture's pixels. Only an image that nothing else holds is changed in place.
+QImage WithoutAlphaIfOpaque(QImage image);
+
 class Sprite {
 public:
     Sprite() = default;
