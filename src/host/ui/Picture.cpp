@@ -1,6 +1,7 @@
 #include "host/ui/Picture.h"
 
 #include "host/App.h"
+#include "host/PerApp.h"
 #include "host/PlatformLog.h"
 #include "host/scene/Window.h"
 
@@ -20,9 +21,12 @@ constexpr QMargins kClearRim{1, 1, 1, 1};
 constexpr qsizetype kBytesKeptWhileHidden = 32 << 10;
 
 // The pixels of kept pictures, by look. The light behind each result is one picture drawn alike in several places.
+struct Looks {
+    QHash<QString, QImage> byLook;
+};
+
 QHash<QString, QImage>& KeptLooks() {
-    static auto* looks = new QHash<QString, QImage>;
-    return *looks;
+    return Host::PerApp<Looks>().byLook;
 }
 
 // Only the table holds those pixels.
