@@ -82,6 +82,7 @@ std::string_view ApplyAfterWin(ResultPopup_Return choice) {
 std::string_view ApplyAfterLoss(ResultPopup_Return choice) {
     if (choice == None || (choice == UsePoint && !CanPayForVoid()))
         return MSG_NextGame;
+    GameData::UserInfo().eventIds.Add(EventIds::Draw());
     RecordUserInfo& record = GameData::UserInfo().recordUserInfo;
     record.NextGameNone(GameData::Result().deltaMoney);
     if (choice == UsePoint)

@@ -68,6 +68,7 @@ FirebaseError CloudTest::Boot(const std::string& account) {
 }
 
 void CloudTest::FinishGame() {
+    Live().eventIds.Add(EventIds::Draw());
     ++Live().playCount;
     Live().SetMoney(Live().Money() + kWinnings);
 }

@@ -43,7 +43,7 @@ void Career::PlayGame(LevelTally& tally) {
     const RemoteUserInfo& user = GameData::UserInfo();
     const GameResult& result = GameData::Result() = m_duel.Play(NextGame(m_leader));
     GameData::RoomData().RaceData = HouseData::RaceData;
-    UnbookedResult::BookInRecord();
+    UnbookedResult::BookInRecord(EventIds::Draw());
     if (!result.IsDraw())
         m_leader = WinnerOf(result.gameResultType);
 

@@ -107,7 +107,7 @@ void GameData::Clear() {
 
 BotLevelData::BotLevel GameData::LevelUp() {
     RemoteUserInfo& user = UserInfo();
-    user.SetLevel(Gostop::SaturatingAdd(user.Level(), 1));
+    user.LevelUp();
     Debug::LogDebug("## Level Up : to {0}", user.Level());
     auto opponent = BotLevelData().GetBotLevel();
     user.SetOtherMoney(opponent.Money);

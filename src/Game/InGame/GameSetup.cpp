@@ -126,6 +126,9 @@ std::int64_t ReviveMoney(bool watchedVideo) {
 }
 
 void GrantReviveMoney(bool watchedVideo) {
+    // A refill without the video follows from the record itself, as at any boot.
+    if (watchedVideo)
+        GameData::UserInfo().eventIds.Add(EventIds::Draw());
     GameData::UserInfo().SetMoney(ReviveMoney(watchedVideo));
     GameData::AppTrackingEventPublisher().PublishRefill(watchedVideo ? "ad_invalid" : "bankrupt");
 }

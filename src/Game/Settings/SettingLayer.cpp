@@ -219,7 +219,8 @@ Host::Task<> SettingLayer::CallbackRVAD(Host::TaskScope&, AdResult type) {
 
 Host::Task<> SettingLayer::GetADReward(std::int64_t point) {
     RemoteUserInfo& player = GameData::UserInfo();
-    player.SetPoint(Gostop::SaturatingAdd(player.Point(), point));
+    player.eventIds.Add(EventIds::Draw());
+    player.AddPoint(point);
     GameData::AppTrackingEventPublisher().PublishPoint(point, kAdLocation);
     if ((co_await InGameScene::Instance()->Commit(kAdLocation)).resolve == ResolveConflict::UseRemote) {
         InGamePopupList::Instance()->CloseRewardVideoCompletePopup();

@@ -245,6 +245,26 @@ TEST_F(RemoteUserInfoTest, OlderCacheKeepsWhatItLacksButTheCloudResetsIt) {
     EXPECT_EQ(user.recordUserInfo.WinningStreak, 4);
 }
 
+// Both readers take the list as it stands; it is no content, and a copy of an earlier build has none.
+TEST_F(RemoteUserInfoTest, BothReadersKeepTheEventsAndTheyAreNoContent) {
+    const boost::json::value events = boost::json::parse(R"(["00000000000000a1","ffffffffffffffff"])");
+    boost::json::object stored = StoredWith({}).as_object();
+    stored["eventIds"] = events;
+    RemoteUserInfo cached;
+    cached.FromJson(serialize(stored), false);
+    RemoteUserInfo fromCloud;
+    fromCloud.FromSnapShot(DataSnapshot(stored), false);
+    for (const RemoteUserInfo* read : {&cached, &fromCloud}) {
+        EXPECT_EQ(read->eventIds.ToJson(), events.as_array());
+        EXPECT_EQ(read->ToTransactionData().at("eventIds"), events);
+        EXPECT_EQ(read->CompareTo(user), Identical);
+        EXPECT_EQ(read->ContentHash(), user.ContentHash());
+    }
+    EXPECT_FALSE(user.eventIds.IsKnown());
+    EXPECT_FALSE(user.ToTransactionData().contains("eventIds"));
+    EXPECT_TRUE(RemoteUserInfo().eventIds.IsKnown());
+}
+
 TEST_F(RemoteUserInfoTest, MissingNodeAndEmptyCacheEmptyTheRecord) {
     RemoteUserInfo cached = user;
     cached.FromJson("", true);

@@ -26,6 +26,7 @@ struct SnapshotFields {
 };
 
 constexpr std::string_view kDeviceWritesKey = "deviceWrites";
+constexpr std::string_view kEventIdsKey = "eventIds";
 
 void LogMends(std::string_view source, const std::vector<std::string>& mends) {
     for (const std::string& mend : mends)
@@ -71,6 +72,7 @@ void RemoteUserInfo::Assign(const RemoteUserInfo& another) {
     withGPGS = another.withGPGS;
     multipleFreeCount = another.multipleFreeCount;
     deviceWrites = another.deviceWrites;
+    eventIds = another.eventIds;
     SetMoney(another.m_money);
     SetOtherMoney(another.m_otherMoney);
     SetPoint(another.m_point);
@@ -112,6 +114,7 @@ std::vector<std::string> RemoteUserInfo::FromSnapShot(const Platform::DataSnapsh
     read.withGPGS = fields.GetBool("withGPGS");
     read.multipleFreeCount = fields.GetInt("multipleFreeCount");
     read.deviceWrites = DeviceWrites::FromJson(snapshot.Child(kDeviceWritesKey).Value());
+    read.eventIds = EventIds::FromJson(&snapshot.Child(kEventIdsKey).Value());
     std::ranges::move(read.MendFlaws(), std::back_inserter(mends));
     LogMends("read from the cloud", mends);
     CopyFrom(read);
@@ -143,6 +146,7 @@ void RemoteUserInfo::FromJson(std::string_view jsonString, bool isAutoMigration)
     read.withGPGS = json->HasKey("withGPGS") ? fields.GetBool("withGPGS") : withGPGS;
     read.multipleFreeCount = json->HasKey("multipleFreeCount") ? fields.GetInt("multipleFreeCount") : multipleFreeCount;
     read.deviceWrites = DeviceWrites::FromJson(json->contains(kDeviceWritesKey) ? json->at(kDeviceWritesKey) : nullptr);
+    read.eventIds = EventIds::FromJson(json->if_contains(kEventIdsKey));
     LogMends("kept on the device", read.MendFlaws());
     CopyFrom(read);
 }
@@ -152,6 +156,8 @@ JsonDictionary RemoteUserInfo::ToTransactionData() const {
     // Earlier builds know nothing of it, and write the record without it.
     if (!deviceWrites.IsEmpty())
         json[kDeviceWritesKey] = deviceWrites.ToJson();
+    if (eventIds.IsKnown())
+        json[kEventIdsKey] = eventIds.ToJson();
     return json;
 }
 

@@ -3,12 +3,16 @@
 #pragma once
 
 #include "Game/Data/player/DeviceWrites.h"
+#include "Game/Data/player/EventIds.h"
 #include "Game/Data/player/HistroyRecordInfo.h"
 #include "Game/Data/player/RecordUserInfo.h"
+#include "engine/House.h"
 #include "engine/Json.h"
+#include "engine/Saturating.h"
 #include "framework/util/ValueChanged.h"
 #include "platform/DataSnapshot.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,6 +31,8 @@ public:
     static constexpr std::int64_t DB_VERSION = 1;
     // Far beyond any career, which climbs one level a game, and far from where a sum of levels would overflow.
     static constexpr int kMostLevel = 999'999;
+    // As much as the table can show, for the money and the points alike.
+    static constexpr std::int64_t kMostMoney = Gostop::House::kMaxMoney;
 
     // An empty record of the running app version.
     RemoteUserInfo();
@@ -40,8 +46,11 @@ public:
     void SetOtherMoney(std::int64_t money) { Change(m_otherMoney, money); }
     std::int64_t Point() const { return m_point; }
     void SetPoint(std::int64_t point) { Change(m_point, point); }
+    // What play raises stops at the top that the readers accept, so that no play makes a record that cannot be written.
+    void AddPoint(std::int64_t points) { SetPoint(std::min(Gostop::SaturatingAdd(m_point, points), kMostMoney)); }
     int Level() const { return m_level; }
     void SetLevel(int level) { Change(m_level, level); }
+    void LevelUp() { SetLevel(std::min(Gostop::SaturatingAdd(m_level, 1), kMostLevel)); }
 
     std::string nickName;
     int playCount = 0;
@@ -62,6 +71,9 @@ public:
     int multipleFreeCount = 0;
     // Which writes of each device this copy has grown from. Not content: play never changes it.
     DeviceWrites deviceWrites;
+    // The latest games and other events that the player would miss. Not content, which copies compare: it tells
+    // which copy holds what the other lacks.
+    EventIds eventIds;
 
     // Never registered and never committed.
     bool IsEmpty() const { return registerDate.empty() && commitCounter == 0; }

@@ -1,6 +1,7 @@
 #include "Game/InGame/bridge/UnbookedResult.h"
 
 #include "Game/Data/GameData.h"
+#include "Game/Data/player/EventIds.h"
 #include "Game/InGame/hud/TopLayer.h"
 #include "engine/Enum.h"
 #include "engine/HouseData.h"
@@ -28,19 +29,21 @@ using Gostop::JsonDictionary;
 using Gostop::USER_PHASE;
 
 constexpr auto kKey = UserDefault::eKEY_ENCRYPTED_STRING::UNBOOKED_RESULT;
+constexpr std::string_view kEventIdKey = "eventId";
 
 struct Kept {
     std::string json;     // This run's, which the table has yet to come to.
     std::string storeKey; // Under whichever user it was kept, since a link may change the user before it is dropped.
     bool isBookedAhead = false;
+    std::uint64_t eventId = 0; // drawn as the game ended, and kept with it
 };
 
 Kept& Current() {
     return Host::PerApp<Kept>();
 }
 
-void Book() {
-    BookInRecord([] {
+void Book(std::uint64_t eventId) {
+    BookInRecord(eventId, [] {
         if (ResultLayer* layer = ResultLayer::Instance())
             layer->SnapshotForUI();
     });
@@ -63,6 +66,11 @@ const JsonDictionary& Holding(const JsonDictionary& json, std::initializer_list<
     return json;
 }
 
+std::optional<std::uint64_t> EventIdIn(const JsonDictionary& json) {
+    const boost::json::value* text = json.if_contains(kEventIdKey);
+    return text ? EventIds::FromText(*text) : std::nullopt;
+}
+
 HistroyRecordInfo HistoryFromJson(const JsonDictionary& json) {
     HistroyRecordInfo history;
     boost::mp11::mp_for_each<boost::describe::describe_members<HistroyRecordInfo, boost::describe::mod_public>>(
@@ -74,6 +82,7 @@ HistroyRecordInfo HistoryFromJson(const JsonDictionary& json) {
 // take of it, which a later launch no longer has. Earlier builds kept the engine's result alone.
 struct KeptGame {
     GameResult result;
+    std::uint64_t eventId = 0;
     std::optional<std::pair<std::int64_t, std::int64_t>> change; // of both balances
     int score = 0;
     int goCount = 0;
@@ -86,6 +95,8 @@ struct KeptGame {
         if (!json)
             throw Gostop::JsonError("The kept result is NOT a JSON object");
         KeptGame kept;
+        // An earlier build kept none: the game has its id from its booking on.
+        kept.eventId = EventIdIn(*json).value_or(EventIds::Draw());
         if (!json->HasKey("result")) {
             kept.result.ParseJsonNtfGameResult(*json);
             return kept;
@@ -113,7 +124,7 @@ void BookKept(const KeptGame& kept) {
     race.UserRaceData[USER_PHASE::MY].GoCount = kept.goCount;
     race.Mission.MissionType = kept.mission;
     user.historyRecordInfo = kept.history;
-    Book();
+    Book(kept.eventId);
     if (kept.change) {
         user.SetMoney(std::max<std::int64_t>(Gostop::SaturatingAdd(money, kept.change->first), 0));
         user.SetOtherMoney(std::max<std::int64_t>(Gostop::SaturatingAdd(otherMoney, kept.change->second), 0));
@@ -125,13 +136,14 @@ void BookKept(const KeptGame& kept) {
 
 } // namespace
 
-void BookInRecord(const std::function<void()>& beforeTotals) {
+void BookInRecord(std::uint64_t eventId, const std::function<void()>& beforeTotals) {
     RemoteUserInfo& user = GameData::UserInfo();
     const GameResult& result = GameData::Result();
-    user.SetPoint(user.Point() + GameData::ServiceData().GamePoint);
+    user.eventIds.Add(eventId);
+    user.AddPoint(GameData::ServiceData().GamePoint);
     user.SetMoney(result.myMoney);
     user.SetOtherMoney(result.otherMoney);
-    ++user.playCount;
+    user.playCount = Gostop::SaturatingAdd(user.playCount, 1);
     user.recordUserInfo.UpdateTodayRecord();
     if (beforeTotals)
         beforeTotals();
@@ -143,8 +155,9 @@ void BookInRecord(const std::function<void()>& beforeTotals) {
 void Keep(std::string json) {
     const RemoteUserInfo& user = GameData::UserInfo();
     const std::optional<JsonDictionary> result = JsonDictionary::Parse(json);
+    const std::uint64_t eventId = EventIds::Draw();
     if (!result || user.IsEmpty()) {
-        Current() = {.json = std::move(json)};
+        Current() = {.json = std::move(json), .eventId = eventId};
         return;
     }
     const Gostop::UserRaceData& race = HouseData::RaceOf(USER_PHASE::MY);
@@ -158,10 +171,11 @@ void Keep(std::string json) {
          {{"score", race.Score.TotalScore},
           {"goCount", race.GoCount},
           {"mission", Gostop::EnumName(GameData::RoomData().RaceData.Mission.MissionType)},
-          {"history", HistoryToJson(user.historyRecordInfo)}}}};
+          {"history", HistoryToJson(user.historyRecordInfo)}}},
+        {kEventIdKey, EventIds::Text(eventId)}};
     UserDefault::SetString(kKey, kept.ToString());
     LocalRecord::Save();
-    Current() = {.json = std::move(json), .storeKey = UserDefault::KeyOf(kKey)};
+    Current() = {.json = std::move(json), .storeKey = UserDefault::KeyOf(kKey), .eventId = eventId};
 }
 
 void SetAside(std::string_view why) {
@@ -203,7 +217,7 @@ bool BookNow(bool isAtBoot) {
             if (TopLayer::Instance())
                 TopLayer::Instance()->BlockUpdatePointBeforePointEffect();
             GameData::Result() = result;
-            Book();
+            Book(kept.eventId);
         } else {
             BookKept(KeptGame::Parse(json));
         }
@@ -215,13 +229,13 @@ bool BookNow(bool isAtBoot) {
     }
     UserDefault::SetString(kKey, "");
     LocalRecord::Save();
-    kept = {.isBookedAhead = isAtTable};
+    kept = {.isBookedAhead = isAtTable, .eventId = kept.eventId};
     return true;
 }
 
 void BookAtTable() {
     if (!std::exchange(Current().isBookedAhead, false))
-        Book();
+        Book(Current().eventId);
     Drop();
 }
 

@@ -3,6 +3,7 @@
 // time loses the game: a pause or a quit books it at once, and the next launch books what a kill left.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,8 +24,9 @@ bool BookNow(bool isAtBoot = false);
 // Books the result that the table has come to, unless BookNow has done so. The caller saves the record.
 void BookAtTable();
 
-// What the last game's result changes in the player's record: the points that a game pays, both balances, the games
-// played and the statistics. `beforeTotals` runs when the day's figures are counted and the totals are not yet.
-void BookInRecord(const std::function<void()>& beforeTotals = {});
+// What the last game's result changes in the player's record: the game's event, the points that a game pays, both
+// balances, the games played and the statistics. `beforeTotals` runs when the day's figures are counted and the totals
+// are not yet.
+void BookInRecord(std::uint64_t eventId, const std::function<void()>& beforeTotals = {});
 
 } // namespace UnbookedResult
