@@ -15,7 +15,8 @@ enum class Trouble {
     CannotSave,        // The device refuses to keep the record.
     CloudRecordMended, // The cloud's copy held values that the game could not read, or that no play makes.
     DataSetAside,      // Something the device kept could not be read and lies aside; the game goes on from a copy.
-    PaymentReturned,   // A multiplier bought for a record that is no longer the live one came back as what paid it.
+    PaymentReturned,   // A multiplier bought for the record, which moved on without it, came back as what paid it.
+    MultiplierDropped, // A multiplier bought on a record that gave way is gone: the record that stands never paid.
 };
 
 class Troubles : public QObject {

@@ -76,7 +76,7 @@ void JourneyTest::Launch() {
 }
 
 // The store lies in two files, and a quit saves both.
-void JourneyTest::CrashAndLaunch() {
+void JourneyTest::Crash() {
     std::vector<std::pair<std::filesystem::path, std::filesystem::path>> asTheyWere;
     for (const char* name : {"settings.json", "settings-copy.json"})
         if (const std::filesystem::path store = options.dataDir / name; std::filesystem::exists(store))
@@ -84,7 +84,6 @@ void JourneyTest::CrashAndLaunch() {
     Stop();
     for (const auto& [store, asItWas] : asTheyWere)
         std::filesystem::rename(asItWas, store);
-    Launch();
 }
 
 bool JourneyTest::PassBoot() const {

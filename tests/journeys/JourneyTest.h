@@ -15,8 +15,13 @@ protected:
 
     // Starts the app, with the developer tools unless it is a release. The boot begins with the next frame.
     void Launch();
+    // Ends the app, leaving on the disk only what it held when it was killed.
+    void Crash();
     // Starts the app again from what is on the disk now, as after a crash.
-    void CrashAndLaunch();
+    void CrashAndLaunch() {
+        Crash();
+        Launch();
+    }
     // Agrees to the terms and signs in as a guest if the boot asks; false unless that leads to the table.
     bool PassBoot() const;
 

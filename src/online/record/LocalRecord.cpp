@@ -366,6 +366,18 @@ void DropEarlier() {
     UserDefault::Save();
 }
 
+std::string KeptForTheNextGame() {
+    return UserDefault::GetString(Key::CARRIED_SERIES);
+}
+
+// Whatever the multiplier was bought on, the record that stands decides at the next game whether it carries it.
+void KeepForTheNextGame(const std::string& kept) {
+    if (kept.empty())
+        return;
+    UserDefault::SetString(Key::CARRIED_SERIES, kept);
+    UserDefault::Save();
+}
+
 std::string LeavingUser() {
     const std::string userId = UserDefault::GetString(kLeavingUserKey);
     return userId.empty() ? Host::KeyValueStore::Instance().GetString(kEarlierLeavingUserKey) : userId;

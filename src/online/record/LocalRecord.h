@@ -62,6 +62,11 @@ bool HasEarlierChangesSinceWrite(const RemoteUserInfo& earlier);
 bool IsEarliersLandedContent(const RemoteUserInfo& node);
 void DropEarlier();
 
+// The multiplier that the signed-in user's record carries into its next game, as the device keeps it, so that a link
+// can take it along with the record to another user. Keeping the empty text leaves what is kept as it is.
+std::string KeptForTheNextGame();
+void KeepForTheNextGame(const std::string& kept);
+
 // The user whom a link is leaving for another, until their record has followed; else empty. This one is the device's.
 std::string LeavingUser();
 void SetLeavingUser(const std::string& userId);

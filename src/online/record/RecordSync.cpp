@@ -146,8 +146,9 @@ void RecordSync::RememberMerge() {
         LocalRecord::Save();
 }
 
-void RecordSync::TakeOverLeavingUsersRecord() {
+void RecordSync::TakeOverLeavingUsersRecord(const std::string& keptForTheNextGame) {
     LocalRecord::KeepEarlier();
+    LocalRecord::KeepForTheNextGame(keptForTheNextGame);
     RememberMerge();
 }
 

@@ -27,8 +27,9 @@ public:
     // written even where the cloud has no record.
     void RememberMerge();
     // The same for the record of the user whom a link leaves. What the device held for this user is kept aside, and
-    // stands for this user in the choice while it is ahead of their cloud copy.
-    void TakeOverLeavingUsersRecord();
+    // stands for this user in the choice while it is ahead of their cloud copy. What the leaving user kept for the
+    // record's next game goes with the record.
+    void TakeOverLeavingUsersRecord(const std::string& keptForTheNextGame);
 
     Host::Task<bool> TryMigration(std::string location, bool commitOnlyServer);
 

@@ -23,6 +23,18 @@ protected:
 
     void BuyAndKill(const struct Purchase& purchase, bool isOnAPhone, std::string_view fault = {});
 
+    // Each once it is within reach and at rest.
+    bool TapInTurn(std::initializer_list<std::string_view> controls) const {
+        for (const std::string_view control : controls) {
+            if (!driver.Tap(control)) {
+                ADD_FAILURE() << "cannot tap " << control;
+                return false;
+            }
+            driver.Wait(400);
+        }
+        return true;
+    }
+
     // Puts in the cloud a record of this player that a tablet played on from this one, with `tabletWrites` of its own.
     RemoteUserInfo PutAnotherDevicesRecord(std::int64_t tabletWrites,
                                            const std::function<void(RemoteUserInfo&)>& change = {}) {
@@ -166,23 +178,35 @@ TEST_F(PaidChoiceTest, ADrawsDoubledStakeOutlivesAKill) {
     }
 }
 
-// The record that the step was bought for gave way to another device's: what paid for the step comes back onto that
-// record as it is, and the player hears of it.
-TEST_F(PaidChoiceTest, AMultiplierBoughtForARecordThatGaveWayIsPaidBack) {
-    Open(kFourCardWin, [] {
-        User().multipleFreeCount = GameData::ServiceData().MaxMultipleFreeCount;
-        User().SetPoint(255);
-    });
-    ASSERT_TRUE(Win() && driver.Tap("resultPoint") && ComesToOffer("fourCardStop"));
-    const RemoteUserInfo theirs = PutAnotherDevicesRecord(4);
-    ASSERT_NO_FATAL_FAILURE(KillAndReturn(kFourCardWin));
-    EXPECT_TRUE(ComesToSee("돌려드렸습니다"));
-    driver.Wait(400);
-    Snap("payment-returned");
-    EXPECT_EQ(User().playCount, theirs.playCount);
-    EXPECT_EQ(User().Point(), 1000 + 20);
-    EXPECT_TRUE(driver.Tap("ok"));
-    EXPECT_EQ(StepsOfNextWin(), std::pair(0, 0));
+// The payment reached the cloud, and another device played on from that record: what paid for the step comes back
+// onto that record as it is, and the player hears of it. The other device's record may have moved on by its games, or
+// by its money alone, as a revive moves it.
+TEST_F(PaidChoiceTest, AMultiplierBoughtForARecordThatMovedOnIsPaidBack) {
+    struct Case {
+        const char* name;
+        int games;
+    };
+    const std::filesystem::path root = options.dataDir;
+    for (const Case& movedOn : {Case{"by three games", 3}, Case{"by its money", 0}}) {
+        SCOPED_TRACE(movedOn.name);
+        options.dataDir = root / movedOn.name;
+        Open(kFourCardWin, [] {
+            User().multipleFreeCount = GameData::ServiceData().MaxMultipleFreeCount;
+            User().SetPoint(255);
+        });
+        ASSERT_TRUE(Win() && driver.Tap("resultPoint") && ComesToOffer("fourCardStop"));
+        const RemoteUserInfo theirs =
+            PutAnotherDevicesRecord(4, [&](RemoteUserInfo& record) { record.playCount += movedOn.games - 3; });
+        ASSERT_NO_FATAL_FAILURE(KillAndReturn(kFourCardWin));
+        EXPECT_TRUE(ComesToSee("돌려드렸습니다"));
+        driver.Wait(400);
+        Snap("payment-returned");
+        EXPECT_EQ(User().playCount, theirs.playCount);
+        EXPECT_EQ(User().Point(), 1000 + 20);
+        EXPECT_TRUE(driver.Tap("ok"));
+        EXPECT_EQ(StepsOfNextWin(), std::pair(0, 0));
+        Stop();
+    }
 }
 
 // A free use bought for a record that gave way to one that has used none: nothing comes back, and nothing is told.
@@ -254,6 +278,128 @@ TEST_F(PaidChoiceTest, AnotherDevicesRecordStartsWithoutThisRecordsStep) {
     EXPECT_EQ(User().playCount, 50);
     EXPECT_EQ(StepsOfNextWin(), std::pair(0, 0));
     driver.TakeErrors();
+}
+
+// A guest pays for the next game, and in that game links to an account that has a record of its own. The multiplier
+// follows the record that the player keeps, through a close or a kill: the guest's record paid for it and carries it;
+// the account's never paid, so it starts plain, the player is told, and nothing comes back onto it.
+TEST_F(PaidChoiceTest, AMultiplierFollowsTheRecordThatALinkKeeps) {
+    const std::filesystem::path root = options.dataDir;
+    int run = 0;
+    for (const Purchase& purchase :
+         {Purchase{"free use", 1, "resultPoint"}, Purchase{"points", 0, "resultPoint"}, Purchase{"ad", 0, "resultAd"}})
+        for (const bool keepsGuests : {true, false})
+            for (const bool isKilled : {false, true}) {
+                SCOPED_TRACE(fmt::format("{}, keeping the {} record, then {}", purchase.name,
+                                         keepsGuests ? "guest's" : "account's", isKilled ? "killed" : "closed"));
+                const bool isOnAPhone = purchase.control == "resultAd";
+                const std::filesystem::path folder = root / std::to_string(++run);
+                options.cloudFile = folder / "cloud.sqlite";
+                options.dataDir = folder / "elsewhere";
+                if (isOnAPhone) {
+                    options.edition = "Alder";
+                    options.platform = Host::RuntimePlatform::Android;
+                }
+                OpenTable();
+                ASSERT_TRUE(WaitForMyTurn() && TapInTurn({"menu", "accountLink", "account1", "account1", "ok"}));
+                const RemoteUserInfo accounts = User();
+                Stop();
+
+                options.dataDir = folder / "here";
+                const auto prepare = [&purchase] {
+                    User().multipleFreeCount = GameData::ServiceData().MaxMultipleFreeCount - purchase.freeUsesLeft;
+                    User().SetPoint(255);
+                };
+                Open(kFourCardWin, prepare);
+                ASSERT_TRUE(Win());
+                // A deal that waits for the player's card, for the menu.
+                Arrange({});
+                ASSERT_TRUE(isOnAPhone ? WatchAd(purchase.control) : driver.Tap(purchase.control));
+                ASSERT_TRUE(WaitForMyTurn());
+                ASSERT_EQ(GameData::RoomData().NextGameCount, 1);
+                const RemoteUserInfo guests = User();
+                ASSERT_TRUE(TapInTurn({"menu", "accountLink", "account1", keepsGuests ? "useLocal" : "useRemote",
+                                       "confirmChoice", "closeChoice", "account1", "ok", "closeMenu"}));
+                if (!keepsGuests)
+                    ASSERT_TRUE(ComesToSee("배수 없이") && driver.Tap("ok"));
+                const RemoteUserInfo& kept = keepsGuests ? guests : accounts;
+                EXPECT_EQ(User().Point(), kept.Point());
+                EXPECT_EQ(User().multipleFreeCount, kept.multipleFreeCount);
+
+                if (isKilled)
+                    Crash();
+                else
+                    Stop();
+                driver.TakeErrors();
+                Launch();
+                InGameScene::OnEachTable([](QQuickItem*) { Arrange(kFourCardWin); });
+                ASSERT_TRUE(PassBoot());
+                ASSERT_TRUE(ComesToOffer("fourCardStop"));
+                EXPECT_FALSE(driver.Sees("배수 없이") || driver.Sees("돌려드렸습니다"));
+                EXPECT_EQ(User().Point(), kept.Point());
+                EXPECT_EQ(User().multipleFreeCount, kept.multipleFreeCount);
+                EXPECT_EQ(StepsOfNextWin(), std::pair(keepsGuests ? 1 : 0, 0));
+                driver.TakeErrors();
+                Stop();
+                options.edition = Host::Options().edition;
+                options.platform = Host::Options().platform;
+            }
+}
+
+// A phone pays for the next game with points and is killed in it; a tablet on the same account then plays three
+// games. Where the payment reached the cloud first, the tablet's record holds it and gets it back; where it never left
+// the phone, the tablet's record never paid, and nothing is added to it.
+TEST_F(PaidChoiceTest, APaymentComesBackOnlyOntoARecordThatHoldsIt) {
+    const std::filesystem::path root = options.dataDir;
+    for (const bool isSent : {true, false}) {
+        SCOPED_TRACE(isSent ? "the payment reached the cloud" : "the payment never left the phone");
+        const std::filesystem::path folder = root / (isSent ? "sent" : "not-sent");
+        options.cloudFile = folder / "cloud.sqlite";
+        options.dataDir = folder / "phone";
+        OpenTable();
+        ASSERT_TRUE(WaitForMyTurn() && TapInTurn({"menu", "accountLink", "account1", "account1", "ok"}));
+        Open(kFourCardWin, [] {
+            User().multipleFreeCount = GameData::ServiceData().MaxMultipleFreeCount;
+            User().SetPoint(255);
+        });
+        ASSERT_TRUE(Win());
+        if (!isSent)
+            Fault("offline");
+        ASSERT_TRUE(driver.Tap("resultPoint") && ComesToOffer("fourCardStop"));
+        driver.Wait(1500);
+        EXPECT_EQ(CloudRecord().payments.Ids().empty(), !isSent);
+        Crash();
+        Fault("clear");
+        Fault("online");
+
+        options.dataDir = folder / "tablet";
+        OpenTable();
+        ASSERT_TRUE(WaitForMyTurn() && TapInTurn({"menu", "accountLink", "account1"}));
+        ASSERT_TRUE(driver.WaitUntil([&] { return Offers("useRemote") || Offers("account1"); }));
+        if (Offers("useRemote"))
+            ASSERT_TRUE(TapInTurn({"useRemote", "confirmChoice", "closeChoice"}));
+        ASSERT_TRUE(TapInTurn({"account1", "ok", "closeMenu"}));
+        ASSERT_TRUE(PlayGames(3));
+        driver.Wait(20'000);
+        const RemoteUserInfo tablets = CloudRecord();
+        ASSERT_EQ(tablets.playCount, User().playCount);
+        Stop();
+
+        options.dataDir = folder / "phone";
+        Launch();
+        InGameScene::OnEachTable([](QQuickItem*) { Arrange(kFourCardWin); });
+        ASSERT_TRUE(driver.WaitUntil([&] { return InGameScene::Instance() || Offers("useRemote"); }));
+        if (Offers("useRemote"))
+            ASSERT_TRUE(TapInTurn({"useRemote", "confirmChoice", "closeChoice"}));
+        EXPECT_TRUE(ComesToSee(isSent ? "돌려드렸습니다" : "배수 없이"));
+        Snap(isSent ? "payment-returned-to-the-tablets" : "multiplier-dropped");
+        EXPECT_EQ(User().playCount, tablets.playCount);
+        EXPECT_EQ(User().Point(), tablets.Point() + (isSent ? 20 : 0));
+        EXPECT_TRUE(driver.Tap("ok"));
+        EXPECT_EQ(StepsOfNextWin(), std::pair(0, 0));
+        driver.TakeErrors();
+        Stop();
+    }
 }
 
 } // namespace

@@ -27,6 +27,7 @@ struct SnapshotFields {
 
 constexpr std::string_view kDeviceWritesKey = "deviceWrites";
 constexpr std::string_view kEventIdsKey = "eventIds";
+constexpr std::string_view kPaymentsKey = "payments";
 
 void LogMends(std::string_view source, const std::vector<std::string>& mends) {
     for (const std::string& mend : mends)
@@ -73,6 +74,7 @@ void RemoteUserInfo::Assign(const RemoteUserInfo& another) {
     multipleFreeCount = another.multipleFreeCount;
     deviceWrites = another.deviceWrites;
     eventIds = another.eventIds;
+    payments = another.payments;
     SetMoney(another.m_money);
     SetOtherMoney(another.m_otherMoney);
     SetPoint(another.m_point);
@@ -115,6 +117,7 @@ std::vector<std::string> RemoteUserInfo::FromSnapShot(const Platform::DataSnapsh
     read.multipleFreeCount = fields.GetInt("multipleFreeCount");
     read.deviceWrites = DeviceWrites::FromJson(snapshot.Child(kDeviceWritesKey).Value());
     read.eventIds = EventIds::FromJson(&snapshot.Child(kEventIdsKey).Value());
+    read.payments = EventIds::FromJson(&snapshot.Child(kPaymentsKey).Value());
     std::ranges::move(read.MendFlaws(), std::back_inserter(mends));
     LogMends("read from the cloud", mends);
     CopyFrom(read);
@@ -147,6 +150,7 @@ void RemoteUserInfo::FromJson(std::string_view jsonString, bool isAutoMigration)
     read.multipleFreeCount = json->HasKey("multipleFreeCount") ? fields.GetInt("multipleFreeCount") : multipleFreeCount;
     read.deviceWrites = DeviceWrites::FromJson(json->contains(kDeviceWritesKey) ? json->at(kDeviceWritesKey) : nullptr);
     read.eventIds = EventIds::FromJson(json->if_contains(kEventIdsKey));
+    read.payments = EventIds::FromJson(json->if_contains(kPaymentsKey));
     LogMends("kept on the device", read.MendFlaws());
     CopyFrom(read);
 }
@@ -158,6 +162,8 @@ JsonDictionary RemoteUserInfo::ToTransactionData() const {
         json[kDeviceWritesKey] = deviceWrites.ToJson();
     if (eventIds.IsKnown())
         json[kEventIdsKey] = eventIds.ToJson();
+    if (!payments.Ids().empty())
+        json[kPaymentsKey] = payments.ToJson();
     return json;
 }
 

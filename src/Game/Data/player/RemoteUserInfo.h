@@ -74,6 +74,10 @@ public:
     // The latest games and other events that the player would miss. Not content, which copies compare: it tells
     // which copy holds what the other lacks.
     EventIds eventIds;
+    // The result-sheet payments that this copy holds: those made on it, and those of a record that it took whole, by a
+    // write or a read of the cloud. One that holds a payment paid for what it bought; one that does not never paid.
+    // Not content, and never taken in from a record that gave way in a choice.
+    EventIds payments;
 
     // Never registered and never committed.
     bool IsEmpty() const { return registerDate.empty() && commitCounter == 0; }

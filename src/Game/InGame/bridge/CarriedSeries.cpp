@@ -1,6 +1,7 @@
 #include "Game/InGame/bridge/CarriedSeries.h"
 
 #include "Game/Data/GameData.h"
+#include "Game/Data/player/EventIds.h"
 #include "engine/HouseData.h"
 #include "engine/Json.h"
 #include "engine/Saturating.h"
@@ -8,6 +9,8 @@
 #include "framework/store/UserDefault.h"
 #include "online/record/LocalRecord.h"
 #include "platform/Troubles.h"
+
+#include <boost/json/serialize.hpp>
 
 #include <utility>
 
@@ -19,17 +22,31 @@ using Gostop::JsonDictionary;
 
 constexpr auto kKey = UserDefault::eKEY_ENCRYPTED_STRING::CARRIED_SERIES;
 
-// Nothing but play moves these between the answer and the next game's result, so another record shows in them.
-bool IsOfTheLiveRecord(const JsonDictionary& kept) {
+// Nothing but play moves these between the answer and the next game's result, so a record that moved on since shows
+// in them.
+bool IsAsItWasBought(const JsonDictionary& kept) {
     const RemoteUserInfo& user = GameData::UserInfo();
     return kept.GetInt("playCount") == user.playCount && kept.GetLong("money") == user.Money() &&
            kept.GetLong("otherMoney") == user.OtherMoney();
 }
 
+// The payment's id; none for a draw's stake, which nobody paid for, and for what an earlier build kept.
+std::optional<std::uint64_t> PaymentIdOf(const JsonDictionary& kept) {
+    const boost::json::value* text = kept.if_contains("paymentId");
+    if (!text)
+        return std::nullopt;
+    const std::optional<std::uint64_t> id = EventIds::FromText(*text);
+    if (!id)
+        throw Gostop::JsonError(
+            fmt::format("The kept multiplier's payment is no id: {}", boost::json::serialize(*text)));
+    return id;
+}
+
+// The record holds the payment, but has moved on without using what it bought.
 void GiveBack(const JsonDictionary& kept) {
     RemoteUserInfo& user = GameData::UserInfo();
     const auto payment = kept.GetEnum<Payment>("payment");
-    Debug::LogInfo("The multiplier bought for another record is dropped, and its {} {} come back",
+    Debug::LogInfo("The multiplier bought for this record before it moved on is dropped, and its {} {} come back",
                    kept.GetLong("points"), Gostop::EnumName(payment));
     bool isReturned = false;
     if (payment == Payment::Points && kept.GetLong("points") > 0) {
@@ -44,9 +61,18 @@ void GiveBack(const JsonDictionary& kept) {
         Platform::Troubles::Get().Tell(Platform::Trouble::PaymentReturned);
 }
 
+// The live record never paid for the multiplier: it was bought on a record that gave way. Nothing was taken from
+// this one, so nothing comes back to it.
+void Drop(const JsonDictionary& kept) {
+    Debug::LogInfo("The multiplier bought with {} on a record that gave way is dropped",
+                   Gostop::EnumName(kept.GetEnum<Payment>("payment")));
+    Platform::Troubles::Get().Tell(Platform::Trouble::MultiplierDropped);
+}
+
 struct Paid {
     Payment payment = Payment::None;
     std::int64_t points = 0;
+    std::uint64_t id = 0;
 };
 
 // What paid for the step of the kept counters; nothing when none is kept or it cannot be read.
@@ -56,7 +82,7 @@ Paid KeptPayment() {
     if (!kept)
         return {};
     try {
-        return {kept->GetEnum<Payment>("payment"), kept->GetLong("points")};
+        return {kept->GetEnum<Payment>("payment"), kept->GetLong("points"), PaymentIdOf(*kept).value_or(0)};
     } catch (const Gostop::JsonError& failure) {
         Debug::LogWarn("What paid for the kept multiplier cannot be read: {}", failure.what());
         return {};
@@ -82,28 +108,31 @@ struct Version {
     std::int64_t otherMoney = 0;
 };
 
-void KeepFor(Version version, Series series, Payment payment, std::int64_t points) {
-    const JsonDictionary kept{{"drawGames", series.drawGames},
-                              {"nextGame", series.nextGame},
-                              {"continued", series.continued},
-                              {"payment", Gostop::EnumName(payment)},
-                              {"points", points},
-                              {"playCount", version.playCount},
-                              {"money", version.money},
-                              {"otherMoney", version.otherMoney}};
+void KeepFor(Version version, Series series, const Paid& paid) {
+    JsonDictionary kept{{"drawGames", series.drawGames}, {"nextGame", series.nextGame},
+                        {"continued", series.continued}, {"payment", Gostop::EnumName(paid.payment)},
+                        {"points", paid.points},         {"playCount", version.playCount},
+                        {"money", version.money},        {"otherMoney", version.otherMoney}};
+    if (paid.id)
+        kept["paymentId"] = EventIds::Text(paid.id);
     UserDefault::SetString(kKey, kept.ToString());
+}
+
+void KeepForTheLiveRecord(Series series, const Paid& paid) {
+    const RemoteUserInfo& user = GameData::UserInfo();
+    KeepFor({user.playCount, user.Money(), user.OtherMoney()}, series, paid);
 }
 
 } // namespace
 
 void Keep(Series series, Payment payment, std::int64_t points) {
-    const RemoteUserInfo& user = GameData::UserInfo();
-    KeepFor({user.playCount, user.Money(), user.OtherMoney()}, series, payment, points);
+    const Paid paid{payment, points, EventIds::Draw()};
+    GameData::UserInfo().payments.Add(paid.id);
+    KeepForTheLiveRecord(series, paid);
 }
 
 void KeepAgain(Series series) {
-    const Paid paid = std::exchange(spentInTheLastGame, {});
-    Keep(series, paid.payment, paid.points);
+    KeepForTheLiveRecord(series, std::exchange(spentInTheLastGame, {}));
 }
 
 // The table's balances may lag behind the engine's here; the draw, once booked, leaves the engine's. A draw leaves the
@@ -112,8 +141,7 @@ void AtResult() {
     const Paid paid = KeptPayment();
     if (HouseData::GameResultType == Gostop::GAME_RESULT_TYPE::DRAW) {
         KeepFor({Gostop::SaturatingAdd(GameData::UserInfo().playCount, 1), HouseData::MyMoney, HouseData::OtherMoney},
-                {HouseData::DrawGameCount(), HouseData::NextGameCount(), HouseData::ContinueNextGameCount()},
-                paid.payment, paid.points);
+                {HouseData::DrawGameCount(), HouseData::NextGameCount(), HouseData::ContinueNextGameCount()}, paid);
         spentInTheLastGame = {};
     } else {
         spentInTheLastGame = paid;
@@ -135,7 +163,10 @@ void Resume() {
     const std::optional<JsonDictionary> kept = JsonDictionary::Parse(text);
     Series series;
     try {
-        if (kept && IsOfTheLiveRecord(*kept))
+        const std::optional<std::uint64_t> paymentId = kept ? PaymentIdOf(*kept) : std::nullopt;
+        if (kept && paymentId && !GameData::UserInfo().payments.Holds(*paymentId))
+            Drop(*kept);
+        else if (kept && IsAsItWasBought(*kept))
             series = {kept->GetInt("drawGames"), kept->GetInt("nextGame"), kept->GetInt("continued")};
         else if (kept)
             GiveBack(*kept);

@@ -1,7 +1,8 @@
 // The counters that the next game of a series starts with, when the player paid to raise them, kept on the device
-// with what was paid and with the record they were bought for. The engine holds them only in its memory: after a
-// kill the next game carries them all the same, or, when the live record is no longer the one they were bought for,
-// what paid for them comes back.
+// with what was paid, the payment's id and the record as it was when they were bought. The engine holds them only in
+// its memory: after a kill the next game carries them all the same. They follow the record that stands: one that holds
+// the payment carries them, or gets back what paid for them where it has moved on since; one that does not never paid,
+// so they are dropped and nothing comes back.
 #pragma once
 
 #include <boost/describe/enum.hpp>
@@ -19,7 +20,8 @@ struct Series {
     int continued = 0;
 };
 
-// When the player's answer gives the next game these counters, before the payment, so that one save keeps both.
+// When the player's answer gives the next game these counters, before the payment, so that one save keeps both. The
+// live record takes the payment's id.
 void Keep(Series series, Payment payment, std::int64_t points = 0);
 // When a voided game leaves the engine these counters again: the step that the game spent is unused once more, and
 // kept with what paid for it.
@@ -27,8 +29,8 @@ void KeepAgain(Series series);
 // When the engine's result reaches the table, before it is kept: a decided game spends what it carried, and a draw
 // doubles the stake of the next, for the record once the draw is booked in it.
 void AtResult();
-// Before the engine is asked for a game: hands it the counters kept for the live record, or gives back what paid
-// for counters kept for another record and tells the player.
+// Before the engine is asked for a game: hands it the counters kept for the live record as it stands; else gives back
+// what paid for them where the record holds the payment, or drops them where it does not, and tells the player.
 void Resume();
 
 } // namespace CarriedSeries

@@ -20,6 +20,8 @@ std::string TextOf(Platform::Trouble trouble) {
     case Platform::Trouble::PaymentReturned:
         return "다음 판 배수를 산 게임 정보가\n바뀌어 배수를 이어가지 못했습니다.\n사용한 포인트와 무료 "
                "횟수는\n돌려드렸습니다.";
+    case Platform::Trouble::MultiplierDropped:
+        return "이어가는 게임 정보에는\n다음 판 배수를 산 기록이 없어\n배수 없이 다음 판을 시작합니다.";
     }
     return {};
 }
