@@ -5,6 +5,7 @@
 #include "framework/store/Cipher.h"
 #include "framework/util/CommonUtill.h"
 #include "host/PerApp.h"
+#include "host/store/DamagedFile.h"
 #include "host/store/KeyValueStore.h"
 #include "platform/Troubles.h"
 
@@ -148,7 +149,7 @@ std::string UserDefault::KeyOf(eKEY_ENCRYPTED_STRING key) {
     return GetUniqueKey(key);
 }
 
-std::vector<std::string> UserDefault::GetStoredCopies(eKEY_ENCRYPTED_STRING key) {
+std::vector<std::string> UserDefault::GetStoredCopies(eKEY_ENCRYPTED_STRING key, CopyOf save) {
     const std::string name = GetUniqueKey(key);
     std::optional<std::string> stored = Store().GetStoredText(name);
     // Where nothing is stored, nothing is damaged: the other file's value is older, and was since removed. A removal
@@ -156,9 +157,32 @@ std::vector<std::string> UserDefault::GetStoredCopies(eKEY_ENCRYPTED_STRING key)
     if (!stored || stored->empty())
         return {};
     std::vector<std::string> copies{std::move(*stored)};
-    if (std::optional<std::string> copy = Store().GetStringOfCopy(name); copy && !copy->empty() && *copy != copies[0])
+    if (std::optional<std::string> copy = Store().GetStringOfCopy(name, save);
+        copy && !copy->empty() && *copy != copies[0])
         copies.push_back(std::move(*copy));
     return copies;
+}
+
+std::string UserDefault::GetString(eKEY_ENCRYPTED_STRING key, const std::function<bool(const std::string&)>& reads) {
+    const std::vector<std::string> copies = GetStoredCopies(key, CopyOf::TheSameSave);
+    const auto readable = [&](const std::string& stored) {
+        std::optional<std::string> text = Decrypt(stored);
+        return text && reads(*text) ? text : std::nullopt;
+    };
+    if (copies.empty())
+        return "";
+    if (std::optional<std::string> text = readable(copies.front()))
+        return std::move(*text);
+    if (std::optional<std::string> text = copies.size() > 1 ? readable(copies.back()) : std::nullopt) {
+        KeepAside(key, copies.front());
+        Store().SetString(GetUniqueKey(key), copies.back());
+        return std::move(*text);
+    }
+    if (std::optional<std::string> text = Decrypt(copies.front()))
+        return std::move(*text);
+    KeepAside(key, copies.front());
+    Store().SetString(GetUniqueKey(key), "");
+    return "";
 }
 
 std::optional<std::string> UserDefault::Decrypt(std::string_view stored) {
@@ -166,10 +190,9 @@ std::optional<std::string> UserDefault::Decrypt(std::string_view stored) {
 }
 
 void UserDefault::KeepAside(eKEY_ENCRYPTED_STRING key, std::string_view stored) {
-    const std::string name = GetUniqueKey(key) + ".damaged";
-    std::string aside = name;
-    for (int number = 2; !Store().GetString(aside).empty(); ++number)
-        aside = name + std::to_string(number);
+    const std::string aside = Host::AsideNames(GetUniqueKey(key), [](const std::string& name) {
+                                  return !Store().GetString(name).empty();
+                              }).first;
     Debug::LogWarn("{} is unreadable and is kept as {}", GetUniqueKey(key), aside);
     Store().SetString(aside, stored);
     Platform::Troubles::Get().Tell(Platform::Trouble::DataSetAside);

@@ -1,6 +1,8 @@
 // Typed access to what this device remembers: settings, consents, daily records and the cached player record.
 #pragma once
 
+#include "host/store/KeyValueStore.h"
+
 #include <boost/describe.hpp>
 
 #include <cstdint>
@@ -102,7 +104,13 @@ public:
     // The stored key, which names the user whose value it is.
     static std::string KeyOf(eKEY_ENCRYPTED_STRING key);
     // The value as each of the store's files holds it, the newer first, still encrypted; the empty text is left out.
-    static std::vector<std::string> GetStoredCopies(eKEY_ENCRYPTED_STRING key);
+    using CopyOf = Host::KeyValueStore::CopyOf;
+    static std::vector<std::string> GetStoredCopies(eKEY_ENCRYPTED_STRING key, CopyOf save = CopyOf::AnySave);
+    // A value that must agree with others of the same save, such as a kept result with the record that it was
+    // played from: the newer file's, or where that does not read as `reads` asks, the other file's if the same save
+    // wrote it. That then takes the damaged one's place, which is kept aside. Where neither reads, what the newer
+    // file holds, for the caller to deal with, unless it cannot even be decrypted.
+    static std::string GetString(eKEY_ENCRYPTED_STRING key, const std::function<bool(const std::string&)>& reads);
     // None if the stored text is not of this user's encryption.
     static std::optional<std::string> Decrypt(std::string_view stored);
     // Keeps a stored value that cannot be read under a name of its own, and tells the player.

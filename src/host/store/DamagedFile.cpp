@@ -1,6 +1,7 @@
 #include "host/store/DamagedFile.h"
 
 #include "engine/GostopLog.h"
+#include "host/Text.h"
 #include "host/store/WholeFile.h"
 
 #include <QDir>
@@ -12,21 +13,28 @@ using Gostop::LOGLEVEL;
 
 namespace Host {
 
+std::pair<std::string, std::string> AsideNames(std::string_view name,
+                                               const std::function<bool(const std::string&)>& isTaken) {
+    const std::string first = std::string(name) + ".damaged";
+    std::string aside = first;
+    std::string last;
+    for (int number = 2; isTaken(aside); ++number)
+        last = std::exchange(aside, first + std::to_string(number));
+    return {aside, last};
+}
+
 namespace {
 
-// The first free name, and the one before it, which is empty when there is none.
-std::pair<QString, QString> AsideNames(const QString& path) {
-    QString aside = path + ".damaged";
-    QString last;
-    for (int number = 2; QFile::exists(aside); ++number)
-        last = std::exchange(aside, path + ".damaged" + QString::number(number));
-    return {aside, last};
+std::pair<QString, QString> AsideFileNames(const QString& path) {
+    const auto [aside, last] =
+        AsideNames(path.toStdString(), [](const std::string& name) { return QFile::exists(ToQString(name)); });
+    return {ToQString(aside), ToQString(last)};
 }
 
 } // namespace
 
 bool SetDamagedFileAside(const QString& path) {
-    const QString aside = AsideNames(path).first;
+    const QString aside = AsideFileNames(path).first;
     const bool moved = QDir().rename(path, aside);
     GostopLog::Log(moved ? LOGLEVEL::WARN : LOGLEVEL::ERROR, "{} is unreadable and {} be kept as {}",
                    path.toStdString(), moved ? "will" : "cannot", aside.toStdString());
@@ -34,7 +42,7 @@ bool SetDamagedFileAside(const QString& path) {
 }
 
 void KeepDamagedCopy(const QString& path, QByteArrayView bytes) {
-    const auto [aside, last] = AsideNames(path);
+    const auto [aside, last] = AsideFileNames(path);
     if (QFile file(last); !last.isEmpty() && file.open(QFile::ReadOnly) && file.readAll() == bytes)
         return;
     const std::optional<QString> failure = ReplaceFile(aside, bytes);

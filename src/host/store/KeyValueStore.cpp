@@ -1,23 +1,13 @@
 #include "host/store/KeyValueStore.h"
 
-#include "engine/GostopLog.h"
 #include "host/App.h"
 #include "host/PerApp.h"
 #include "host/Text.h"
-#include "host/store/DamagedFile.h"
-#include "host/store/WholeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <boost/json.hpp>
-
-#include <algorithm>
-#include <utility>
-#include <vector>
-
-using Gostop::GostopLog;
-using Gostop::LOGLEVEL;
 
 namespace Host {
 namespace {
@@ -31,37 +21,27 @@ struct AppStore : KeyValueStore {
     }
 };
 
+std::vector<QString> HomesOf(const QString& path) {
+    const QFileInfo file(path);
+    return {path, file.dir().filePath(file.completeBaseName() + "-copy." + file.suffix())};
+}
+
 } // namespace
 
 KeyValueStore& KeyValueStore::Instance() {
     return PerApp<AppStore>();
 }
 
-KeyValueStore::KeyValueStore(QString path) {
-    const QFileInfo file(path);
-    m_homes = {Home{path}, Home{file.dir().filePath(file.completeBaseName() + "-copy." + file.suffix())}};
-    std::vector<std::pair<std::int64_t, boost::json::object>> copies;
-    for (Home& home : m_homes) {
-        if (!QFileInfo::exists(home.path))
-            continue;
-        std::optional<boost::json::object> values = Read(home.path);
-        if (!values) {
-            home.isBlocked = !SetAside(home);
-            continue;
-        }
-        const auto* number = values->if_contains(kSaveNumberKey);
-        copies.emplace_back(number && number->is_int64() ? number->get_int64() : 0, std::move(*values));
-        copies.back().second.erase(kSaveNumberKey);
+KeyValueStore::KeyValueStore(QString path) : m_files(HomesOf(path), std::string(kSaveNumberKey)) {
+    const auto& copies = m_files.Copies();
+    if (!copies.empty())
+        m_values = copies.front().entries;
+    if (copies.size() > 1) {
+        m_copy = copies.back().entries;
+        m_isCopyOfSameSave = copies.back().save == copies.front().save;
     }
-    std::ranges::stable_sort(copies, std::ranges::greater(), &decltype(copies)::value_type::first);
-    if (!copies.empty()) {
-        m_saveNumber = copies.front().first;
-        m_values = std::move(copies.front().second);
-    }
-    if (copies.size() > 1)
-        m_copy = std::move(copies.back().second);
     // A home that lacks the store gets it with the next save.
-    m_changed = copies.size() < m_homes.size() && !copies.empty();
+    m_changed = m_files.LacksACopy() && !copies.empty();
 }
 
 KeyValueStore::~KeyValueStore() {
@@ -86,7 +66,9 @@ std::optional<std::string> KeyValueStore::GetStoredText(std::string_view key) co
     return value->is_string() ? std::string(value->get_string()) : boost::json::serialize(*value);
 }
 
-std::optional<std::string> KeyValueStore::GetStringOfCopy(std::string_view key) const {
+std::optional<std::string> KeyValueStore::GetStringOfCopy(std::string_view key, CopyOf save) const {
+    if (save == CopyOf::TheSameSave && !m_isCopyOfSameSave)
+        return std::nullopt;
     const auto* value = m_copy.if_contains(key);
     return value && value->is_string() ? std::optional(std::string(value->get_string())) : std::nullopt;
 }
@@ -116,43 +98,11 @@ void KeyValueStore::DeleteAll() {
 bool KeyValueStore::Save() {
     if (!m_changed)
         return true;
-    boost::json::object contents = m_values;
-    contents[kSaveNumberKey] = ++m_saveNumber;
-    const std::string text = boost::json::serialize(contents);
-    bool isSaved = true;
-    for (Home& home : m_homes) {
-        home.isBlocked = home.isBlocked && QFileInfo::exists(home.path) && !SetAside(home);
-        isSaved = !home.isBlocked && Write(home.path, text) && isSaved;
-    }
+    const bool isSaved = m_files.Save(m_values) == kHomes;
     m_changed = !isSaved;
     if (isSaved)
         Q_EMIT saved();
     return isSaved;
-}
-
-bool KeyValueStore::SetAside(Home& home) {
-    m_hasSetAside = true;
-    return SetDamagedFileAside(home.path);
-}
-
-std::optional<boost::json::object> KeyValueStore::Read(const QString& path) const {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    // Whatever bytes a text was stored with, they must not cost the player the rest of the file.
-    boost::json::parse_options options;
-    options.allow_invalid_utf8 = true;
-    boost::json::error_code error;
-    auto parsed = boost::json::parse(file.readAll().toStdString(), error, {}, options);
-    return parsed.is_object() ? std::optional(std::move(parsed.get_object())) : std::nullopt;
-}
-
-bool KeyValueStore::Write(const QString& path, const std::string& text) const {
-    QDir().mkpath(QFileInfo(path).path());
-    const std::optional<QString> failure = ReplaceFile(path, text);
-    if (failure)
-        GostopLog::Log(LOGLEVEL::ERROR, "Cannot save {}: {}", path.toStdString(), failure->toStdString());
-    return !failure;
 }
 
 } // namespace Host

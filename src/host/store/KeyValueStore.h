@@ -2,13 +2,13 @@
 // the loss or damage of either leaves the other.
 #pragma once
 
+#include "host/store/NumberedFiles.h"
+
 #include <QObject>
 #include <QString>
 
 #include <boost/json/object.hpp>
 
-#include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,8 +35,10 @@ public:
     // another kind, where text belongs, is damage.
     std::optional<std::string> GetStoredText(std::string_view key) const;
     // The text as the other file had it when the store was read, for a value that proves damaged; none if that file
-    // was unreadable or held no text there, or if the value has been set since.
-    std::optional<std::string> GetStringOfCopy(std::string_view key) const;
+    // was unreadable or held no text there, or if the value has been set since. A value that must agree with others
+    // of the same moment asks for the copy of the same save only: an older one may hold what has since been undone.
+    enum class CopyOf { AnySave, TheSameSave };
+    std::optional<std::string> GetStringOfCopy(std::string_view key, CopyOf save = CopyOf::AnySave) const;
 
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);
@@ -47,30 +49,22 @@ public:
     bool Save();
 
     // Whether a file has been set aside since the last call.
-    bool TakeSetAside() { return std::exchange(m_hasSetAside, false); }
+    bool TakeSetAside() { return m_files.TakeDamage(); }
 
 Q_SIGNALS:
     // After each save that reached both files: a moment when the device may die with its record whole.
     void saved();
 
 private:
-    struct Home {
-        QString path;
-        // An unreadable file still lies at the path, and must not be overwritten.
-        bool isBlocked = false;
-    };
+    static constexpr std::size_t kHomes = 2;
 
-    std::optional<boost::json::object> Read(const QString& path) const;
-    bool Write(const QString& path, const std::string& text) const;
     void Set(std::string_view key, boost::json::value value);
-    bool SetAside(Home& home);
 
-    std::array<Home, 2> m_homes;
+    NumberedFiles m_files;
     boost::json::object m_values;
     boost::json::object m_copy;
-    std::int64_t m_saveNumber = 0;
+    bool m_isCopyOfSameSave = false;
     bool m_changed = false;
-    bool m_hasSetAside = false;
 };
 
 } // namespace Host

@@ -96,6 +96,21 @@ TEST_F(KeyValueStoreTest, TheNewerOfTheFileAndItsCopyIsRead) {
     EXPECT_TRUE(QFileInfo(path + ".damaged").isDir());
 }
 
+// A number that no save can pass, as from another program, holds there: the count never wraps round below the
+// number of a file that it has left behind.
+TEST_F(KeyValueStoreTest, TheSaveNumberStopsAtTheTopOfItsRange) {
+    const QString copy = folder.filePath("settings-copy.json");
+    for (const char* top : {"9223372036854775807", "18446744073709551615"}) {
+        SCOPED_TRACE(top);
+        Overwrite(QByteArray(R"({"key":1,"#save":)") + top + "}");
+        QFile::remove(copy);
+        KeyValueStore(path).SetInt("key", 2);
+        QFile::remove(copy);
+        EXPECT_EQ(OnDisk("key"), 2);
+        EXPECT_THAT(Contents(path), testing::HasSubstr(R"("#save":9223372036854775807)"));
+    }
+}
+
 TEST_F(KeyValueStoreTest, ReportsAFailedSaveAndTriesAgain) {
     KeyValueStore store(path);
     store.SetInt("key", 1);

@@ -1,6 +1,9 @@
 #include "platform/local/cloud/LocalAuth.h"
 
+#include "host/Text.h"
 #include "platform/Troubles.h"
+
+#include <QFile>
 
 #include <boost/json.hpp>
 
@@ -18,33 +21,29 @@ std::optional<Session> ReadSession(DeviceFile& file) {
     return session ? std::optional(*session) : std::nullopt;
 }
 
-std::uint64_t SaveOf(const DeviceFile& file) {
-    const boost::json::value* save = file.Find(LocalAuth::kSaveKey);
-    const auto number =
-        save ? boost::json::try_value_to<std::uint64_t>(*save) : boost::system::result<std::uint64_t>(0);
-    return number ? *number : 0;
+std::vector<QString> PathsOf(const std::filesystem::path& sessionFile, const std::filesystem::path& copyFile) {
+    return {Host::ToQString(sessionFile.native()), Host::ToQString(copyFile.native())};
 }
 
 } // namespace
 
-// The newer copy that reads is taken; of two as new, the first, which an earlier build also wrote. The player must
+// The newest copy that reads is taken; of two as new, the first, which an earlier build also wrote. The player must
 // sign in again only when no copy still holds the sign-in.
 LocalAuth::LocalAuth(CloudLink link, std::filesystem::path sessionFile, std::filesystem::path copyFile)
     : m_link(std::move(link)),
-      m_files{DeviceFile(std::move(sessionFile), std::nullopt), DeviceFile(std::move(copyFile), std::nullopt)} {
+      // It holds the token of the player's sign-in.
+      m_files(PathsOf(sessionFile, copyFile), std::string(kSaveKey), QFile::ReadOwner | QFile::WriteOwner) {
+    // A copy without a session is of a sign-out. Each copy of another shape is set aside.
     bool isTaken = false;
-    bool isDamaged = false;
-    for (DeviceFile& file : m_files) {
-        const std::optional<Session> session = ReadSession(file);
-        const std::uint64_t save = SaveOf(file);
-        isDamaged = isDamaged || file.IsUnreadable();
-        if (file.IsUnreadable() || (isTaken && save <= m_save))
-            continue;
-        isTaken = true;
-        m_save = save;
-        m_session = session;
+    for (const Host::NumberedFiles::Copy& copy : std::vector(m_files.Copies())) {
+        const boost::json::value* stored = copy.entries.if_contains(kSessionKey);
+        const auto session = stored ? boost::json::try_value_to<Session>(*stored) : Session{};
+        if (stored && !session)
+            m_files.SetAside(copy);
+        else if (!std::exchange(isTaken, true) && stored)
+            m_session = *session;
     }
-    if (isDamaged)
+    if (m_files.TakeDamage())
         Troubles::Get().Tell(m_session ? Trouble::DataSetAside : Trouble::SignInUnreadable);
 }
 
@@ -111,15 +110,10 @@ void LocalAuth::SignOut() {
 }
 
 bool LocalAuth::Write(const std::optional<Session>& session) {
-    boost::json::object entries{{kSaveKey, ++m_save}};
+    boost::json::object entries;
     if (session)
         entries[kSessionKey] = boost::json::value_from(*session);
-    bool isKept = false;
-    for (DeviceFile& file : m_files) {
-        file.Assign(entries);
-        isKept = file.IsSaved() || isKept;
-    }
-    return isKept;
+    return m_files.Save(entries) > 0;
 }
 
 // A guest has no other way back in: one whom the next start did not know would have played for nothing.

@@ -2,12 +2,10 @@
 // one copy is damaged still finds their record.
 #pragma once
 
+#include "host/store/NumberedFiles.h"
 #include "platform/Auth.h"
 #include "platform/local/DeviceFile.h"
 #include "platform/local/cloud/CloudLink.h"
-
-#include <array>
-#include <cstdint>
 
 namespace Platform {
 
@@ -44,8 +42,7 @@ private:
     bool Write(const std::optional<Session>& session);
 
     CloudLink m_link;
-    std::array<DeviceFile, 2> m_files;
-    std::uint64_t m_save = 0;
+    Host::NumberedFiles m_files;
     std::optional<Session> m_session;
 };
 
