@@ -7,11 +7,14 @@
 #include "engine/Saturating.h"
 #include "framework/log/Debug.h"
 #include "framework/store/UserDefault.h"
+#include "host/PerApp.h"
 #include "online/record/LocalRecord.h"
 #include "platform/Troubles.h"
 
 #include <boost/json/serialize.hpp>
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace CarriedSeries {
@@ -21,6 +24,30 @@ using Gostop::HouseData;
 using Gostop::JsonDictionary;
 
 constexpr auto kKey = UserDefault::eKEY_ENCRYPTED_STRING::CARRIED_SERIES;
+
+// Every field of the kept counters, each a number but the payment.
+constexpr std::array kNumbers{"drawGames", "nextGame", "continued", "points", "playCount", "money", "otherMoney"};
+
+bool IsWhole(const std::string& text) {
+    const std::optional<JsonDictionary> kept = JsonDictionary::Parse(text);
+    if (!kept || !kept->HasKey("payment") ||
+        !std::ranges::all_of(kNumbers, [&](std::string_view field) { return kept->HasKey(field); }))
+        return false;
+    try {
+        for (const std::string_view field : kNumbers)
+            kept->GetLong(field);
+        kept->GetEnum<Payment>("payment");
+        return true;
+    } catch (const Gostop::JsonError&) {
+        return false;
+    }
+}
+
+// The counters kept on the device. Where the newer file's copy is damaged, the other file's is taken, if the save
+// that wrote the newer one wrote it: an older copy may hold a step that has been used since.
+std::string KeptText() {
+    return UserDefault::GetString(kKey, IsWhole);
+}
 
 // Nothing but play moves these between the answer and the next game's result, so a record that moved on since shows
 // in them.
@@ -77,7 +104,7 @@ struct Paid {
 
 // What paid for the step of the kept counters; nothing when none is kept or it cannot be read.
 Paid KeptPayment() {
-    const std::string text = UserDefault::GetString(kKey);
+    const std::string text = KeptText();
     const std::optional<JsonDictionary> kept = text.empty() ? std::nullopt : JsonDictionary::Parse(text);
     if (!kept)
         return {};
@@ -95,11 +122,17 @@ void HandOver(Series series) {
     HouseData::SetContinueNextGameCount(series.continued);
 }
 
-// The live record that the engine's own counters were last handed over for, in this run of the app.
-int engineRecord = 0;
+// What one run of the app knows besides the kept entry.
+struct RunState {
+    // The live record that the engine's own counters were last handed over for.
+    int engineRecord = 0;
+    // The step paid for in the game that a void undid, until the void keeps it again.
+    Paid spentInTheLastGame;
+};
 
-// The step paid for in the game that a void undid, until the void keeps it again.
-Paid spentInTheLastGame;
+RunState& Run() {
+    return Host::PerApp<RunState>();
+}
 
 // The record as the counters find it at the next game.
 struct Version {
@@ -132,7 +165,7 @@ void Keep(Series series, Payment payment, std::int64_t points) {
 }
 
 void KeepAgain(Series series) {
-    KeepForTheLiveRecord(series, std::exchange(spentInTheLastGame, {}));
+    KeepForTheLiveRecord(series, std::exchange(Run().spentInTheLastGame, {}));
 }
 
 // The table's balances may lag behind the engine's here; the draw, once booked, leaves the engine's. A draw leaves the
@@ -142,24 +175,24 @@ void AtResult() {
     if (HouseData::GameResultType == Gostop::GAME_RESULT_TYPE::DRAW) {
         KeepFor({Gostop::SaturatingAdd(GameData::UserInfo().playCount, 1), HouseData::MyMoney, HouseData::OtherMoney},
                 {HouseData::DrawGameCount(), HouseData::NextGameCount(), HouseData::ContinueNextGameCount()}, paid);
-        spentInTheLastGame = {};
+        Run().spentInTheLastGame = {};
     } else {
-        spentInTheLastGame = paid;
+        Run().spentInTheLastGame = paid;
         if (!UserDefault::GetString(kKey).empty())
             UserDefault::SetString(kKey, "");
     }
 }
 
 void Resume() {
-    const std::string text = UserDefault::GetString(kKey);
+    const std::string text = KeptText();
     // The engine's own counters, kept nowhere, carry into the next game only on the record they were counted for.
     const int replacements = LocalRecord::Replacements();
     if (text.empty()) {
-        if (std::exchange(engineRecord, replacements) != replacements)
+        if (std::exchange(Run().engineRecord, replacements) != replacements)
             HandOver({});
         return;
     }
-    engineRecord = replacements;
+    Run().engineRecord = replacements;
     const std::optional<JsonDictionary> kept = JsonDictionary::Parse(text);
     Series series;
     try {

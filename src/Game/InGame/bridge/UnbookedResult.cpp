@@ -113,6 +113,19 @@ struct KeptGame {
     }
 };
 
+// The result kept on the device. Where the newer file's copy is damaged, the other file's is taken, if the save that
+// wrote the newer one wrote it: an older copy may hold a game that has been booked since.
+std::string KeptText() {
+    return UserDefault::GetString(kKey, [](const std::string& text) {
+        try {
+            KeptGame::Parse(text);
+            return true;
+        } catch (const Gostop::JsonError&) {
+            return false;
+        }
+    });
+}
+
 // What the game changed is booked, so that a record that has moved on since keeps what moved it.
 void BookKept(const KeptGame& kept) {
     RemoteUserInfo& user = GameData::UserInfo();
@@ -201,7 +214,7 @@ void Drop() {
 bool BookNow(bool isAtBoot) {
     Kept& kept = Current();
     const bool isAtTable = !kept.json.empty();
-    const std::string json = isAtTable ? kept.json : UserDefault::GetString(kKey);
+    const std::string json = isAtTable ? kept.json : KeptText();
     if (kept.isBookedAhead || json.empty())
         return false;
     // Before the cloud is asked: the game counts as play of the record that it was played from.
