@@ -47,22 +47,29 @@ ResultLayer {
     Stamp { id: myMark; x: table.myEffect.x - width / 2; y: table.myCaptures.y + 20; source: "Results/stamp_all_in" }
     Stamp { id: otherMark; x: table.otherEffect.x - width / 2; y: table.otherCaptures.y + 20; source: "Results/stamp_all_in" }
 
-    // The top bar stays clear: the points arrive there, and its menu can be opened.
+    // The top bar stays clear: the points arrive there, and its menu can be opened. The bands beside the table darken
+    // with it.
     ResultPopupBG {
         id: dim
         anchors { fill: parent; topMargin: table.topBar.bottom }
         visible: false
 
-        Rectangle { anchors.fill: parent; color: dim.color }
+        Overhang {
+            id: dimReach
+
+            Rectangle { anchors.fill: parent; color: dim.color }
+        }
     }
+    // Where the popups' light, coins and rain may go: under the dim, over the bands beside the table too.
+    Item { id: stage; x: dim.x + dimReach.x; y: dim.y; width: dimReach.width; height: dim.height; visible: false }
 
     Item { id: begin }
 
-    WinPopupView { id: win; anchors.fill: dim; clip: true }
+    WinPopupView { id: win; anchors.fill: stage; clip: true }
     // The heavier effects play behind their popup's sheet, where they hide none of its figures.
     WinPopupView {
         id: bigWin
-        anchors.fill: dim
+        anchors.fill: stage
         clip: true
         isBigWin: true
         bgColor: "#d91c0630"
@@ -74,7 +81,7 @@ ResultLayer {
         }
         Item {
             id: fireworks
-            z: -1; anchors.fill: parent; visible: false
+            z: -1; anchors.centerIn: parent; width: results.width; height: parent.height; visible: false
 
             Firework { x: 170; y: 330; color: "#ff8fb0"; delay: 100; bursts: 5 }
             Firework { x: 910; y: 280; color: Theme.blueLight; delay: 450; bursts: 4 }
@@ -83,7 +90,7 @@ ResultLayer {
     }
     LosePopupView {
         id: lose
-        anchors.fill: dim
+        anchors.fill: stage
         clip: true
 
         Shower {
@@ -127,8 +134,11 @@ ResultLayer {
 
     Item { id: end }
 
+    // They fall behind the sheet of the win, so that none covers its figures.
     Shower {
         id: petals
+        parent: bigWin.visible ? bigWin : win
+        z: -1
         anchors.fill: parent
         visible: false
         source: "Effect/Sprites/petal"

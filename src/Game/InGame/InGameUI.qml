@@ -31,25 +31,32 @@ InGameScene {
             color: Qt.rgba(0.6, 0.6, 0.6)
         }
     }
-    BackgroundLayer {
+    // The table keeps within its canvas, cards that fly in from beyond it included; the result, the menu and the
+    // dialogs over it darken the bands beside it too.
+    Item {
         anchors.fill: parent
+        clip: true
 
-        InGameSkin_Component { anchors.fill: parent; isBackground: true; spriteName: "felt"; fillMode: Picture.Crop }
+        BackgroundLayer {
+            anchors.fill: parent
+
+            InGameSkin_Component { anchors.fill: parent; isBackground: true; spriteName: "felt"; fillMode: Picture.Crop }
+        }
+
+        BgCardAreaView { anchors.fill: parent }
+
+        // The mission panel, which the cards fly over.
+        MissionLayerView { anchors.fill: parent; bannerStage: aboveCards }
+
+        DealerLayerView { anchors.fill: parent }
+
+        TopLayerView { id: topBar; width: table.topBar.width; height: table.topBar.height }
+        RoomInfoLayerView { anchors.fill: parent }
+
+        Item { id: aboveCards; anchors.fill: parent }
+        EffectLayerView { anchors.fill: parent }
+        NotiLayerView { anchors.fill: parent }
     }
-
-    BgCardAreaView { anchors.fill: parent }
-
-    // The mission panel, which the cards fly over.
-    MissionLayerView { anchors.fill: parent; bannerStage: aboveCards }
-
-    DealerLayerView { anchors.fill: parent }
-
-    TopLayerView { id: topBar; width: table.topBar.width; height: table.topBar.height }
-    RoomInfoLayerView { anchors.fill: parent }
-
-    Item { id: aboveCards; anchors.fill: parent }
-    EffectLayerView { anchors.fill: parent }
-    NotiLayerView { anchors.fill: parent }
 
     // The result of a game.
     ResultLayerView { anchors.fill: parent }

@@ -9,7 +9,18 @@ IntroScene {
     guestLogin: guest
     overlay: attachments
 
-    IntroScenery { anchors.fill: parent }
+    // A window of another shape shows the night sky of the scenery beside it, a shade darker.
+    Backdrop {
+        IntroBackdrop { anchors.fill: parent }
+    }
+    // The scenery keeps within its canvas, the leaves that blow in from beyond it included; the dialogs over it
+    // darken the bands beside it too.
+    Item {
+        anchors.fill: parent
+        clip: true
+
+        IntroScenery { anchors.fill: parent }
+    }
 
     IntroContents {
         id: contents

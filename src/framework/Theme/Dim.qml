@@ -1,4 +1,4 @@
-// Darkens its parent and keeps taps from what lies below.
+// Darkens its parent, and the bands beside the table with it, and keeps taps from what lies below.
 import QtQuick
 import Gostop
 import Theme
@@ -8,5 +8,7 @@ PopupBG {
     anchors.fill: parent
     color: Theme.dim
 
-    Rectangle { anchors.fill: parent; color: dim.color }
+    Overhang {
+        Rectangle { anchors.fill: parent; color: dim.color }
+    }
 }

@@ -10,6 +10,7 @@ REGISTER_COMPONENT(Backdrop);
 
 void Backdrop::OnCreate() {
     // The children stay this item's, and go with its scene.
+    App::Instance().GetWindow().OpenBands(true);
     m_holder = new QQuickItem(this);
     m_holder->setParentItem(App::Instance().GetWindow().BackdropRoot());
     Stretch(m_holder);
@@ -19,6 +20,7 @@ void Backdrop::OnCreate() {
 }
 
 void Backdrop::OnDestroy() {
+    App::Instance().GetWindow().OpenBands(false);
     Destroy(m_holder);
 }
 

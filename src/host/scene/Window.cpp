@@ -34,6 +34,8 @@ Window::Window(std::optional<QSize> size)
     m_backdropRoot->setZ(-1);
     m_canvas->setTransformOrigin(QQuickItem::TopLeft);
     m_canvas->setClip(true);
+    // What outlasts a scene stays within the canvas even while a scene opens the bands.
+    m_persistentRoot->setClip(true);
     resize(size.value_or(LargestFitting(*screen())));
     FitCanvas();
     connect(this, &QWindow::widthChanged, this, &Window::FitCanvas);
@@ -44,6 +46,16 @@ Window::Window(std::optional<QSize> size)
 
 double Window::PixelsPerUnit() const {
     return m_canvas->scale() * effectiveDevicePixelRatio();
+}
+
+QRectF Window::Reach() const {
+    return m_canvas->mapRectFromScene(QRectF(QPointF(), size()));
+}
+
+void Window::OpenBands(bool open) {
+    m_openBands += open ? 1 : -1;
+    m_canvas->setClip(!AreBandsOpen());
+    Q_EMIT reachChanged();
 }
 
 void Window::Clear() {
@@ -83,6 +95,7 @@ void Window::FitCanvas() {
     m_backdropRoot->setPosition(QPoint(width() - covered.width(), height() - covered.height()) / 2);
     m_backdropRoot->setVisible((canvas * scale).toSize() != size());
     Q_EMIT pixelsPerUnitChanged();
+    Q_EMIT reachChanged();
 }
 
 } // namespace Host

@@ -1,5 +1,6 @@
 // The app's window: one portrait canvas, scaled to fit and letterboxed, with the scenes below and overlays above.
-// The bands beside it show what the scene asks for, or black.
+// The bands beside it show what the scene asks for, or black, and what reaches past the canvas of a scene that opens
+// them.
 #pragma once
 
 #include <QQuickWindow>
@@ -33,6 +34,15 @@ public:
     // Device pixels to one canvas unit.
     double PixelsPerUnit() const;
 
+    // The whole window in canvas units: it reaches past the canvas where there are bands.
+    QRectF Reach() const;
+
+    // While a scene that draws over its bands is loaded, the canvas no longer cuts off what reaches past it: such a
+    // scene keeps in an item of its own that clips whatever must stay within the canvas. Counted, since the next
+    // scene arrives before the last one goes.
+    void OpenBands(bool open);
+    bool AreBandsOpen() const { return m_openBands > 0; }
+
     static bool IsBackKey(const QEvent& event);
 
     // Destroys every item at once.
@@ -42,6 +52,8 @@ Q_SIGNALS:
     void backPressed();
     void closeRequested();
     void pixelsPerUnitChanged();
+    // The canvas has moved or been scaled within the window.
+    void reachChanged();
 
 private:
     bool event(QEvent* event) override;
@@ -51,6 +63,7 @@ private:
     QQuickItem* m_sceneRoot;
     QQuickItem* m_persistentRoot;
     QQuickItem* m_backdropRoot;
+    int m_openBands = 0;
 };
 
 } // namespace Host

@@ -1,0 +1,23 @@
+// What the boot scene shows beside its canvas in a window of another shape: a still of its night sky, a shade darker,
+// whose stars carry on beside the canvas, sinking into the colour of its sea below.
+import QtQuick
+import Gostop
+
+Item {
+    ProjectSkin_Component {
+        anchors.fill: parent
+        projectSkin: ZPH_ProjectSkin {}
+        spriteName: "title_scene"
+        fillMode: Picture.Crop
+        detail: 0.5
+        color: Qt.rgba(0.6, 0.6, 0.6)
+    }
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.35; color: "transparent" }
+            GradientStop { position: 0.75; color: "#d9101a3e" }
+            GradientStop { position: 1; color: "#0c1330" }
+        }
+    }
+}
