@@ -15,20 +15,29 @@ SettingAccountInfo {
 
     Panel { anchors.fill: parent; look: "inset" }
     Column {
-        anchors { left: parent.left; right: link.left; leftMargin: Theme.gap; rightMargin: 12 }
+        anchors { left: parent.left; right: link.left; leftMargin: Theme.gap; rightMargin: Theme.gap }
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6
 
         BodyText { id: title; color: Theme.inkSoft; font.pixelSize: Theme.smallSize }
+        // A guest's ID is their only handle on the record, so it is never cut short: it takes smaller type where it
+        // does not fit, and a second line where even that does not.
         BodyText {
             id: account
+            objectName: "accountId"
             width: parent.width
             horizontalAlignment: Text.AlignLeft
-            font.pixelSize: Theme.smallSize
-            wrapMode: Text.NoWrap
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.captionSize
-            elide: Text.ElideMiddle
+            font.pixelSize: whole.advanceWidth <= width ? Theme.smallSize : Theme.captionSize
+            wrapMode: Text.WrapAnywhere
+            maximumLineCount: 2
+
+            TextMetrics {
+                id: whole
+                font.family: account.font.family
+                font.bold: account.font.bold
+                font.pixelSize: Theme.smallSize
+                text: account.text
+            }
         }
     }
     TextButton {

@@ -1,5 +1,6 @@
 #include "Game/InGame/bridge/ReqLogic.h"
 #include "framework/popup/PopupManager.h"
+#include "host/scene/Window.h"
 #include "journeys/menu/MenuTest.h"
 #include "online/games/SocialManager.h"
 #include "online/signin/GoogleAuth.h"
@@ -211,5 +212,36 @@ TEST_F(MenuAccountTest, ALinkWritesOverNoGamesThatThePlayerNeverSaw) {
     EXPECT_EQ(Player().playCount, clouds);
     EXPECT_TRUE(driver.WaitUntil([&] { return CloudRecord().playCount == clouds; }));
 }
+
+class AccountIdTest : public MenuTest, public WithParamInterface<QSize> {
+protected:
+    AccountIdTest() { options.windowSize = GetParam(); }
+};
+
+// A guest's ID is their only handle on the record: whole, and clear of the button beside it, at every size.
+TEST_P(AccountIdTest, TheGuestsIdStaysWholeAndClearOfTheLinkButton) {
+    OpenMenu();
+    Snap(fmt::format("menu-id-{}x{}", GetParam().width(), GetParam().height()));
+    const auto* id = app->GetWindow().contentItem()->findChild<QQuickItem*>("accountId");
+    ASSERT_TRUE(id && id->isVisible());
+    const std::optional<Control> link = driver.FindControl("accountLink");
+    ASSERT_TRUE(link);
+
+    EXPECT_EQ(id->property("text").toString().toStdString(), FirebaseManager::Instance()->user->UserId);
+    EXPECT_FALSE(id->property("truncated").toBool());
+    EXPECT_LE(id->property("lineCount").toInt(), 2);
+    // In window pixels: the painted words, the button, and the panel that holds both.
+    const QRectF words = id->mapRectToScene(
+        QRectF(0, 0, id->property("contentWidth").toDouble(), id->property("contentHeight").toDouble()));
+    const QRectF button = link->item->mapRectToScene(QRectF(QPointF(), link->item->size()));
+    const QQuickItem* panel = link->item->parentItem();
+    const QRectF holder = panel->mapRectToScene(QRectF(QPointF(), panel->size()));
+    EXPECT_LE(words.right() + 8, button.left()) << words.right() << " against " << button.left();
+    EXPECT_GE(words.top(), holder.top());
+    EXPECT_LE(words.bottom(), holder.bottom());
+}
+
+INSTANTIATE_TEST_SUITE_P(, AccountIdTest,
+                         Values(QSize(414, 736), QSize(540, 960), QSize(1280, 800), QSize(1920, 1080)));
 
 } // namespace
