@@ -157,13 +157,19 @@ TEST_F(NoticeTest, HoldingTheWatchButtonShowsTheTable) {
     const Control watch = driver.FindControl("watch").value();
     const auto* face = Host::Find<GostopPopup>(layer)->property("canvasGroup").value<QQuickItem*>();
 
+    const auto* words = watch.item->property("caption").value<QQuickItem*>();
+    ASSERT_TRUE(words);
+
     driver.Press(watch.point);
     driver.Wait(200);
+    Snap("question-peeked");
     EXPECT_EQ(face->opacity(), 0);
     EXPECT_NEAR(watch.item->opacity(), 0.2, 1e-6);
+    EXPECT_EQ(words->opacity() * watch.item->opacity(), 0) << "a ghost of the button's words lies over the table";
     driver.Release(watch.point);
     driver.Wait(200);
     EXPECT_EQ(face->opacity() * watch.item->opacity(), 1);
+    EXPECT_EQ(words->opacity() * watch.item->opacity(), 1);
 }
 
 } // namespace

@@ -15,6 +15,8 @@ constexpr float kLeastButtonAlpha = 0.2F;
 
 void NotiPopupWatchButton::SetAlpah(float alpha) {
     setOpacity(std::max(kLeastButtonAlpha, alpha));
+    if (m_caption)
+        m_caption->setOpacity(alpha / opacity());
 }
 
 void NotiPopupBase::OnCreate() {

@@ -7,6 +7,8 @@
 // Held down to look at the table through a notice.
 class NotiPopupWatchButton : public Host::Button {
     Q_OBJECT
+    // The words and the eye on the button, which fade out with the notice: a ghost of them would lie over a card.
+    SETTING(QQuickItem*, caption, nullptr)
 
 public:
     // Never fades out entirely, so that the player still sees what they are holding.

@@ -81,6 +81,7 @@ Item {
             readonly property bool held: pressed
 
             objectName: "watch"
+            caption: words
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -30 }
             width: 400
             height: 88
@@ -94,6 +95,7 @@ Item {
                 border { width: 4; color: Theme.gold }
             }
             Row {
+                id: words
                 anchors.centerIn: parent
                 spacing: 14
 
