@@ -24,6 +24,7 @@ void IntroDebug::OnCreate() {
     m_signInWithEmailPassword->OnClick(this, [this] { SignInWithEmailAndPassword(); });
     m_loginWithEmailPassword->OnClick(this, [this] { LoginWithEmailAndPassword(); });
     m_inGameButton->OnClick(this, GotoIngame);
+    m_signedOutText = m_userInfoText.Text();
     connect(IntroScene::Instance(), &IntroScene::loginStatusChanged, this, &IntroDebug::SetLoginStatus);
 }
 
@@ -51,8 +52,9 @@ void IntroDebug::SetLoginStatus(bool isLogin) {
     m_signInWithEmailPassword->SetInteractable(!isLogin);
     m_loginWithEmailPassword->SetInteractable(!isLogin);
     m_inGameButton->SetInteractable(isLogin);
-    if (const std::optional<FirebaseUser>& user = FirebaseManager::Instance()->user)
-        m_userInfoText.SetText(Describe(*user, GameData::UserInfo()));
+    // After a sign-out the panel no longer shows the account that has gone.
+    const std::optional<FirebaseUser>& user = FirebaseManager::Instance()->user;
+    m_userInfoText.SetText(user ? Describe(*user, GameData::UserInfo()) : m_signedOutText);
 }
 
 Host::Task<> IntroDebug::UseEmail(EmailRequest request, std::string name) {

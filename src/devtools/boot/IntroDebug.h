@@ -29,4 +29,7 @@ private:
 
     Host::Task<> UseEmail(EmailRequest request, std::string name);
     Host::Task<bool> FetchRecord();
+
+    // What the template shows while nobody is signed in.
+    std::string m_signedOutText;
 };

@@ -30,6 +30,14 @@ void DebugMenuSummoner::SetButtonShown(bool shown) {
     }
 }
 
+void DebugMenuSummoner::HideBeneathPanel(QQuickItem* panel) {
+    if (auto* summoner = Host::Find<DebugMenuSummoner>(Host::Scenes::Persistent()); summoner && panel) {
+        summoner->m_overlays.emplace_back(panel);
+        connect(panel, &QQuickItem::visibleChanged, summoner, &DebugMenuSummoner::ShowButton);
+        summoner->ShowButton();
+    }
+}
+
 void DebugMenuSummoner::OnCreate() {
     const auto summon = [this] { Q_EMIT OnSummonRequested(); };
     m_button->OnClick(this, summon);

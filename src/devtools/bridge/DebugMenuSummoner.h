@@ -13,6 +13,8 @@ public:
     // Takes pixels from the top-left of the screen.
     static bool IsInCorner(QPointF position);
     static void SetButtonShown(bool shown);
+    // A tool's panel over the top-left corner, under which the button would cover the panel's first line.
+    static void HideBeneathPanel(QQuickItem* panel);
 
 private:
     void OnCreate() override;

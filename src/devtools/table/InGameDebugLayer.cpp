@@ -5,12 +5,21 @@
 #include "devtools/table/InGameDebugHelper.h"
 #include "framework/environment/ZPH_Environment.h"
 #include "host/scene/Templates.h"
+#include "results/ResultLayer.h"
 
 REGISTER_COMPONENT(InGameDebugLayer);
 
 void InGameDebugLayer::Install() {
     DebugMenuSummoner::SetButtonShown(InGameDebugHelper::debugEnable());
     InGameScene::OnEachTable([](QQuickItem* overlay) { Host::Instantiate("InGameDebugLayerView", overlay); });
+}
+
+void InGameDebugLayer::OnStart() {
+    // The result's dim shows exactly while one of its sheets does.
+    if (ResultLayer* results = ResultLayer::Instance(); results && results->GetPopupBG()) {
+        QQuickItem* dim = results->GetPopupBG();
+        connect(dim, &QQuickItem::visibleChanged, this, [this, dim] { m_isResultShown = dim->isVisible(); });
+    }
 }
 
 void InGameDebugLayer::OnCreate() {

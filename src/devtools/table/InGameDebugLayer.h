@@ -19,6 +19,8 @@ class InGameDebugLayer : public InGameLayer<InGameDebugLayer> {
     BINDING(DebugGameAutoPlay*, debugGameAutoPlay)
     BINDING(EffectDebugMenu*, effectDebugMenu)
     BINDING(CardConstMenu*, cardConstMenu)
+    // While a result's sheet is up, over whose edge the drawer's handle would lie.
+    SHOWN(bool, isResultShown)
 
 public:
     // Puts the layer on every table from now on.
@@ -39,4 +41,5 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
 };

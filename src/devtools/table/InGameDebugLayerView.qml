@@ -27,6 +27,7 @@ InGameDebugLayer {
     DevButton {
         id: handle
         objectName: "tableTools"
+        visible: !tools.isResultShown
         x: table.margin
         y: table.floor.bottom - height
         height: 72

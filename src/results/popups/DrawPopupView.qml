@@ -18,9 +18,10 @@ ResultPopup_Draw {
         title.look: "white"
         isLit: false
 
+        // Without a next game's multiple to promise, the stake alone needs no more than a strip.
         Panel {
             width: parent.width
-            height: 320
+            height: promise.visible ? 320 : stake.y + stake.height + 22
             look: "night"
 
             BodyText { id: stake; x: 40; y: 22; height: 56; color: Theme.paperDark; font.pixelSize: Theme.smallSize }

@@ -2,6 +2,7 @@
 
 #include "Game/Data/GameData.h"
 #include "Game/InGame/bridge/FromLogic.h"
+#include "devtools/bridge/DebugMenuSummoner.h"
 #include "results/ResultLayer.h"
 
 using Gostop::JsonDictionary;
@@ -31,6 +32,11 @@ JsonDictionary GetScore(int totalScore, int gobak, int nextMultiple) {
 
 ResultPopup_Debug::Buttons ResultPopup_Debug::GetMethodEnumerator() {
     return {{{"ResultPopup"}, [this] { Show(); }}};
+}
+
+void ResultPopup_Debug::OnStart() {
+    DebugMenuMono::OnStart();
+    DebugMenuSummoner::HideBeneathPanel(m_root);
 }
 
 void ResultPopup_Debug::OnCreate() {

@@ -37,6 +37,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
 
     std::vector<std::pair<InputField*, int*>> Numbers();
     Gostop::JsonDictionary MakeResult() const;
