@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "Game/InGame/bridge/CarriedSeries.h"
 #include "Game/Settings/SettingLayer.h"
 #include "engine/GostopRandom.h"
 #include "host/App.h"
@@ -8,6 +9,7 @@
 #include "host/scene/Templates.h"
 #include "host/scene/Window.h"
 #include "host/ui/Sprite.h"
+#include "online/FirebaseManager.h"
 #include "platform/local/LocalServices.h"
 
 #include <QDir>
@@ -57,6 +59,7 @@ void Start() {
     DressWindow(app);
     Platform::InstallLocalServices(app.GetOptions());
     SettingLayer::Install();
+    FirebaseManager::Instance()->recordSettled.Add(&CarriedSeries::Settled);
     // Compiled on Qt's loading thread while the window opens.
     Host::Preload("Intro");
     Host::Scenes::Load("Intro");

@@ -128,6 +128,9 @@ public:
     Gostop::Multicast<ResolveConflict, const RemoteUserInfo&, const RemoteUserInfo&, const std::string&>
         conflictResolved;
     Gostop::Multicast<const std::string&, const RemoteUserInfo&> migrated;
+    // A copy of the record that no later choice loses unseen: the cloud's, as read or as written, or the one that the
+    // player chose.
+    Gostop::Multicast<const RemoteUserInfo&> recordSettled;
 
 private:
     void OnCreateInstance() override;

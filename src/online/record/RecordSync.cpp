@@ -191,6 +191,8 @@ Host::Task<RecordResult> RecordSync::ReconcileOnce(Purpose purpose, std::string 
     if (isMended)
         MendedNode::Keep(*node);
     const RecordVersion read = node->Exists() ? RecordVersion::Of(remote) : RecordVersion{};
+    if (node->Exists())
+        Host::Guarded([&] { m_manager.recordSettled(remote); });
 
     if (node->ChildrenCount() > 0)
         m_owedMigration.reset();
@@ -345,6 +347,7 @@ Host::Task<ResolveConflict> RecordSync::AskPlayer(const RemoteUserInfo& local, c
             continue;
         const RemoteUserInfo& chosen = choice == ResolveConflict::UseLocal ? local : remote;
         if (co_await GlobalPopup::ResolveCheckPopup<ResolveCheckPopup>(choice, chosen) == POPUP_BUTTON_TYPE::OK) {
+            Host::Guarded([&] { m_manager.recordSettled(chosen); });
             co_await GlobalPopup::ResolveCompletePopup<ResolveCompletePopup>(choice, chosen);
             co_return choice;
         }
@@ -363,9 +366,10 @@ Host::Task<FirebaseError> RecordSync::CommitUserInfoToRemote(RecordVersion read)
     // Noted before it is sent, with the record: it may arrive after the app is gone.
     LocalRecord::RememberWrite(next);
     const FirebaseError error = co_await m_committer.CommitForce(next, read);
-    if (error == FirebaseError::NoError)
+    if (error == FirebaseError::NoError) {
         TakeVersionOf(Live(), next);
-    else if (m_committer.IsLastWriteLost())
+        Host::Guarded([&] { m_manager.recordSettled(next); });
+    } else if (m_committer.IsLastWriteLost())
         LocalRecord::ForgetWrite(next);
     co_return error;
 }

@@ -258,8 +258,69 @@ TEST_F(PaidChoiceTest, AStepLeftUnusedByItsGameIsPaidBackWhenTheRecordGaveWay) {
     }
 }
 
+// A step bought with points is used by the next game, and the app is killed after it; another device then plays on from
+// the record that holds the payment. Where that game stays on this device and the player keeps the other record, the
+// game that used the step is gone: the payment comes back. Where the player keeps this one, or the game reached the
+// cloud first, the step was used, and stays paid for.
+TEST_F(PaidChoiceTest, AStepUsedByAGameThatGaveWayIsPaidBack) {
+    struct Case {
+        const char* name;
+        bool isGameSent;
+        bool keepsThisDevices;
+    };
+    const std::filesystem::path root = options.dataDir;
+    int run = 0;
+    for (const Case& played : {Case{"the game stays here, the other record is kept", false, false},
+                               Case{"the game stays here, this record is kept", false, true},
+                               Case{"the game reached the cloud, the other record is kept", true, false}}) {
+        SCOPED_TRACE(played.name);
+        options.dataDir = root / std::to_string(++run);
+        Open(kFourCardWin, [] {
+            User().multipleFreeCount = GameData::ServiceData().MaxMultipleFreeCount;
+            User().SetPoint(255);
+        });
+        ASSERT_TRUE(Win() && driver.Tap("resultPoint") && ComesToOffer("fourCardStop"));
+        driver.Wait(1500);
+        RemoteUserInfo theirs = CloudRecord();
+        ASSERT_FALSE(theirs.payments.Ids().empty());
+        if (!played.isGameSent)
+            Fault("offline");
+        ASSERT_TRUE(Win());
+        ASSERT_EQ(GameData::RoomData().NextGameCount, 1);
+        driver.Wait(1500);
+        const RemoteUserInfo mine = User();
+        // The tablet took the record with the payment, and played three games of its own.
+        theirs.playCount += 3;
+        theirs.SetPoint(1000);
+        theirs.commitCounter = CloudRecord().commitCounter + 1;
+        theirs.deviceWrites.Set("tablet", 4);
+        for (int game = 0; game < 3; ++game)
+            theirs.eventIds.Add(EventIds::Draw());
+        PutInCloud(theirs);
+        Crash();
+        Fault("clear");
+        Fault("online");
+        Launch();
+        InGameScene::OnEachTable([](QQuickItem*) { Arrange(kFourCardWin); });
+        ASSERT_TRUE(ComesToOffer("useLocal"));
+        ASSERT_TRUE(TapInTurn({played.keepsThisDevices ? "useLocal" : "useRemote", "confirmChoice", "closeChoice"}));
+        ASSERT_TRUE(driver.WaitUntil([] { return InGameScene::Instance() != nullptr; }));
+        const bool isPaidBack = !played.isGameSent && !played.keepsThisDevices;
+        driver.Wait(3000);
+        EXPECT_EQ(driver.Sees("돌려드렸습니다"), isPaidBack);
+        EXPECT_FALSE(driver.Sees("배수 없이"));
+        EXPECT_EQ(User().Point(), played.keepsThisDevices ? mine.Point() : 1000 + (isPaidBack ? 20 : 0));
+        if (isPaidBack)
+            EXPECT_TRUE(driver.Tap("ok"));
+        EXPECT_EQ(StepsOfNextWin(), std::pair(0, 0));
+        driver.TakeErrors();
+        Stop();
+    }
+}
+
 // A multiplied game is won and answered with a plain game, and the commit of that answer takes another device's
-// record: the step that the engine still holds was this record's, and the other's game starts plain.
+// record: the step that the engine still holds was this record's, and the other's game starts plain. The other record
+// holds the payment but not the game that used it, so the payment comes back.
 TEST_F(PaidChoiceTest, AnotherDevicesRecordStartsWithoutThisRecordsStep) {
     Open(kFourCardWin, [] { User().multipleFreeCount = 0; });
     ASSERT_TRUE(Win() && driver.Tap("resultPoint") && ComesToOffer("fourCardStop"));
@@ -274,6 +335,8 @@ TEST_F(PaidChoiceTest, AnotherDevicesRecordStartsWithoutThisRecordsStep) {
     ASSERT_TRUE(driver.Tap("resultNext"));
     Fault("latency 0");
     ASSERT_TRUE(driver.Tap("useRemote") && driver.Tap("confirmChoice") && driver.Tap("closeChoice"));
+    // The other record holds the payment, and lacks the game that used the step.
+    ASSERT_TRUE(ComesToSee("돌려드렸습니다") && driver.Tap("ok"));
     ASSERT_TRUE(ComesToOffer("fourCardStop"));
     EXPECT_EQ(User().playCount, 50);
     EXPECT_EQ(StepsOfNextWin(), std::pair(0, 0));

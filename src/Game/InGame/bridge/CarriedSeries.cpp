@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace CarriedSeries {
 namespace {
@@ -28,8 +29,15 @@ constexpr auto kKey = UserDefault::eKEY_ENCRYPTED_STRING::CARRIED_SERIES;
 // Every field of the kept counters, each a number but the payment.
 constexpr std::array kNumbers{"drawGames", "nextGame", "continued", "points", "playCount", "money", "otherMoney"};
 
+constexpr std::string_view kUsedKey = "used";
+
 bool IsWhole(const std::string& text) {
     const std::optional<JsonDictionary> kept = JsonDictionary::Parse(text);
+    if (const boost::json::value* used = kept ? kept->if_contains(kUsedKey) : nullptr; used && !used->is_array())
+        return false;
+    // The steps used by games not yet safe may be all that is kept.
+    if (kept && kept->size() == 1 && kept->contains(kUsedKey))
+        return true;
     if (!kept || !kept->HasKey("payment") ||
         !std::ranges::all_of(kNumbers, [&](std::string_view field) { return kept->HasKey(field); }))
         return false;
@@ -69,17 +77,22 @@ std::optional<std::uint64_t> PaymentIdOf(const JsonDictionary& kept) {
     return id;
 }
 
+struct Paid {
+    Payment payment = Payment::None;
+    std::int64_t points = 0;
+    std::uint64_t id = 0;
+};
+
 // The record holds the payment, but has moved on without using what it bought.
-void GiveBack(const JsonDictionary& kept) {
+void GiveBack(const Paid& paid) {
     RemoteUserInfo& user = GameData::UserInfo();
-    const auto payment = kept.GetEnum<Payment>("payment");
     Debug::LogInfo("The multiplier bought for this record before it moved on is dropped, and its {} {} come back",
-                   kept.GetLong("points"), Gostop::EnumName(payment));
+                   paid.points, Gostop::EnumName(paid.payment));
     bool isReturned = false;
-    if (payment == Payment::Points && kept.GetLong("points") > 0) {
-        user.SetPoint(Gostop::SaturatingAdd(user.Point(), kept.GetLong("points")));
+    if (paid.payment == Payment::Points && paid.points > 0) {
+        user.SetPoint(Gostop::SaturatingAdd(user.Point(), paid.points));
         isReturned = true;
-    } else if (payment == Payment::FreeUse && user.multipleFreeCount > 0) {
+    } else if (paid.payment == Payment::FreeUse && user.multipleFreeCount > 0) {
         --user.multipleFreeCount;
         isReturned = true;
     }
@@ -90,17 +103,63 @@ void GiveBack(const JsonDictionary& kept) {
 
 // The live record never paid for the multiplier: it was bought on a record that gave way. Nothing was taken from
 // this one, so nothing comes back to it.
-void Drop(const JsonDictionary& kept) {
+void Drop(const Paid& paid) {
     Debug::LogInfo("The multiplier bought with {} on a record that gave way is dropped",
-                   Gostop::EnumName(kept.GetEnum<Payment>("payment")));
+                   Gostop::EnumName(paid.payment));
     Platform::Troubles::Get().Tell(Platform::Trouble::MultiplierDropped);
 }
 
-struct Paid {
-    Payment payment = Payment::None;
-    std::int64_t points = 0;
-    std::uint64_t id = 0;
+Paid PaidIn(const JsonDictionary& json) {
+    return {json.GetEnum<Payment>("payment"), json.GetLong("points"), PaymentIdOf(json).value_or(0)};
+}
+
+// A step that a decided game used, kept until that game is safe: in the cloud's record, or in one that the player
+// chose. Until then the game may yet give way to a record that holds the payment and not the game.
+struct Used {
+    Paid paid;
+    std::uint64_t game = 0;
 };
+
+// Enough for the games that one device plays while its writes cannot reach the cloud.
+constexpr std::size_t kMostUsed = 8;
+
+std::optional<JsonDictionary> KeptEntry() {
+    const std::string text = KeptText();
+    return text.empty() ? std::nullopt : JsonDictionary::Parse(text);
+}
+
+// Whatever of it cannot be read is left out.
+std::vector<Used> UsedIn(const std::optional<JsonDictionary>& kept) {
+    std::vector<Used> used;
+    const boost::json::value* list = kept ? kept->if_contains(kUsedKey) : nullptr;
+    if (!list || !list->is_array())
+        return used;
+    for (const boost::json::value& entry : list->as_array())
+        try {
+            const JsonDictionary item = entry.is_object() ? JsonDictionary(entry.as_object()) : JsonDictionary();
+            const std::optional<std::uint64_t> game =
+                item.if_contains("game") ? EventIds::FromText(item.at("game")) : std::nullopt;
+            if (const Paid paid = PaidIn(item); paid.id && game)
+                used.push_back({paid, *game});
+        } catch (const Gostop::JsonError& failure) {
+            Debug::LogWarn("A used step of the kept multiplier cannot be read: {}", failure.what());
+        }
+    return used;
+}
+
+// The counters of the next game, where the player paid for any, and the steps used by games not yet safe.
+void Store(JsonDictionary pending, const std::vector<Used>& used) {
+    boost::json::array list;
+    for (const Used& step : used)
+        list.push_back(JsonDictionary{{"payment", Gostop::EnumName(step.paid.payment)},
+                                      {"points", step.paid.points},
+                                      {"paymentId", EventIds::Text(step.paid.id)},
+                                      {"game", EventIds::Text(step.game)}});
+    pending.erase(kUsedKey);
+    if (!list.empty())
+        pending[kUsedKey] = std::move(list);
+    UserDefault::SetString(kKey, pending.empty() ? "" : pending.ToString());
+}
 
 // What paid for the step of the kept counters; nothing when none is kept or it cannot be read.
 Paid KeptPayment() {
@@ -109,7 +168,7 @@ Paid KeptPayment() {
     if (!kept)
         return {};
     try {
-        return {kept->GetEnum<Payment>("payment"), kept->GetLong("points"), PaymentIdOf(*kept).value_or(0)};
+        return kept->HasKey("payment") ? PaidIn(*kept) : Paid{};
     } catch (const Gostop::JsonError& failure) {
         Debug::LogWarn("What paid for the kept multiplier cannot be read: {}", failure.what());
         return {};
@@ -141,19 +200,19 @@ struct Version {
     std::int64_t otherMoney = 0;
 };
 
-void KeepFor(Version version, Series series, const Paid& paid) {
+void KeepFor(Version version, Series series, const Paid& paid, const std::vector<Used>& used) {
     JsonDictionary kept{{"drawGames", series.drawGames}, {"nextGame", series.nextGame},
                         {"continued", series.continued}, {"payment", Gostop::EnumName(paid.payment)},
                         {"points", paid.points},         {"playCount", version.playCount},
                         {"money", version.money},        {"otherMoney", version.otherMoney}};
     if (paid.id)
         kept["paymentId"] = EventIds::Text(paid.id);
-    UserDefault::SetString(kKey, kept.ToString());
+    Store(std::move(kept), used);
 }
 
-void KeepForTheLiveRecord(Series series, const Paid& paid) {
+void KeepForTheLiveRecord(Series series, const Paid& paid, const std::vector<Used>& used) {
     const RemoteUserInfo& user = GameData::UserInfo();
-    KeepFor({user.playCount, user.Money(), user.OtherMoney()}, series, paid);
+    KeepFor({user.playCount, user.Money(), user.OtherMoney()}, series, paid, used);
 }
 
 } // namespace
@@ -161,26 +220,46 @@ void KeepForTheLiveRecord(Series series, const Paid& paid) {
 void Keep(Series series, Payment payment, std::int64_t points) {
     const Paid paid{payment, points, EventIds::Draw()};
     GameData::UserInfo().payments.Add(paid.id);
-    KeepForTheLiveRecord(series, paid);
+    KeepForTheLiveRecord(series, paid, UsedIn(KeptEntry()));
 }
 
+// The voided game used nothing.
 void KeepAgain(Series series) {
-    KeepForTheLiveRecord(series, std::exchange(Run().spentInTheLastGame, {}));
+    const Paid paid = std::exchange(Run().spentInTheLastGame, {});
+    std::vector<Used> used = UsedIn(KeptEntry());
+    std::erase_if(used, [&paid](const Used& step) { return paid.id && step.paid.id == paid.id; });
+    KeepForTheLiveRecord(series, paid, used);
 }
 
 // The table's balances may lag behind the engine's here; the draw, once booked, leaves the engine's. A draw leaves the
 // step unused, so what paid for it stays with it.
-void AtResult() {
+void AtResult(std::uint64_t game) {
     const Paid paid = KeptPayment();
+    std::vector<Used> used = UsedIn(KeptEntry());
     if (HouseData::GameResultType == Gostop::GAME_RESULT_TYPE::DRAW) {
         KeepFor({Gostop::SaturatingAdd(GameData::UserInfo().playCount, 1), HouseData::MyMoney, HouseData::OtherMoney},
-                {HouseData::DrawGameCount(), HouseData::NextGameCount(), HouseData::ContinueNextGameCount()}, paid);
+                {HouseData::DrawGameCount(), HouseData::NextGameCount(), HouseData::ContinueNextGameCount()}, paid,
+                used);
         Run().spentInTheLastGame = {};
-    } else {
-        Run().spentInTheLastGame = paid;
-        if (!UserDefault::GetString(kKey).empty())
-            UserDefault::SetString(kKey, "");
+        return;
     }
+    Run().spentInTheLastGame = paid;
+    if (paid.id) {
+        used.push_back({paid, game});
+        if (used.size() > kMostUsed)
+            used.erase(used.begin());
+    }
+    if (!UserDefault::GetString(kKey).empty() || !used.empty())
+        Store({}, used);
+}
+
+void Settled(const RemoteUserInfo& record) {
+    const std::optional<JsonDictionary> kept = KeptEntry();
+    std::vector<Used> used = UsedIn(kept);
+    if (std::erase_if(used, [&record](const Used& step) { return record.eventIds.Holds(step.game); }) == 0)
+        return;
+    Store(kept.value_or(JsonDictionary()), used);
+    UserDefault::Save();
 }
 
 void Resume() {
@@ -193,25 +272,36 @@ void Resume() {
         return;
     }
     Run().engineRecord = replacements;
+    const RemoteUserInfo& user = GameData::UserInfo();
     const std::optional<JsonDictionary> kept = JsonDictionary::Parse(text);
+    // A game that used a paid step and that the record lacks is gone: the record that paid gets the payment back.
+    std::vector<Used> used = UsedIn(kept);
+    std::erase_if(used, [&user](const Used& step) {
+        if (user.eventIds.Holds(step.game))
+            return false;
+        if (user.payments.Holds(step.paid.id))
+            GiveBack(step.paid);
+        return true;
+    });
     Series series;
     try {
-        const std::optional<std::uint64_t> paymentId = kept ? PaymentIdOf(*kept) : std::nullopt;
-        if (kept && paymentId && !GameData::UserInfo().payments.Holds(*paymentId))
-            Drop(*kept);
-        else if (kept && IsAsItWasBought(*kept))
+        const bool isPending = kept && kept->HasKey("drawGames");
+        const Paid paid = isPending ? PaidIn(*kept) : Paid{};
+        if (isPending && paid.id && !user.payments.Holds(paid.id))
+            Drop(paid);
+        else if (isPending && IsAsItWasBought(*kept))
             series = {kept->GetInt("drawGames"), kept->GetInt("nextGame"), kept->GetInt("continued")};
-        else if (kept)
-            GiveBack(*kept);
+        else if (isPending)
+            GiveBack(paid);
     } catch (const Gostop::JsonError& failure) {
         Debug::LogWarn("The kept multiplier cannot be read, and is dropped: {}", failure.what());
     }
     // The engine's own counters belong to the record they were kept with.
     HandOver(series);
-    if (series.drawGames + series.nextGame + series.continued == 0) {
-        UserDefault::SetString(kKey, "");
+    const bool isCarried = series.drawGames + series.nextGame + series.continued > 0;
+    Store(isCarried ? *kept : JsonDictionary(), used);
+    if (UserDefault::GetString(kKey) != text)
         LocalRecord::Save();
-    }
 }
 
 } // namespace CarriedSeries

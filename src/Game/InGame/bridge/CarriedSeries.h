@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+class RemoteUserInfo;
+
 namespace CarriedSeries {
 
 enum class Payment { None, Points, FreeUse, Ad };
@@ -27,10 +29,15 @@ void Keep(Series series, Payment payment, std::int64_t points = 0);
 // kept with what paid for it.
 void KeepAgain(Series series);
 // When the engine's result reaches the table, before it is kept: a decided game spends what it carried, and a draw
-// doubles the stake of the next, for the record once the draw is booked in it.
-void AtResult();
+// doubles the stake of the next, for the record once the draw is booked in it. A paid step that `game` used stays
+// kept with that game's id until the game is safe.
+void AtResult(std::uint64_t game);
+// A record that is in the cloud, or that the player chose: the games that it holds are safe, and so are the steps
+// that they used.
+void Settled(const RemoteUserInfo& record);
 // Before the engine is asked for a game: hands it the counters kept for the live record as it stands; else gives back
-// what paid for them where the record holds the payment, or drops them where it does not, and tells the player.
+// what paid for them where the record holds the payment, or drops them where it does not, and tells the player. A
+// step used by a game that the record lacks comes back the same way.
 void Resume();
 
 } // namespace CarriedSeries

@@ -1,5 +1,6 @@
 #include "Game/InGame/bridge/FromLogic.h"
 
+#include "Game/Data/player/EventIds.h"
 #include "Game/InGame/bridge/CarriedSeries.h"
 #include "Game/InGame/bridge/ReqLogic.h"
 #include "Game/InGame/bridge/UnbookedResult.h"
@@ -48,8 +49,10 @@ void FromLogic::MsgQueue(HouseMsg houseMsg) {
     // A void game's result is never booked: it was played for a record that is no longer the player's.
     // What the next game carries is settled with this one's result, and saved in the same step.
     if (houseMsg.Msg == LOGIC_MSG::NTF_GAME_RESULT && !m_isHalted) {
-        CarriedSeries::AtResult();
-        UnbookedResult::Keep(houseMsg.Json);
+        // The game's id is drawn as it ends, for the result and for the step that it used.
+        const std::uint64_t game = EventIds::Draw();
+        CarriedSeries::AtResult(game);
+        UnbookedResult::Keep(houseMsg.Json, game);
     }
     m_houseMsgQueue.push_back(std::move(houseMsg));
     WakePump();

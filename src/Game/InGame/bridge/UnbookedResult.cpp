@@ -165,10 +165,9 @@ void BookInRecord(std::uint64_t eventId, const std::function<void()>& beforeTota
 
 // The record is kept with it, so that what the game changed in it can be told after a kill. The engine's own race is
 // final by now, while the table's tallies lag behind the cards that are still to land.
-void Keep(std::string json) {
+void Keep(std::string json, std::uint64_t eventId) {
     const RemoteUserInfo& user = GameData::UserInfo();
     const std::optional<JsonDictionary> result = JsonDictionary::Parse(json);
-    const std::uint64_t eventId = EventIds::Draw();
     if (!result || user.IsEmpty()) {
         Current() = {.json = std::move(json), .eventId = eventId};
         return;

@@ -10,8 +10,8 @@
 
 namespace UnbookedResult {
 
-// When the engine's result reaches the table.
-void Keep(std::string json);
+// When the engine's result reaches the table, with the game's id.
+void Keep(std::string json, std::uint64_t eventId);
 // When the game is void and its result is never to be booked.
 void Drop();
 
