@@ -363,8 +363,13 @@ TEST_F(PaidChoiceTest, AMultiplierFollowsTheRecordThatALinkKeeps) {
                     options.edition = "Alder";
                     options.platform = Host::RuntimePlatform::Android;
                 }
+                // The account's record holds a game that the guest's lacks, so the link asks which to keep.
                 OpenTable();
-                ASSERT_TRUE(WaitForMyTurn() && TapInTurn({"menu", "accountLink", "account1", "account1", "ok"}));
+                ASSERT_TRUE(WaitForMyTurn() &&
+                            TapInTurn({"menu", "accountLink", "account1", "account1", "ok", "closeMenu"}));
+                ASSERT_TRUE(PlayGames(1));
+                driver.Wait(5000);
+                ASSERT_EQ(CloudRecord().playCount, User().playCount);
                 const RemoteUserInfo accounts = User();
                 Stop();
 
