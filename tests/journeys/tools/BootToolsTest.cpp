@@ -152,6 +152,9 @@ TEST_F(BootToolsTest, SigningOutOnTheBootScreenLeadsBackToTheSignIn) {
     // The next player agrees to the terms first, as after a restart.
     ASSERT_TRUE(Offers("agreeAll"));
     EXPECT_FALSE(driver.FindControl("goToGame"));
+    // The panel tells of nobody, rather than of the player who has gone.
+    EXPECT_TRUE(driver.Sees("로그인한 계정이 없습니다."));
+    EXPECT_THAT(driver.Texts(), Not(Contains(HasSubstr("UserId"))));
     Snap("boot-signed-out");
     ASSERT_TRUE(driver.Tap("agreeAll") && driver.Tap("start") && Offers("guestLogin"));
 
