@@ -1,5 +1,5 @@
-// What the boot scene shows beside its canvas in a window of another shape: a still of its night sky, a shade darker,
-// whose stars carry on beside the canvas, sinking into the colour of its sea below.
+// What the boot scene shows beside its canvas in a window of another shape: a still of its sky, a shade darker, whose
+// stars carry on beside the canvas, and darker still below, beside the dark sea of every edition.
 import QtQuick
 import Gostop
 
@@ -16,8 +16,8 @@ Item {
         anchors.fill: parent
         gradient: Gradient {
             GradientStop { position: 0.35; color: "transparent" }
-            GradientStop { position: 0.75; color: "#d9101a3e" }
-            GradientStop { position: 1; color: "#0c1330" }
+            GradientStop { position: 0.8; color: "#b3000000" }
+            GradientStop { position: 1; color: "#d9000000" }
         }
     }
 }
