@@ -55,6 +55,8 @@ public:
 
     // Copies the statistics between UpdateTodayRecord and UpdateTotalRecord, for the titles and badges.
     void SnapshotForUI();
+    // The seven sheets: win, big win, loss, draw, revive, level-up and revived.
+    std::array<ResultPanel*, 7> Popups() const;
     // The commit of the game's result, which the player's choice has to wait for.
     void SetPendingCommit(Host::Task<RecordResult> commit) { m_pendingCommit = std::move(commit); }
     // Shows the result and, once the player has chosen, answers the engine.
@@ -115,7 +117,6 @@ private:
     // Draws the next few pictures of the screens that end a game in a moment, if the table still waits for the player
     // then.
     void PrepareWhileIdle();
-    std::array<ResultPanel*, 7> Popups() const;
 
     // In ResultLayerLevelUp.cpp.
     Host::Task<> PlayLevelUp();

@@ -15,11 +15,14 @@ void InGameDebugLayer::Install() {
 }
 
 void InGameDebugLayer::OnStart() {
-    // The result's dim shows exactly while one of its sheets does.
-    if (ResultLayer* results = ResultLayer::Instance(); results && results->GetPopupBG()) {
-        QQuickItem* dim = results->GetPopupBG();
-        connect(dim, &QQuickItem::visibleChanged, this, [this, dim] { m_isResultShown = dim->isVisible(); });
-    }
+    ResultLayer* results = ResultLayer::Instance();
+    if (!results)
+        return;
+    const auto update = [this, results] {
+        m_isResultShown = std::ranges::any_of(results->Popups(), &QQuickItem::isVisible);
+    };
+    for (ResultPanel* popup : results->Popups())
+        connect(popup, &QQuickItem::visibleChanged, this, update);
 }
 
 void InGameDebugLayer::OnCreate() {

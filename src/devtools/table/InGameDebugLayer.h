@@ -19,7 +19,7 @@ class InGameDebugLayer : public InGameLayer<InGameDebugLayer> {
     BINDING(DebugGameAutoPlay*, debugGameAutoPlay)
     BINDING(EffectDebugMenu*, effectDebugMenu)
     BINDING(CardConstMenu*, cardConstMenu)
-    // While a result's sheet is up, over whose edge the drawer's handle would lie.
+    // While one of the result's sheets is up, over whose edge the drawer's handle would lie.
     SHOWN(bool, isResultShown)
 
 public:

@@ -268,6 +268,8 @@ TEST_F(TableButtonsTest, AMadeUpResultLeadsToANewGame) {
     EXPECT_EQ(GameData::UserInfo().recordUserInfo.WinningStreak, 4);
     driver.Wait(3000);
     Snap("result-made-up");
+    // The drawer's handle would lie over the sheet's edge.
+    EXPECT_FALSE(driver.FindControl("tableTools"));
 
     ASSERT_TRUE(PlayUntil(IsMyTurn));
     ExpectTableShowsTheEngine();
