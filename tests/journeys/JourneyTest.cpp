@@ -195,6 +195,7 @@ RemoteUserInfo JourneyTest::CloudRecord() const {
 void JourneyTest::CommitElsewhere(std::int64_t money) const {
     RemoteUserInfo record = GameData::UserInfo();
     record.SetMoney(money);
+    record.eventIds.Add(EventIds::Draw());
     record.commitCounter += 10;
     PutInCloud(record);
 }

@@ -52,7 +52,7 @@ protected:
 
     // The player's record as the cloud has it.
     RemoteUserInfo CloudRecord() const;
-    // As another device would: a later commit of this player's record, with other money.
+    // As another device would: a later commit of this player's record, with a game that brought other money.
     void CommitElsewhere(std::int64_t money) const;
     // Puts `record` in the cloud in place of the signed-in player's, as another device's write would.
     void PutInCloud(const RemoteUserInfo& record) const;

@@ -220,6 +220,7 @@ TEST_F(ResultFlowTest, AChoiceIsDroppedWhenThePendingCommitTakesTheCloudsRecord)
     elsewhere.CopyFrom(User());
     elsewhere.commitCounter += 9;
     elsewhere.playCount = 50;
+    elsewhere.eventIds.Add(EventIds::Draw());
     PutInCloud(elsewhere);
     Fault("latency 3000");
     ASSERT_TRUE(Win() && driver.Tap("resultPoint"));

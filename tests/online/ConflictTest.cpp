@@ -20,6 +20,8 @@ protected:
         StartDevice("tablet");
         ASSERT_EQ(Boot("hana"), NoError);
         Live().nickName = "<b>타짜의길</b>";
+        for (int game = 0; game < 3; ++game)
+            Live().eventIds.Add(EventIds::Draw());
         Live().playCount = 3;
         Live().SetLevel(27);
         Live().SetMoney(123'456'789'012);
@@ -89,6 +91,9 @@ TEST_F(ConflictTest, PlayOnTheOtherDeviceDuringTheDialogsIsNotOverwrittenUnasked
     PutInCloud(Node() + "/commitCounter", 2);
     PutInCloud(Node() + "/playCount", 4);
     PutInCloud(Node() + "/deviceWrites/elsewhere", 1);
+    boost::json::array events = InCloud(Node() + "/eventIds").Value().as_array();
+    events.emplace_back(EventIds::Text(EventIds::Draw()));
+    PutInCloud(Node() + "/eventIds", events);
     Choose(UseLocal);
     Choose(UseRemote);
     EXPECT_EQ(Await(fetch), NoError);
@@ -109,11 +114,19 @@ TEST_F(ConflictTest, ThePlayerIsAskedOnceThoughTheChosenRecordReachesTheCloudLat
     EXPECT_EQ(CloudRecord().playCount, 3);
 }
 
-TEST_F(ConflictTest, LinkingAnAccountThatHasARecordAsksWhichToKeep) {
+// A new guest who played nothing takes the account's record unasked; one who played is asked.
+TEST_F(ConflictTest, LinkingAnAccountThatHasARecordAsksOnlyWhereTheGuestPlayedToo) {
     StartDevice("new phone");
     ASSERT_EQ(Boot(), NoError);
     const FirebaseUser owner = Await(Manager().ReqLinkWithGoogle(TokenOf("hana"))).value();
-    const auto merge = Manager().MergeUserInfo(owner, "menu_link");
+    EXPECT_EQ(AwaitAlone(Manager().MergeUserInfo(owner, "menu_link")), kTakenFromCloud);
+    EXPECT_EQ(Live().Level(), 27);
+
+    StartDevice("second phone");
+    ASSERT_EQ(Boot(), NoError);
+    ASSERT_EQ(Play(), kWritten);
+    const FirebaseUser same = Await(Manager().ReqLinkWithGoogle(TokenOf("hana"))).value();
+    const auto merge = Manager().MergeUserInfo(same, "menu_link");
     Choose(UseRemote);
     EXPECT_EQ(Await(merge), kTakenFromCloud);
     EXPECT_EQ(Live().Level(), 27);
@@ -235,6 +248,7 @@ TEST_F(SharedAccountTest, ARecordOfAnEarlierBuildIsComparedByVersionAndContent) 
     ASSERT_NO_FATAL_FAILURE(BootAlone("tablet"));
     PlayAlone(2);
     PutInCloud(Node() + "/deviceWrites", nullptr);
+    PutInCloud(Node() + "/eventIds", nullptr);
 
     StartDevice("phone");
     ASSERT_EQ(Connect(), NoError);
@@ -281,16 +295,13 @@ TEST_F(LinkOverCacheTest, TheAccountsGamesOnlyThisDeviceHadAreKeptWhenThePlayerC
         ASSERT_EQ(Live().playCount, 0);
 
         const FirebaseUser owner = Await(Manager().ReqLinkWithGoogle(TokenOf("hana"))).value();
+        // The guest played nothing, so the account's record stands unasked.
         if (isKilledBeforeTheMerge) {
             Crash();
             ASSERT_EQ(Connect(), NoError);
-            const auto fetch = Manager().FetchUserInfo("login");
-            Choose(UseRemote);
-            EXPECT_EQ(Await(fetch), NoError);
+            EXPECT_EQ(AwaitAlone(Manager().FetchUserInfo("login")), NoError);
         } else {
-            const auto merge = Manager().MergeUserInfo(owner, "menu_link");
-            Choose(UseRemote);
-            EXPECT_EQ(Await(merge), kTakenFromCloud);
+            EXPECT_EQ(AwaitAlone(Manager().MergeUserInfo(owner, "menu_link")), kTakenFromCloud);
         }
         EXPECT_EQ(Live().playCount, 2);
         EXPECT_EQ(CloudRecord().playCount, 2);
@@ -336,8 +347,8 @@ TEST_F(LinkOverCacheTest, TheAccountsUnsentGamesStandWhereverItsCloudCopyWentSin
             ASSERT_TRUE(driver.WaitUntil([&] { return driver.Sees("12"); }));
             Choose(UseRemote);
         }
-        Choose(UseRemote);
-        EXPECT_EQ(Await(merge), kTakenFromCloud);
+        // The guest played nothing.
+        EXPECT_EQ(AwaitAlone(merge), kTakenFromCloud);
         EXPECT_EQ(Live().playCount, isMovedOn ? 12 : 3);
         EXPECT_EQ(CloudRecord().playCount, isMovedOn ? 12 : 3);
     }
@@ -357,6 +368,7 @@ TEST_F(LinkOverCacheTest, TheAccountsUnsentGameIsShownWhereTheCloudsCopyHasNoMap
     for (int game = 0; game < 10; ++game)
         ASSERT_EQ(Play(), kWritten);
     PutInCloud(account + "/deviceWrites", nullptr);
+    PutInCloud(account + "/eventIds", nullptr);
     StartDevice("phone");
     ASSERT_EQ(Connect(), NoError);
 

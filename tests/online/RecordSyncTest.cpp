@@ -238,13 +238,13 @@ TEST_F(RecordSyncTest, AMissingNodeIsWrittenBackByACommitAndByTheBoot) {
     const auto next = StalledCommit();
     RemoteUserInfo unversioned = Live();
     unversioned.playCount = 40;
+    unversioned.eventIds.Add(EventIds::Draw());
     boost::json::object fields(unversioned.ToTransactionData());
     fields.erase("commitCounter");
     fields.erase("commitTimestamp");
     PutInCloud(Node(), fields);
     Fault("clear");
-    Choose(ResolveConflict::UseRemote);
-    EXPECT_EQ(Await(next), kTakenFromCloud);
+    EXPECT_EQ(AwaitAlone(next), kTakenFromCloud);
     EXPECT_EQ(CloudRecord().playCount, 40);
 
     // And a node that holds no record at all is written over.

@@ -36,6 +36,7 @@ TEST_F(RecordValuesTest, ADamagedRecordIsLoggedAndNotWrittenAndASoundOneIsAgain)
     for (const auto& [damage, spoil] : damages) {
         SCOPED_TRACE(damage);
         const RemoteUserInfo sound = Live();
+        FinishGame();
         spoil(Live());
         EXPECT_EQ(Commit().error, InvalidUserData);
         EXPECT_THAT(driver.TakeErrors(), ElementsAre(HasSubstr(damage)));

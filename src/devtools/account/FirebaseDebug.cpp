@@ -66,11 +66,14 @@ Host::Task<> MergeUser() {
     co_await cloud.MergeUserInfo(copy, "debug");
 }
 
-// The next start finds a cached record that differs from the cloud's in both version and content.
+// The next start finds a cached record that differs from the cloud's in both version and content, and that carries no
+// lists, as one of an earlier build, so that nothing but the player can tell which to keep.
 void ConflictUserData() {
     if (!CheckPlayer())
         return;
     RemoteUserInfo& record = GameData::UserInfo();
+    record.eventIds = EventIds::None();
+    record.deviceWrites = {};
     record.commitCounter = SaturatingAdd(record.commitCounter, 1);
     record.SetMoney(SaturatingAdd(record.Money(), kConflictingMoney));
     FirebaseManager::Instance()->SaveLocalCahcedUserInfo();

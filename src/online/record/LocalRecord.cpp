@@ -1,6 +1,7 @@
 #include "online/record/LocalRecord.h"
 
 #include "Game/Data/GameData.h"
+#include "Game/Data/player/EventIds.h"
 #include "framework/log/Debug.h"
 #include "framework/store/UserDefault.h"
 #include "host/App.h"
@@ -10,7 +11,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
-#include <random>
+#include <limits>
 
 namespace LocalRecord {
 namespace {
@@ -32,37 +33,23 @@ constexpr auto kLeavingUserKey = UserDefault::eKEY_STRING::LEAVING_USER;
 constexpr std::string_view kEarlierLeavingUserKey = "LEAVING_USER";
 // Beside the record's own fields in the cache.
 constexpr std::string_view kOwnWritesField = "ownWrites";
-constexpr std::string_view kWrittenField = "writtenContent";
+// Under the names of earlier versions, which kept the same fingerprints.
+constexpr std::string_view kSentField = "writtenContent";
 constexpr std::string_view kLandedField = "landedContent";
 constexpr std::string_view kLastWriteField = "lastWrite";
-
-// A write is known by its version and a fingerprint of its content, which is all that telling it again takes.
-struct OwnWrite {
-    static OwnWrite Of(const RemoteUserInfo& record) {
-        return {record.commitCounter, record.commitTimestamp, record.ContentHash()};
-    }
-    bool operator==(const OwnWrite&) const = default;
-
-    std::int64_t counter = 0;
-    std::int64_t timestamp = 0;
-    std::uint64_t content = 0;
-};
-
-struct Notes {
-    std::vector<OwnWrite> writes;
-    // The content of the last write sent, or of the record last taken; none when that is not known.
-    std::optional<std::uint64_t> written;
-    // The content of the last write seen in the cloud, or of the record last taken. A cloud's copy that holds it holds
-    // no game that the device lacks, whichever devices wrote it since.
-    std::optional<std::uint64_t> landed;
-    // The number of this device's last write of the record. A record of an earlier build carries none.
-    std::int64_t lastWrite = 0;
-};
 
 // The notes of the user whose cache they came from.
 struct Current {
     std::optional<std::string> owner;
-    Notes notes;
+    WriteNotes notes;
+    // Of the last write, until it is known to have left the device or not: what was before it.
+    std::optional<std::uint64_t> sentBefore;
+    std::int64_t numberBefore = 0;
+};
+
+// Counted in this run of the app.
+struct ReplacementCount {
+    int count = 0;
 };
 
 RemoteUserInfo& Live() {
@@ -76,8 +63,8 @@ std::optional<boost::json::object> ParseObject(std::string_view text) {
 }
 
 // An earlier version's list held whole records, as texts.
-std::vector<OwnWrite> FormerWrites(Key key) {
-    std::vector<OwnWrite> writes;
+std::vector<SentWrite> FormerWrites(Key key) {
+    std::vector<SentWrite> writes;
     const std::string text = UserDefault::GetString(key);
     boost::system::error_code error;
     const boost::json::value list = text.empty() ? boost::json::array() : boost::json::parse(text, error);
@@ -93,7 +80,7 @@ std::vector<OwnWrite> FormerWrites(Key key) {
             continue;
         }
         if (!written.IsEmpty())
-            writes.push_back(OwnWrite::Of(written));
+            writes.push_back(SentWrite::Of(written));
     }
     return writes;
 }
@@ -112,69 +99,79 @@ bool ReadsAsRecord(const std::string& text) {
     }
 }
 
-// The newest copy of the cached record that can be read. Each newer one that cannot is kept aside, and the one that
-// can is put in their place.
+// The newest copy of the cached record that can be read.
 std::string ReadableText(Key key) {
-    std::optional<std::string> readable;
+    for (const std::string& stored : UserDefault::GetStoredCopies(key))
+        if (std::optional<std::string> text = UserDefault::Decrypt(stored); text && ReadsAsRecord(*text))
+            return *text;
+    return "";
+}
+
+// Each copy newer than the newest that can be read is kept aside, and the one that can is put in their place.
+void SetAsideDamaged(Key key) {
     bool isDamaged = false;
+    std::string readable;
     for (const std::string& stored : UserDefault::GetStoredCopies(key)) {
         if (std::optional<std::string> text = UserDefault::Decrypt(stored); text && ReadsAsRecord(*text)) {
-            readable = std::move(text);
+            readable = std::move(*text);
             break;
         }
         UserDefault::KeepAside(key, stored);
         isDamaged = true;
     }
     if (isDamaged) {
-        UserDefault::SetString(key, readable.value_or(""));
+        UserDefault::SetString(key, readable);
         UserDefault::Save();
     }
-    return readable.value_or("");
 }
 
-Notes NotesIn(Key key, Key formerWritesKey) {
-    Notes notes;
-    const auto cached = ParseObject(ReadableText(key));
-    if (!cached)
-        return notes;
-    const auto* writes = cached->if_contains(kOwnWritesField);
+WriteNotes NotesIn(const boost::json::object& cached, Key formerWritesKey) {
+    WriteNotes notes;
+    const auto* writes = cached.if_contains(kOwnWritesField);
     if (!writes)
-        notes.writes = FormerWrites(formerWritesKey);
+        notes.unconfirmed = FormerWrites(formerWritesKey);
     else if (const auto* list = writes->if_array())
         for (const boost::json::value& entry : *list) {
             const auto* fields = entry.if_array();
             boost::system::error_code error;
             if (fields && fields->size() == 3)
-                notes.writes.push_back({fields->at(0).to_number<std::int64_t>(error),
-                                        fields->at(1).to_number<std::int64_t>(error),
-                                        fields->at(2).to_number<std::uint64_t>(error)});
+                notes.unconfirmed.push_back({fields->at(0).to_number<std::int64_t>(error),
+                                             fields->at(1).to_number<std::int64_t>(error),
+                                             fields->at(2).to_number<std::uint64_t>(error)});
             if (error)
-                notes.writes.pop_back();
+                notes.unconfirmed.pop_back();
         }
-    if (const auto* last = cached->if_contains(kLastWriteField))
-        notes.lastWrite = last->is_int64() ? last->get_int64() : 0;
-    for (const auto& [field, content] :
-         {std::pair(kWrittenField, &notes.written), std::pair(kLandedField, &notes.landed)})
-        if (const auto* stored = cached->if_contains(field)) {
+    if (const auto* last = cached.if_contains(kLastWriteField))
+        notes.lastWriteNumber = last->is_int64() ? last->get_int64() : 0;
+    for (const auto& [field, fingerprint] :
+         {std::pair(kSentField, &notes.sentFingerprint), std::pair(kLandedField, &notes.landedFingerprint)})
+        if (const auto* stored = cached.if_contains(field)) {
             boost::system::error_code error;
             const auto number = stored->to_number<std::uint64_t>(error);
             if (!error)
-                *content = number;
+                *fingerprint = number;
         }
     return notes;
 }
 
-Notes& CurrentNotes() {
-    auto& current = Host::PerApp<Current>();
-    if (const std::string owner = UserDefault::KeyOf(kCacheKey); current.owner != owner) {
-        current.owner = owner;
-        current.notes = NotesIn(kCacheKey, kFormerWritesKey);
-    }
-    return current.notes;
+WriteNotes NotesIn(std::string_view text, Key formerWritesKey) {
+    const auto cached = ParseObject(text);
+    return cached ? NotesIn(*cached, formerWritesKey) : WriteNotes();
 }
 
-void ReadInto(RemoteUserInfo& record, Key key = kCacheKey) {
-    const std::string text = ReadableText(key);
+Current& CurrentState() {
+    auto& current = Host::PerApp<Current>();
+    if (const std::string owner = UserDefault::KeyOf(kCacheKey); current.owner != owner) {
+        current = {.owner = owner, .notes = NotesIn(ReadableText(kCacheKey), kFormerWritesKey)};
+    }
+    return current;
+}
+
+WriteNotes& CurrentNotes() {
+    return CurrentState().notes;
+}
+
+void ReadInto(RemoteUserInfo& record, const std::string& text) {
     Debug::LogVerb("Load LocalCache : {}", text);
     try {
         record.FromJson(text, true);
@@ -184,35 +181,51 @@ void ReadInto(RemoteUserInfo& record, Key key = kCacheKey) {
     }
 }
 
-bool IsAmong(const RemoteUserInfo& node, const Notes& notes) {
-    return !node.IsEmpty() && std::ranges::count(notes.writes, OwnWrite::Of(node)) > 0;
-}
-
+// From the system's random source, so that no two folders draw the same, even two started alike.
 std::string NewDeviceId() {
-    // Devices started alike, as in a test, draw the same numbers, but they never share a folder.
-    const auto& options = Host::App::Instance().GetOptions();
-    std::mt19937_64 random(options.seed ? *options.seed : std::random_device()());
-    const std::uint64_t place = std::hash<std::string>()(std::filesystem::absolute(options.dataDir).string());
-    return fmt::format("{:016x}", random() ^ place);
+    const std::string id = fmt::format("{:016x}", EventIds::Draw());
+    UserDefault::SetString(kDeviceIdKey, id);
+    UserDefault::Save();
+    return id;
 }
 
 } // namespace
+
+SentWrite SentWrite::Of(const RemoteUserInfo& record) {
+    return {record.commitCounter, record.commitTimestamp, record.ContentHash()};
+}
+
+bool WriteNotes::IsOwnWrite(const RemoteUserInfo& node) const {
+    return !node.IsEmpty() && std::ranges::count(unconfirmed, SentWrite::Of(node)) > 0;
+}
+
+bool WriteNotes::HasChangesSinceWrite(const RemoteUserInfo& record) const {
+    return !sentFingerprint || *sentFingerprint != record.ContentHash();
+}
+
+bool WriteNotes::HasChangesSinceLanded(const RemoteUserInfo& record) const {
+    return !unconfirmed.empty() || HasChangesSinceWrite(record);
+}
+
+bool WriteNotes::IsLandedContent(const RemoteUserInfo& node) const {
+    return landedFingerprint && *landedFingerprint == node.ContentHash();
+}
 
 void Save() {
     const RemoteUserInfo& live = Live();
     std::string text;
     if (!live.IsEmpty()) {
-        const Notes& notes = CurrentNotes();
+        const WriteNotes& notes = CurrentNotes();
         Gostop::JsonDictionary json = live.ToTransactionData();
         boost::json::array writes;
-        for (const OwnWrite& write : notes.writes)
-            writes.push_back(boost::json::array{write.counter, write.timestamp, write.content});
+        for (const SentWrite& write : notes.unconfirmed)
+            writes.push_back(boost::json::array{write.counter, write.timestamp, write.fingerprint});
         json[kOwnWritesField] = std::move(writes);
-        if (notes.written)
-            json[kWrittenField] = *notes.written;
-        if (notes.landed)
-            json[kLandedField] = *notes.landed;
-        json[kLastWriteField] = notes.lastWrite;
+        if (notes.sentFingerprint)
+            json[kSentField] = *notes.sentFingerprint;
+        if (notes.landedFingerprint)
+            json[kLandedField] = *notes.landedFingerprint;
+        json[kLastWriteField] = notes.lastWriteNumber;
         text = json.ToString();
     }
     Debug::LogVerb("Save LocalCache : {}", text);
@@ -225,24 +238,33 @@ void Save() {
 
 void Load() {
     Debug::LogDebug("#LoadLocalCachedUserInfo");
-    ReadInto(Live());
+    SetAsideDamaged(kCacheKey);
+    ReadInto(Live(), ReadableText(kCacheKey));
     Host::PerApp<Current>().owner.reset();
 }
 
 bool Exists() {
     RemoteUserInfo cached;
-    ReadInto(cached);
+    ReadInto(cached, ReadableText(kCacheKey));
     return !cached.IsEmpty();
 }
 
 std::string DeviceId() {
-    std::string id = UserDefault::GetString(kDeviceIdKey);
-    if (id.empty()) {
-        id = NewDeviceId();
-        UserDefault::SetString(kDeviceIdKey, id);
-        UserDefault::Save();
-    }
-    return id;
+    const std::string id = UserDefault::GetString(kDeviceIdKey);
+    return id.empty() ? NewDeviceId() : id;
+}
+
+void TakeNewIdIfCopied(const RemoteUserInfo& node) {
+    if (IsMergePending())
+        return;
+    const std::string id = DeviceId();
+    const std::int64_t sent = std::max(CurrentNotes().lastWriteNumber, Live().deviceWrites.Of(id));
+    if (node.deviceWrites.Of(id) <= sent)
+        return;
+    // Another copy of this folder wrote under this name: from now on the two are told apart.
+    Debug::LogWarn("The cloud holds write {} of this device, which sent {} at the most: it takes a new name",
+                   node.deviceWrites.Of(id), sent);
+    NewDeviceId();
 }
 
 bool IsMergePending() {
@@ -258,68 +280,66 @@ void SetMergePending(bool isPending) {
     UserDefault::Save();
 }
 
+const WriteNotes& Notes() {
+    return CurrentNotes();
+}
+
 std::int64_t NextWriteNumber() {
-    return std::max(CurrentNotes().lastWrite, Live().deviceWrites.Of(DeviceId())) + 1;
+    const std::int64_t last = std::max(CurrentNotes().lastWriteNumber, Live().deviceWrites.Of(DeviceId()));
+    if (last < std::numeric_limits<std::int64_t>::max())
+        return last + 1;
+    Debug::LogWarn("This device's writes are numbered up to the top: it takes a new name");
+    NewDeviceId();
+    return Live().deviceWrites.Of(DeviceId()) + 1;
 }
 
 void RememberWrite(const RemoteUserInfo& written) {
-    Notes& notes = CurrentNotes();
-    notes.lastWrite = std::max(notes.lastWrite, written.deviceWrites.Of(DeviceId()));
-    notes.writes.push_back(OwnWrite::Of(written));
-    if (notes.writes.size() > kMostWrites)
-        notes.writes.erase(notes.writes.begin() + 1);
-    notes.written = written.ContentHash();
+    Current& current = CurrentState();
+    WriteNotes& notes = current.notes;
+    current.sentBefore = notes.sentFingerprint;
+    current.numberBefore = notes.lastWriteNumber;
+    notes.lastWriteNumber = std::max(notes.lastWriteNumber, written.deviceWrites.Of(DeviceId()));
+    notes.unconfirmed.push_back(SentWrite::Of(written));
+    if (notes.unconfirmed.size() > kMostWrites)
+        notes.unconfirmed.erase(notes.unconfirmed.begin() + 1);
+    notes.sentFingerprint = written.ContentHash();
     Save();
 }
 
 void ForgetWrite(const RemoteUserInfo& written) {
-    Notes& notes = CurrentNotes();
-    std::erase(notes.writes, OwnWrite::Of(written));
-    // Its games have yet to leave the device.
-    notes.written.reset();
+    Current& current = CurrentState();
+    WriteNotes& notes = current.notes;
+    std::erase(notes.unconfirmed, SentWrite::Of(written));
+    // What the device sent before it is what may have arrived.
+    if (notes.sentFingerprint == written.ContentHash())
+        notes.sentFingerprint = current.sentBefore;
+    if (written.deviceWrites.Of(DeviceId()) == notes.lastWriteNumber)
+        notes.lastWriteNumber = current.numberBefore;
     Save();
-}
-
-bool IsOwnWrite(const RemoteUserInfo& node) {
-    return IsAmong(node, CurrentNotes());
 }
 
 void TakeVersion(const RemoteUserInfo& ownWrite) {
     Live().commitCounter = ownWrite.commitCounter;
     Live().commitTimestamp = ownWrite.commitTimestamp;
-    CurrentNotes().writes.clear();
-    CurrentNotes().landed = ownWrite.ContentHash();
+    CurrentNotes().unconfirmed.clear();
+    CurrentNotes().landedFingerprint = ownWrite.ContentHash();
     Save();
 }
 
 void Taken() {
-    Notes& notes = CurrentNotes();
-    notes.writes.clear();
-    notes.written = Live().ContentHash();
-    notes.landed = notes.written;
+    WriteNotes& notes = CurrentNotes();
+    notes.unconfirmed.clear();
+    notes.sentFingerprint = Live().ContentHash();
+    notes.landedFingerprint = notes.sentFingerprint;
     Save();
 }
 
-namespace {
-int replacements = 0;
-} // namespace
-
 void Replaced() {
-    ++replacements;
+    ++Host::PerApp<ReplacementCount>().count;
 }
 
 int Replacements() {
-    return replacements;
-}
-
-bool HasChangesSinceWrite() {
-    const Notes& notes = CurrentNotes();
-    return !notes.written || *notes.written != Live().ContentHash();
-}
-
-bool IsLandedContent(const RemoteUserInfo& node) {
-    const Notes& notes = CurrentNotes();
-    return notes.landed && *notes.landed == node.ContentHash();
+    return Host::PerApp<ReplacementCount>().count;
 }
 
 void KeepEarlier() {
@@ -333,29 +353,13 @@ void KeepEarlier() {
     UserDefault::Save();
 }
 
-RemoteUserInfo ReadEarlier() {
-    RemoteUserInfo earlier;
-    if (IsKept(kEarlierKey))
-        ReadInto(earlier, kEarlierKey);
-    return earlier;
-}
-
-bool IsEarliersOwnWrite(const RemoteUserInfo& node) {
-    return IsAmong(node, NotesIn(kEarlierKey, kFormerEarlierWritesKey));
-}
-
-bool HasEarlierUnconfirmedWrites() {
-    return !NotesIn(kEarlierKey, kFormerEarlierWritesKey).writes.empty();
-}
-
-bool HasEarlierChangesSinceWrite(const RemoteUserInfo& earlier) {
-    const Notes notes = NotesIn(kEarlierKey, kFormerEarlierWritesKey);
-    return !notes.written || *notes.written != earlier.ContentHash();
-}
-
-bool IsEarliersLandedContent(const RemoteUserInfo& node) {
-    const Notes notes = NotesIn(kEarlierKey, kFormerEarlierWritesKey);
-    return notes.landed && *notes.landed == node.ContentHash();
+std::optional<Earlier> ReadEarlier() {
+    if (!IsKept(kEarlierKey))
+        return std::nullopt;
+    const std::string text = ReadableText(kEarlierKey);
+    Earlier earlier{.notes = NotesIn(text, kFormerEarlierWritesKey)};
+    ReadInto(earlier.record, text);
+    return earlier.record.IsEmpty() ? std::nullopt : std::optional(std::move(earlier));
 }
 
 void DropEarlier() {

@@ -11,6 +11,7 @@
 #include "online/record/LegacyRecord.h"
 #include "online/record/LocalRecord.h"
 #include "online/record/MendedNode.h"
+#include "online/record/Settle.h"
 
 #include <limits>
 
@@ -49,31 +50,6 @@ std::string KeptRegisterDate(const RemoteUserInfo& winner, const RemoteUserInfo&
 
 std::int64_t NextCounter(std::int64_t counter) {
     return counter < 0 || counter == std::numeric_limits<std::int64_t>::max() ? 0 : counter + 1;
-}
-
-// Which of the two copies has grown from the other, as the writes that each includes tell.
-enum class Ancestry {
-    Unknown, // A copy comes from an earlier build, or neither holds a write that the other lacks.
-    DeviceIncludesCloud,
-    CloudIncludesDevice, // and the device has played nothing since its last write
-    Apart,               // each holds games that the other lacks
-};
-BOOST_DESCRIBE_ENUM(Ancestry, Unknown, DeviceIncludesCloud, CloudIncludesDevice, Apart)
-
-// `device` is a copy that the device holds, with `hasChanges` since its last write; `isCloudOwnContent` where the
-// cloud's copy holds the content of its last write that reached the cloud or of the record it last took.
-Ancestry AncestryOf(const RemoteUserInfo& device, const RemoteUserInfo& remote, bool hasChanges,
-                    bool isCloudOwnContent) {
-    const DeviceWrites& local = device.deviceWrites;
-    if (local.IsEmpty() || remote.deviceWrites.IsEmpty() || local == remote.deviceWrites)
-        return Ancestry::Unknown;
-    if (local.Includes(remote.deviceWrites))
-        return Ancestry::DeviceIncludesCloud;
-    if (remote.deviceWrites.Includes(local) && !hasChanges)
-        return Ancestry::CloudIncludesDevice;
-    // Another device chose this one's record over its own and wrote it back: the lists differ, but the cloud holds no
-    // game that this device lacks.
-    return isCloudOwnContent ? Ancestry::DeviceIncludesCloud : Ancestry::Apart;
 }
 
 RemoteUserInfo NewPlayersRecord() {
@@ -196,23 +172,32 @@ Host::Task<RecordResult> RecordSync::ReconcileOnce(Purpose purpose, std::string 
 
     if (node->ChildrenCount() > 0)
         m_owedMigration.reset();
-    if (!Live().IsEmpty() && LocalRecord::IsOwnWrite(remote))
+    LocalRecord::TakeNewIdIfCopied(remote);
+    if (!Live().IsEmpty() && LocalRecord::Notes().IsOwnWrite(remote))
         TakeVersionOf(Live(), remote);
     // Games that this user played here before a link brought another record must not give way unasked.
-    RemoteUserInfo earlier = LocalRecord::IsMergePending() ? LocalRecord::ReadEarlier() : RemoteUserInfo();
-    const bool isEarlierAhead = co_await IsEarlierAhead(earlier, remote);
-    if (isEarlierAhead) {
-        // It includes what the cloud's copy held, or was chosen over it.
-        earlier.deviceWrites.Merge(remote.deviceWrites);
-        remote.CopyFrom(earlier);
-    } else if (remote.IsEmpty() && (purpose == Purpose::Fetch || !Live().IsEmpty()))
+    std::optional<LocalRecord::Earlier> earlier =
+        LocalRecord::IsMergePending() ? LocalRecord::ReadEarlier() : std::nullopt;
+    const Settled earlierSettled = earlier ? co_await SettleEarlier(*earlier, remote) : Settled{};
+    // Then the record that stands for this user has yet to reach the cloud.
+    const bool isFromDevice = earlierSettled.isEarlierKept || earlierSettled.isChosen;
+    if (earlierSettled.isEarlierKept) {
+        earlier->record.deviceWrites.Merge(remote.deviceWrites);
+        if (earlierSettled.isChosen)
+            earlier->record.eventIds.Merge(remote.eventIds);
+        remote.CopyFrom(earlier->record);
+    } else if (earlierSettled.isChosen) {
+        remote.deviceWrites.Merge(earlier->record.deviceWrites);
+        remote.eventIds.Merge(earlier->record.eventIds);
+    } else if (remote.IsEmpty() && (purpose == Purpose::Fetch || !Live().IsEmpty())) {
         co_return co_await ReconcileWithoutRemote(read);
+    }
     Debug::LogDebug("#_fetchUserInfo #6 before ResolveConflictProcess");
-    RecordResult result = co_await ResolveConflictProcess(&remote, read, location, isEarlierAhead);
-    if (isMended && !isEarlierAhead && result.error == FirebaseError::NoError &&
-        result.resolve != ResolveConflict::UseLocal)
+    const Resolved resolved = co_await ResolveConflictProcess(&remote, read, location, isFromDevice);
+    // A write of this round replaced the damaged node already.
+    if (isMended && !resolved.hasWritten && resolved.result.error == FirebaseError::NoError)
         co_await WriteBackMended(read);
-    co_return result;
+    co_return resolved.result;
 }
 
 // The cloud's copy is mended too, so that no device reads its damage again. Until that write lands, the next commit
@@ -232,32 +217,22 @@ void RecordSync::TakeVersionOf(RemoteUserInfo& record, const RemoteUserInfo& own
     record.commitTimestamp = ownWrite.commitTimestamp;
 }
 
-// The account's two copies, what the device held for this user and the cloud's, are settled before the guest's
-// record is set against the one that stands: the device's stands where the cloud has no record or where it includes
-// the cloud's, and the player chooses where each holds games that the other lacks. So no record is overwritten that
-// the player did not see in a choice.
-Host::Task<bool> RecordSync::IsEarlierAhead(RemoteUserInfo& earlier, const RemoteUserInfo& remote) {
-    if (earlier.IsEmpty())
-        co_return false;
-    if (LocalRecord::IsEarliersOwnWrite(remote))
-        TakeVersionOf(earlier, remote);
+// The account's two copies, what the device held for this user and the cloud's, are settled by the one rule before
+// the guest's record is set against the one that stands. So no record is overwritten that the player did not see in a
+// choice.
+Host::Task<RecordSync::Settled> RecordSync::SettleEarlier(LocalRecord::Earlier& earlier, const RemoteUserInfo& remote) {
+    if (earlier.notes.IsOwnWrite(remote))
+        TakeVersionOf(earlier.record, remote);
     if (remote.IsEmpty())
-        co_return true;
-    const RemoteUserInfoCompare comparison = earlier.CompareTo(remote);
-    switch (AncestryOf(earlier, remote, LocalRecord::HasEarlierChangesSinceWrite(earlier),
-                       LocalRecord::IsEarliersLandedContent(remote))) {
-    case Ancestry::DeviceIncludesCloud: co_return comparison != RemoteUserInfoCompare::Identical;
-    case Ancestry::CloudIncludesDevice: co_return false;
-    case Ancestry::Apart: break;
-    case Ancestry::Unknown:
-        if (comparison == RemoteUserInfoCompare::Changed)
-            co_return true;
-        // Games sent and never confirmed, or played since the last write, are games that the cloud may lack.
-        if (comparison != RemoteUserInfoCompare::Conflict ||
-            !(LocalRecord::HasEarlierUnconfirmedWrites() || LocalRecord::HasEarlierChangesSinceWrite(earlier)))
-            co_return false;
+        co_return Settled{.isEarlierKept = true};
+    switch (Settle(earlier.record, earlier.notes, remote)) {
+    case Standing::Device: co_return Settled{.isEarlierKept = true};
+    case Standing::Same:
+    case Standing::Cloud: co_return Settled{};
+    case Standing::Ask: break;
     }
-    co_return co_await AskPlayer(earlier, remote) == ResolveConflict::UseLocal;
+    const bool isEarlierChosen = co_await AskPlayer(earlier.record, remote) == ResolveConflict::UseLocal;
+    co_return Settled{.isEarlierKept = isEarlierChosen, .isChosen = true};
 }
 
 // Whatever the device holds stands where the cloud has no record; only an empty one gives way to a new player.
@@ -278,61 +253,60 @@ Host::Task<RecordResult> RecordSync::ReconcileWithoutRemote(RecordVersion read) 
 }
 
 // A remote side that comes from the device has yet to reach the cloud, whose version `read` is.
-Host::Task<RecordResult> RecordSync::ResolveConflictProcess(RemoteUserInfo* remote, RecordVersion read,
-                                                            std::string location, bool isFromDevice) {
-    RecordResult result{.resolve = co_await DetermineResolveConflict(remote, location)};
-    if (result.resolve == ResolveConflict::UseLocal) {
+Host::Task<RecordSync::Resolved> RecordSync::ResolveConflictProcess(RemoteUserInfo* remote, RecordVersion read,
+                                                                    std::string location, bool isFromDevice) {
+    const Decision decision = co_await DetermineResolveConflict(remote, location);
+    Resolved resolved{.result = {.resolve = decision.resolve}};
+    if (decision.resolve == ResolveConflict::UseLocal) {
         Live().registerDate = KeptRegisterDate(Live(), *remote);
         Live().deviceWrites.Merge(remote->deviceWrites);
+        // The player saw the games of the record that gave way: no device asks about them again.
+        if (decision.isChosen)
+            Live().eventIds.Merge(remote->eventIds);
         // The record that lost stays lost: were this write late, the next commit would otherwise ask again.
         Live().commitCounter = read.counter;
         Live().commitTimestamp = read.timestamp;
-        result.error = co_await CommitUserInfoToRemote(read);
-    } else if (result.resolve == ResolveConflict::UseRemote) {
+        resolved.result.error = co_await CommitUserInfoToRemote(read);
+        resolved.hasWritten = true;
+    } else if (decision.resolve == ResolveConflict::UseRemote) {
         remote->registerDate = KeptRegisterDate(*remote, Live());
         const DeviceWrites cloudsWrites = remote->deviceWrites;
-        // The record that lost is included, so that no device asks about its games again.
+        const EventIds cloudsEvents = remote->eventIds;
+        // The record that lost is included, so that no device asks about its writes, or its games, again.
         remote->deviceWrites.Merge(Live().deviceWrites);
+        if (decision.isChosen)
+            remote->eventIds.Merge(Live().eventIds);
         Adopt(*remote);
         if (isFromDevice) {
             LocalRecord::DropEarlier();
-            result.error = co_await CommitUserInfoToRemote(read);
-        } else if (remote->deviceWrites != cloudsWrites) {
+            resolved.result.error = co_await CommitUserInfoToRemote(read);
+            resolved.hasWritten = true;
+        } else if (remote->deviceWrites != cloudsWrites || remote->eventIds != cloudsEvents) {
             // If this fails, the next commit writes it: the device's copy now includes the cloud's.
             co_await CommitUserInfoToRemote(read);
+            resolved.hasWritten = true;
         }
     }
-    co_return result;
+    co_return resolved;
 }
 
-Host::Task<ResolveConflict> RecordSync::DetermineResolveConflict(const RemoteUserInfo* remote, std::string location) {
-    if (Live().IsEmpty()) {
-        Debug::LogDebug("Resolve as Remote for empty local");
-        co_return ResolveConflict::UseRemote;
-    }
-    const Ancestry ancestry =
-        AncestryOf(Live(), *remote, LocalRecord::HasChangesSinceWrite(), LocalRecord::IsLandedContent(*remote));
-    const RemoteUserInfoCompare comparison = Live().CompareTo(*remote);
-    Debug::LogDebug("Compare between Local & Remote => {}, {}.", comparison, ancestry);
-    switch (ancestry) {
-    case Ancestry::DeviceIncludesCloud: co_return ResolveConflict::UseLocal;
-    case Ancestry::CloudIncludesDevice: co_return ResolveConflict::UseRemote;
-    case Ancestry::Apart: break; // even where the two came to the same content by other games
-    case Ancestry::Unknown:
-        switch (comparison) {
-        case RemoteUserInfoCompare::Identical:
-            if (LocalRecord::HasChangesSinceWrite())
-                LocalRecord::Taken();
-            co_return ResolveConflict::ByPass;
-        case RemoteUserInfoCompare::Comparable: co_return ResolveConflict::UseRemote;
-        case RemoteUserInfoCompare::Changed: co_return ResolveConflict::UseLocal;
-        case RemoteUserInfoCompare::Conflict: break;
-        }
+Host::Task<RecordSync::Decision> RecordSync::DetermineResolveConflict(const RemoteUserInfo* remote,
+                                                                      std::string location) {
+    const Standing standing = Settle(Live(), LocalRecord::Notes(), *remote);
+    Debug::LogDebug("Between Local & Remote => {}", standing);
+    switch (standing) {
+    case Standing::Same:
+        if (LocalRecord::Notes().HasChangesSinceWrite(Live()))
+            LocalRecord::Taken();
+        co_return Decision{ResolveConflict::ByPass};
+    case Standing::Device: co_return Decision{ResolveConflict::UseLocal};
+    case Standing::Cloud: co_return Decision{ResolveConflict::UseRemote};
+    case Standing::Ask: break;
     }
     const ResolveConflict choice = co_await AskPlayer(Live(), *remote);
     Host::Guarded([&] { m_manager.conflictResolved(choice, Live(), *remote, location); });
     Debug::LogDebug("Resolve as {} by user", choice);
-    co_return choice;
+    co_return Decision{choice, true};
 }
 
 Host::Task<ResolveConflict> RecordSync::AskPlayer(const RemoteUserInfo& local, const RemoteUserInfo& remote) {
@@ -360,8 +334,9 @@ Host::Task<FirebaseError> RecordSync::CommitUserInfoToRemote(RecordVersion read)
     next.CopyFrom(Live());
     next.commitTimestamp = ServerTime::Now();
     next.commitCounter = NextCounter(next.commitCounter);
-    next.deviceWrites.Set(LocalRecord::DeviceId(), LocalRecord::NextWriteNumber());
-    Live().deviceWrites = next.deviceWrites;
+    const std::int64_t number = LocalRecord::NextWriteNumber();
+    next.deviceWrites.Set(LocalRecord::DeviceId(), number);
+    const DeviceWrites before = std::exchange(Live().deviceWrites, next.deviceWrites);
 
     // Noted before it is sent, with the record: it may arrive after the app is gone.
     LocalRecord::RememberWrite(next);
@@ -369,8 +344,12 @@ Host::Task<FirebaseError> RecordSync::CommitUserInfoToRemote(RecordVersion read)
     if (error == FirebaseError::NoError) {
         TakeVersionOf(Live(), next);
         Host::Guarded([&] { m_manager.recordSettled(next); });
-    } else if (m_committer.IsLastWriteLost())
+    } else if (m_committer.IsLastWriteLost()) {
+        // No record carries it, so the number is free again.
+        if (Live().deviceWrites == next.deviceWrites)
+            Live().deviceWrites = before;
         LocalRecord::ForgetWrite(next);
+    }
     co_return error;
 }
 
@@ -431,6 +410,8 @@ Host::Task<bool> RecordSync::CommitMigrated(DataSnapshot legacy) {
     // The earlier installation left the level out for some players; they start at the first, as a new player does.
     record.SetLevel(std::max(record.Level(), 1));
     record.nickName = kFirstNickName;
+    // Its games are the earlier installation's, whose events nobody knows.
+    record.eventIds = EventIds::None();
     record.policyTerms = GameData::localPolicyTermsData().LocalPolicyTerms();
     GameData::localPolicyTermsData().SetLocalPushNotificationEnabled(record.pushNotificationEnabled);
     Debug::LogDebug("MigrationUserInfo : {}", record.ToDebugString());

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "online/RecordResult.h"
+#include "online/record/LocalRecord.h"
 #include "online/record/UserInfoCommitter.h"
 
 class FirebaseManager;
@@ -43,15 +44,29 @@ private:
     using Turn = Host::TaskSource<>;
     Host::Task<Host::TaskStatus> WaitFor(const Turn& turn);
 
+    // How the copy that the device held for this user before a link stands towards the cloud's.
+    struct Settled {
+        bool isEarlierKept = false;
+        bool isChosen = false; // by the player, between the two
+    };
+    struct Decision {
+        ResolveConflict resolve = ResolveConflict::ByPass;
+        bool isChosen = false;
+    };
+    struct Resolved {
+        RecordResult result;
+        bool hasWritten = false; // or tried to
+    };
+
     Host::Task<RecordResult> Reconcile(Purpose purpose, std::string location);
     Host::Task<RecordResult> ReconcileOnce(Purpose purpose, std::string location);
     static void TakeVersionOf(RemoteUserInfo& record, const RemoteUserInfo& ownWrite);
-    Host::Task<bool> IsEarlierAhead(RemoteUserInfo& earlier, const RemoteUserInfo& remote);
+    Host::Task<Settled> SettleEarlier(LocalRecord::Earlier& earlier, const RemoteUserInfo& remote);
     Host::Task<RecordResult> ReconcileWithoutRemote(RecordVersion read);
     Host::Task<> WriteBackMended(RecordVersion read);
-    Host::Task<RecordResult> ResolveConflictProcess(RemoteUserInfo* remote, RecordVersion read, std::string location,
-                                                    bool isFromDevice);
-    Host::Task<ResolveConflict> DetermineResolveConflict(const RemoteUserInfo* remote, std::string location);
+    Host::Task<Resolved> ResolveConflictProcess(RemoteUserInfo* remote, RecordVersion read, std::string location,
+                                                bool isFromDevice);
+    Host::Task<Decision> DetermineResolveConflict(const RemoteUserInfo* remote, std::string location);
     // Both are read after every wait, so they must outlive the dialogs.
     Host::Task<ResolveConflict> AskPlayer(const RemoteUserInfo& local, const RemoteUserInfo& remote);
     Host::Task<FirebaseError> CommitUserInfoToRemote(RecordVersion read);

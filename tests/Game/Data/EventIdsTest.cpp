@@ -14,6 +14,13 @@ EventIds Of(std::initializer_list<std::uint64_t> ids) {
     return list;
 }
 
+// With `givenUp` taken in from a record that gave way in a choice.
+EventIds Of(std::initializer_list<std::uint64_t> ids, std::initializer_list<std::uint64_t> givenUp) {
+    EventIds list = Of(ids);
+    list.Merge(Of(givenUp));
+    return list;
+}
+
 // A full list of the ids from `first` on.
 EventIds Full(std::uint64_t first) {
     EventIds list;
@@ -44,6 +51,11 @@ TEST(EventIdsTest, TellsWhetherTheOtherHoldsAnEventThatThisOneLacks) {
         {"full, nothing shared", Full(100), Of({1, 2}), Lack::Unknown},
         {"full against an empty list", Full(100), Of({}), Lack::None},
         {"the other full", Of({1}), Full(1), Lack::Some},
+        // The player gave up the games of a record in a choice: nobody misses them.
+        {"the other gave one up", Of({1, 2}), Of({1, 2}, {3}), Lack::None},
+        {"this one gave it up", Of({1, 2}, {3}), Of({1, 2, 3}), Lack::None},
+        {"given up and played on", Of({1, 2}), Of({1, 2}, {3, 4}), Lack::None},
+        {"full, and the other gave up all it has", Full(100), Of({}, {1, 2}), Lack::None},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.self.LacksOf(c.other), c.lack) << c.name;
@@ -59,22 +71,24 @@ TEST(EventIdsTest, KeepsTheLatestInOrderAndTakesInAnothersOnce) {
     EventIds kept = Of({1, 2, 3});
     kept.Merge(Of({2, 4, 1, 5}));
     EXPECT_EQ(kept.Ids(), (std::vector<std::uint64_t>{1, 2, 3, 4, 5}));
-    // An earlier build's record has its list from its first event on.
+    EXPECT_TRUE(kept.IsGivenUp(4) && kept.IsGivenUp(5) && !kept.IsGivenUp(2));
+    // An earlier build's record has its list from its first event on; what it gave up tells nothing of what it holds.
     EventIds earlier = EventIds::None();
-    earlier.Merge(Of({}));
-    EXPECT_FALSE(earlier.IsKnown());
     earlier.Merge(Of({7}));
-    EXPECT_EQ(earlier, Of({7}));
+    EXPECT_FALSE(earlier.IsKnown());
+    earlier.Add(8);
+    EXPECT_EQ(earlier, Of({8}));
 }
 
 TEST(EventIdsTest, StoresEachIdAsTextThatEveryReaderKeepsWhole) {
-    const EventIds list = Of({0, 0xffff'ffff'ffff'ffffULL, 0x0012'3456'789a'bcdeULL});
+    const EventIds list = Of({0, 0xffff'ffff'ffff'ffffULL}, {0x0012'3456'789a'bcdeULL});
     const boost::json::value json = list.ToJson();
-    EXPECT_EQ(boost::json::serialize(json), R"(["0000000000000000","ffffffffffffffff","00123456789abcde"])");
+    EXPECT_EQ(boost::json::serialize(json), R"(["0000000000000000","ffffffffffffffff","~00123456789abcde"])");
     EXPECT_EQ(EventIds::FromJson(&json), list);
 
     // What cannot be an id is left out; what is no list is none.
-    const boost::json::value damaged = boost::json::parse(R"(["00123456789abcde", 5, "-0123456789abcde", "12", null])");
+    const boost::json::value damaged =
+        boost::json::parse(R"(["00123456789abcde", 5, "-0123456789abcde", "12", "~1", null])");
     EXPECT_EQ(EventIds::FromJson(&damaged), Of({0x0012'3456'789a'bcdeULL}));
     const boost::json::value text = "00123456789abcde";
     EXPECT_FALSE(EventIds::FromJson(&text).IsKnown());

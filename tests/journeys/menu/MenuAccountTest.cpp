@@ -18,15 +18,19 @@ protected:
     // The account is picked twice: for the cloud, and for the games service.
     void Link() const { Tap({"accountLink", "account1", "account1", "ok"}); }
 
-    // Leaves a rich player's record in the account, and opens the menu as a guest on another device.
+    // Leaves a rich player's record in the account, and opens the menu as a guest on another device. Each has a game
+    // that the other lacks, so a link asks which record to keep.
     void OpenMenuOnSecondDevice() {
         const std::filesystem::path root = options.dataDir;
         options.cloudFile = root / "cloud.sqlite";
         options.dataDir = root / "first";
-        OpenMenu([] { Player().SetMoney(kMoneyElsewhere); });
+        OpenMenu([] {
+            Player().SetMoney(kMoneyElsewhere);
+            Player().eventIds.Add(EventIds::Draw());
+        });
         Link();
         options.dataDir = root / "second";
-        OpenMenu();
+        OpenMenu([] { Player().eventIds.Add(EventIds::Draw()); });
     }
 
     void DismissError(std::string_view code) {
@@ -191,11 +195,10 @@ TEST_F(MenuAccountTest, ALinkWritesOverNoGamesThatThePlayerNeverSaw) {
     ASSERT_TRUE(app->HasQuit());
     driver.TakeErrors();
 
+    // A guest who played nothing takes the account's record unasked.
     options.dataDir = root / "second";
     OpenMenu();
-    Tap({"accountLink", "account1"});
-    ChooseTheCloudsRecord();
-    Tap({"account1", "ok", "closeMenu"});
+    Tap({"accountLink", "account1", "account1", "ok", "closeMenu"});
     ASSERT_TRUE(PlayGames(3));
     driver.Wait(20'000);
     const int clouds = CloudRecord().playCount;
@@ -205,8 +208,7 @@ TEST_F(MenuAccountTest, ALinkWritesOverNoGamesThatThePlayerNeverSaw) {
     options.dataDir = root / "first";
     OpenMenu();
     Tap({"accountLink", "account1"});
-    // The account's own two copies come first, each with games that the other lacks; then the guest's against it.
-    ChooseTheCloudsRecord();
+    // The account's own two copies, each with games that the other lacks; the guest played nothing.
     ChooseTheCloudsRecord();
     Tap({"account1", "ok"});
     EXPECT_EQ(Player().playCount, clouds);

@@ -87,11 +87,13 @@ TEST_F(MenuActionsTest, WhenTheCloudsRecordWinsACommitTheMenuGivesWayToANewGame)
         },
         [&] { WatchAd(); },
     };
+    // Only the ad's points are an event that the cloud's record lacks: the other changes give way unasked.
     for (int round = 1; const auto& change : changes) {
         CommitElsewhere(kMoneyElsewhere * round);
         change();
-        ChooseTheCloudsRecord();
-        EXPECT_FALSE(IsMenuOpen());
+        if (round == 3)
+            ChooseTheCloudsRecord();
+        EXPECT_TRUE(driver.WaitUntil([] { return !IsMenuOpen(); }));
         EXPECT_EQ(abandonedGames, round);
         // Nothing confirms a change that the cloud's record has undone.
         EXPECT_FALSE(PopupManager::hasPopup());

@@ -177,6 +177,8 @@ TEST_F(EndOfGameTest, AKilledGameCountsAsPlayWhenTheRecordIsComparedWithTheCloud
     ASSERT_NO_FATAL_FAILURE(FinishAGameInTheEngine());
     RemoteUserInfo theirs = CloudRecord();
     theirs.playCount += 3;
+    for (int game = 0; game < 3; ++game)
+        theirs.eventIds.Add(EventIds::Draw());
     theirs.SetMoney(theirs.Money() + 12'345);
     theirs.commitCounter += 1;
     theirs.deviceWrites.Set("tablet", 4);

@@ -328,6 +328,7 @@ TEST_F(PaidChoiceTest, AnotherDevicesRecordStartsWithoutThisRecordsStep) {
     elsewhere.CopyFrom(User());
     elsewhere.commitCounter += 9;
     elsewhere.playCount = 50;
+    elsewhere.eventIds.Add(EventIds::Draw());
     PutInCloud(elsewhere);
     Fault("latency 3000");
     ASSERT_TRUE(Win());

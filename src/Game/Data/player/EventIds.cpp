@@ -30,22 +30,38 @@ void EventIds::SetSource(std::function<std::uint64_t()> source) {
     Host::PerApp<Source>() = std::move(source);
 }
 
-bool EventIds::Holds(std::uint64_t id) const {
+bool EventIds::Knows(std::uint64_t id) const {
     return std::ranges::find(m_ids, id) != m_ids.end();
 }
 
-void EventIds::Add(std::uint64_t id) {
-    m_isKnown = true;
-    if (Holds(id))
-        return;
-    m_ids.push_back(id);
-    if (m_ids.size() > kMost)
-        m_ids.erase(m_ids.begin(), m_ids.end() - kMost);
+bool EventIds::IsGivenUp(std::uint64_t id) const {
+    return std::ranges::find(m_givenUp, id) != m_givenUp.end();
 }
 
+void EventIds::Add(std::uint64_t id) {
+    Add(id, false);
+}
+
+void EventIds::Add(std::uint64_t id, bool isGivenUp) {
+    m_isKnown = true;
+    if (Knows(id))
+        return;
+    m_ids.push_back(id);
+    if (isGivenUp)
+        m_givenUp.push_back(id);
+    if (m_ids.size() <= kMost)
+        return;
+    const auto gone = m_ids.end() - kMost;
+    std::erase_if(m_givenUp, [&](std::uint64_t given) { return std::find(m_ids.begin(), gone, given) != gone; });
+    m_ids.erase(m_ids.begin(), gone);
+}
+
+// A list that an earlier build dropped stays unknown: what was given up tells nothing of what the record holds.
 void EventIds::Merge(const EventIds& other) {
+    if (!m_isKnown)
+        return;
     for (const std::uint64_t id : other.m_ids)
-        Add(id);
+        Add(id, true);
 }
 
 EventIds::Lack EventIds::LacksOf(const EventIds& other) const {
@@ -54,33 +70,40 @@ EventIds::Lack EventIds::LacksOf(const EventIds& other) const {
     auto lackable = other.m_ids.begin();
     if (m_ids.size() >= kMost) {
         const auto newestShared = std::ranges::find_if(other.m_ids.rbegin(), other.m_ids.rend(),
-                                                       [this](std::uint64_t id) { return Holds(id); });
+                                                       [this](std::uint64_t id) { return Knows(id); });
         if (newestShared == other.m_ids.rend())
-            return other.m_ids.empty() ? Lack::None : Lack::Unknown;
+            return std::ranges::all_of(other.m_ids, [&](std::uint64_t id) { return other.IsGivenUp(id); })
+                       ? Lack::None
+                       : Lack::Unknown;
         lackable = newestShared.base();
     }
-    return std::any_of(lackable, other.m_ids.end(), [this](std::uint64_t id) { return !Holds(id); }) ? Lack::Some
-                                                                                                     : Lack::None;
+    const bool isLacking =
+        std::any_of(lackable, other.m_ids.end(), [&](std::uint64_t id) { return !Knows(id) && !other.IsGivenUp(id); });
+    return isLacking ? Lack::Some : Lack::None;
 }
 
 std::string EventIds::Text(std::uint64_t id) {
     return fmt::format("{:016x}", id);
 }
 
+std::optional<std::uint64_t> EventIds::FromText(std::string_view digits) {
+    std::uint64_t id = 0;
+    if (digits.size() != 16)
+        return std::nullopt;
+    const char* const end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, id, 16);
+    return error == std::errc() && stop == end ? std::optional(id) : std::nullopt;
+}
+
 std::optional<std::uint64_t> EventIds::FromText(const boost::json::value& text) {
     const auto* digits = text.if_string();
-    std::uint64_t id = 0;
-    if (!digits || digits->size() != 16)
-        return std::nullopt;
-    const char* const end = digits->data() + digits->size();
-    const auto [stop, error] = std::from_chars(digits->data(), end, id, 16);
-    return error == std::errc() && stop == end ? std::optional(id) : std::nullopt;
+    return digits ? FromText(std::string_view(*digits)) : std::nullopt;
 }
 
 boost::json::array EventIds::ToJson() const {
     boost::json::array json;
     for (const std::uint64_t id : m_ids)
-        json.emplace_back(Text(id));
+        json.emplace_back((IsGivenUp(id) ? "~" : "") + Text(id));
     return json;
 }
 
@@ -89,8 +112,12 @@ EventIds EventIds::FromJson(const boost::json::value* json) {
     if (!list)
         return None();
     EventIds ids;
-    for (const boost::json::value& entry : *list)
-        if (const std::optional<std::uint64_t> id = FromText(entry))
-            ids.Add(*id);
+    for (const boost::json::value& entry : *list) {
+        const auto* text = entry.if_string();
+        std::string_view digits = text ? std::string_view(*text) : std::string_view();
+        const bool isGivenUp = digits.starts_with('~');
+        if (const std::optional<std::uint64_t> id = FromText(isGivenUp ? digits.substr(1) : digits))
+            ids.Add(*id, isGivenUp);
+    }
     return ids;
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class EventIds {
@@ -30,13 +31,18 @@ public:
     EventIds() = default;
 
     bool IsKnown() const { return m_isKnown; }
-    // Oldest first.
+    // Oldest first, those that the record holds and those that it gave up alike.
     const std::vector<std::uint64_t>& Ids() const { return m_ids; }
-    bool Holds(std::uint64_t id) const;
+    // Whether the list knows of the event: the record holds it, or the player gave it up in a choice.
+    bool Knows(std::uint64_t id) const;
+    bool IsGivenUp(std::uint64_t id) const;
+    // Whether the record holds the event itself, not given up.
+    bool Holds(std::uint64_t id) const { return Knows(id) && !IsGivenUp(id); }
 
-    // A new event: the newest. The oldest goes once there are more than kMost.
+    // A new event that the record holds: the newest. The oldest goes once there are more than kMost.
     void Add(std::uint64_t id);
-    // After a choice: takes in the events of the record that gave way, so that no device asks about them again.
+    // After a choice: takes in the events of the record that gave way, as given up, so that no device asks about
+    // them again.
     void Merge(const EventIds& other);
 
     enum class Lack {
@@ -45,14 +51,17 @@ public:
         Unknown, // a side has no list, or this one is full and shares no id with the other
     };
     BOOST_DESCRIBE_NESTED_ENUM(Lack, None, Some, Unknown)
-    // Whether `other` holds an event that this list lacks. A full list has lost its oldest ids, so only those of the
-    // other's that came after the newest id the two share can be lacked.
+    // Whether `other` holds an event that this list does not know. A full list has lost its oldest ids, so only those
+    // of the other's that came after the newest id the two share can be lacked. One given up is never lacked.
     Lack LacksOf(const EventIds& other) const;
 
     bool operator==(const EventIds&) const = default;
 
-    // An id as 16 hexadecimal digits: a text, since a JSON number cannot hold 64 bits everywhere.
+    // An id as 16 hexadecimal digits: a text, since a JSON number cannot hold 64 bits everywhere. The list writes one
+    // that was given up with a "~" ahead.
     static std::string Text(std::uint64_t id);
+    static std::optional<std::uint64_t> FromText(std::string_view digits);
+    // Nothing where the value is no such text.
     static std::optional<std::uint64_t> FromText(const boost::json::value& text);
 
     boost::json::array ToJson() const;
@@ -62,6 +71,9 @@ public:
 private:
     explicit EventIds(bool isKnown) : m_isKnown(isKnown) {}
 
+    void Add(std::uint64_t id, bool isGivenUp);
+
     std::vector<std::uint64_t> m_ids;
+    std::vector<std::uint64_t> m_givenUp; // a part of m_ids, in the same order
     bool m_isKnown = true;
 };

@@ -198,9 +198,16 @@ RemoteUserInfoCompare RemoteUserInfo::CompareTo(const RemoteUserInfo& another) c
 
 std::uint64_t RemoteUserInfo::ContentHash() const {
     boost::json::array fields;
-    std::apply([&](const auto&... field) { (fields.emplace_back(field), ...); }, ContentOf(*this));
+    // Every boot works out withGPGS and the day's counters again: they are no change that the player made.
+    std::apply([&](const auto&... field) { (fields.emplace_back(field), ...); },
+               std::tuple(IsEmpty(), nickName, Money(), OtherMoney(), Point(), Level(), playCount, policyTerms,
+                          pushNotificationEnabled, multipleFreeCount));
     RecordUserInfo counters = recordUserInfo;
     counters.TotalDraw = 0; // as in RecordUserInfo::Equals
+    counters.LastUpdateDate = 0;
+    counters.TodayWin = 0;
+    counters.TodayLose = 0;
+    counters.TodayDeltaMoney = 0;
     fields.emplace_back(counters.ToJsonForFirebase());
     // FNV-1a, which every build computes alike.
     std::uint64_t hash = 14695981039346656037ULL;

@@ -103,7 +103,8 @@ public:
     std::string ToDebugString() const { return ToJson(); }
 
     RemoteUserInfoCompare CompareTo(const RemoteUserInfo& another) const;
-    // A fingerprint of exactly what CompareTo compares as content, the same in every run and build.
+    // A fingerprint of what CompareTo compares as content, the same in every run and build, but for what every boot
+    // works out again: the day's counters and withGPGS. So a change of those alone is no change of the record.
     std::uint64_t ContentHash() const;
 
     // Brings each value that no play could make, such as a level of 0 or a negative count, to the nearest that play
