@@ -177,6 +177,20 @@ void Clock::After(double seconds, const QObject* owner, std::function<void()> ca
     PerApp<Ticker>().AddTimer(seconds, {owner, std::move(callback)});
 }
 
+void Clock::AfterCountedTime(double seconds, std::function<bool()> isOnHold, std::function<void()> callback) {
+    constexpr double kHoldCheckSeconds = 0.25;
+    if (!isOnHold)
+        return After(seconds, nullptr, std::move(callback));
+    const double step = std::min(seconds, kHoldCheckSeconds);
+    After(step, nullptr, [seconds, step, isOnHold = std::move(isOnHold), callback = std::move(callback)]() mutable {
+        const double left = isOnHold() ? seconds : seconds - step;
+        if (left <= 0)
+            callback();
+        else
+            AfterCountedTime(left, std::move(isOnHold), std::move(callback));
+    });
+}
+
 void Clock::EveryFrame(const QObject* owner, std::function<bool(float)> callback) {
     PerApp<Ticker>().AddFrameCall({owner, std::move(callback)});
 }

@@ -24,6 +24,8 @@ std::chrono::system_clock::time_point LogTime();
 
 // Calls back once, unless the owner (if there is one) is gone by then. Equal times keep their order.
 void After(double seconds, const QObject* owner, std::function<void()> callback);
+// The same, without an owner, counting only the time while `isOnHold` says no. It is asked a few times a second.
+void AfterCountedTime(double seconds, std::function<bool()> isOnHold, std::function<void()> callback);
 
 // Calls back with the seconds since the last frame, from the next frame on, until the callback returns false or its
 // owner is gone. Frames run only while somebody asks for them.
@@ -48,12 +50,13 @@ Task<> NextFrame();
 // Tests the condition now and then once a frame, for as long as somebody holds the task.
 Task<> WaitUntil(std::function<bool()> condition);
 
-// True when the task settles within the time; then await it for its result. It keeps running after a time-out.
+// True when the task settles within the time; then await it for its result. It keeps running after a time-out. The
+// time that `isOnHold` tells of, if it is given, does not count.
 template <class T>
-Task<bool> SettlesWithin(Task<T> task, double seconds) {
+Task<bool> SettlesWithin(Task<T> task, double seconds, std::function<bool()> isOnHold = {}) {
     const TaskSource<bool> source;
     task.OnSettled([source] { source.Complete(true); });
-    Clock::After(seconds, nullptr, [source] { source.Complete(false); });
+    Clock::AfterCountedTime(seconds, std::move(isOnHold), [source] { source.Complete(false); });
     return source.GetTask();
 }
 

@@ -145,6 +145,9 @@ private:
 
     std::optional<FirebaseUser> CurrentUser() const { return m_auth ? m_auth->CurrentUser() : std::nullopt; }
     bool NeedsSignIn(std::string_view operation) const;
+    UserTask OneSignInAtATime(const std::function<UserTask()>& signIn);
+    UserTask LoginWithAnonymous();
+    UserTask SignInWithGoogle(std::string idToken);
     bool CanLink(std::string_view operation) const;
     void Bind(const FirebaseUser& signedIn);
     std::optional<FirebaseUser> BindCurrentUser();
@@ -164,5 +167,6 @@ private:
     std::vector<Platform::Database::Subscription> m_listeners;
     bool m_isConnected = false;
     bool m_isRecordDetached = false;
+    std::optional<UserTask> m_signingIn;
     std::unique_ptr<RecordSync> m_record; // Of the bound user.
 };

@@ -86,7 +86,19 @@ bool FirebaseManager::NeedsSignIn(std::string_view operation) const {
     return !user;
 }
 
+// A sign-in that its caller has given up waiting for may still land: one sent beside it would sign in another user over
+// it, so a sign-in asked for meanwhile waits for that one instead, and a late one signs nobody in twice.
+FirebaseManager::UserTask FirebaseManager::OneSignInAtATime(const std::function<UserTask()>& signIn) {
+    if (!m_signingIn || !m_signingIn->IsPending())
+        m_signingIn = signIn();
+    return *m_signingIn;
+}
+
 FirebaseManager::UserTask FirebaseManager::ReqLoginWithAnonymous() {
+    return OneSignInAtATime([this] { return LoginWithAnonymous(); });
+}
+
+FirebaseManager::UserTask FirebaseManager::LoginWithAnonymous() {
     if (!NeedsSignIn("ReqLoginWithAnonymous"))
         co_return user;
     const FirebaseUser guest = co_await Logged(m_auth->SignInAnonymously());
@@ -95,6 +107,10 @@ FirebaseManager::UserTask FirebaseManager::ReqLoginWithAnonymous() {
 }
 
 FirebaseManager::UserTask FirebaseManager::ReqSignInWithGoogle(std::string idToken) {
+    return OneSignInAtATime([this, &idToken] { return SignInWithGoogle(std::move(idToken)); });
+}
+
+FirebaseManager::UserTask FirebaseManager::SignInWithGoogle(std::string idToken) {
     Debug::LogVerb("[ApiManager] ReqSignInWithGoogle");
     if (!CheckFirebaseInstances())
         co_return std::nullopt;

@@ -54,6 +54,8 @@ public:
     virtual void Configure(SignInConfiguration configuration) = 0;
     // Lets the player choose an account. Throws a SignInError.
     virtual Host::Task<SignInAccount> SignIn() = 0;
+    // Whether the device's account picker of SignIn waits for the player.
+    virtual bool IsPicking() const = 0;
     virtual void SignOut() = 0;
 };
 

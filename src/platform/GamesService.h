@@ -37,6 +37,8 @@ public:
 
     // Asks the player only if it has to.
     virtual Host::Task<GamesSignInStatus> Authenticate() = 0;
+    // Whether the account picker of Authenticate waits for the player.
+    virtual bool IsPicking() const = 0;
     virtual void SignOut() = 0;
     // None while nobody is signed in.
     virtual std::optional<ProviderEntry> Player() const = 0;

@@ -20,6 +20,7 @@
 #include "online/FirebaseManager.h"
 #include "online/LoggedTask.h"
 #include "online/OwnDataFailure.h"
+#include "online/ServiceTimeLimit.h"
 #include "online/VoskFirebaseException.h"
 #include "online/games/GooglePlayGameService.h"
 #include "online/games/SocialManager.h"
@@ -44,11 +45,19 @@ FirebaseManager& Cloud() {
     return *FirebaseManager::Instance();
 }
 
-// The boot waits on the cloud here, so a long wait shows the loading dialog.
+// The boot waits on the services through these two: a long wait shows the loading dialog, over which the back key
+// offers to quit. A wait made of several calls, or one that may ask the player to pick an account for as long as they
+// like, gives each of its calls its own time limit.
 template <class T>
-Host::Task<T> Awaited(Host::Task<T> wait, double patienceSeconds = PatientNLP::kPatienceSeconds) {
-    const PatientNLP loading(patienceSeconds);
+Host::Task<T> AwaitedInParts(Host::Task<T> wait, double patienceSeconds = PatientNLP::kPatienceSeconds) {
+    const PatientNLP loading(patienceSeconds, PatientNLP::Run::Alone, BackKeyType::OverAppExit);
     co_return co_await wait;
+}
+
+// One call, which counts as failed once it has had its time.
+template <class T>
+Host::Task<T> Awaited(Host::Task<T> call) {
+    return AwaitedInParts(WithinTimeLimit(std::move(call)));
 }
 
 Host::Task<DataSnapshot> ServiceInfo(std::string child) {
@@ -279,7 +288,7 @@ Host::Task<bool> IntroScene::Initialize() {
     Debug::LogDebug("앱 초기화 / FirebaseManager.Instance.Init");
     const Platform::CloudAppOptions options = FirebaseManager::StartOptions();
     const FirebaseError result =
-        co_await Awaited(Cloud().Init(options), PatientNLP::kPatienceSeconds + FirebaseManager::kConnectSeconds);
+        co_await AwaitedInParts(Cloud().Init(options), PatientNLP::kPatienceSeconds + FirebaseManager::kConnectSeconds);
     Debug::LogDebug("FirebaseManager Init : {0}", result);
     if (result == FirebaseError::NetworkError) {
         co_await GlobalPopup::FirstConnectionFail();
@@ -361,7 +370,7 @@ Host::Task<> IntroScene::SetLoginProcess() {
     SetState(STATE_INTRO::LOGIN_PROCESS);
     Debug::LogDebug("로그인 단계 {0} / SetLogicProcess", Cloud().user.has_value());
     if (!Cloud().user)
-        co_await IntroSignIn::AsEarlierUser(Tasks());
+        co_await AwaitedInParts(IntroSignIn::AsEarlierUser(Tasks()));
     if (Cloud().user)
         co_return;
 
@@ -387,7 +396,7 @@ Host::Task<> IntroScene::TryLogin(std::string_view button, Host::Task<bool> (*si
         GlobalPopup::ConnectionFail([](POPUP_BUTTON_TYPE, Popup*) { return true; });
         co_return;
     }
-    const EasyNLP loading;
+    const EasyNLP loading(BackKeyType::OverAppExit);
     const bool isSignedIn = co_await signIn(Tasks());
     ReportLoginStatus();
     if (isSignedIn)
@@ -407,19 +416,19 @@ Host::Task<FirebaseError> IntroScene::PostLogin() {
     // A game that the app did not live to book counts first, as play of the record that it was played from, so that
     // the comparison with the cloud's copy sees it.
     const bool hasBooked = UnbookedResult::BookNow(true);
-    const FirebaseError fetched = co_await Awaited(Cloud().FetchUserInfo("login"));
+    const FirebaseError fetched = co_await AwaitedInParts(Cloud().FetchUserInfo("login"));
     if (fetched != FirebaseError::NoError)
         Debug::LogError("PostLogin. FetchUserInfo Fail. error: {0}", fetched);
-    const bool needsCommit = co_await Awaited(IntroSignIn::ResumeGamesService(Tasks())) || hasBooked;
+    const bool needsCommit = co_await AwaitedInParts(IntroSignIn::ResumeGamesService(Tasks())) || hasBooked;
     // After a failed fetch the live record is not the player's.
     if (needsCommit && fetched == FirebaseError::NoError)
-        co_await Awaited(Cloud().CommitIfUserInfo("login_post"));
+        co_await AwaitedInParts(Cloud().CommitIfUserInfo("login_post"));
     Debug::LogDebug("유저 정보 받기 단계 {0} {1}/ PostLogin", fetched, GameData::UserInfo().ToDebugString());
     co_return fetched;
 }
 
 Host::Task<> IntroScene::SetSyncLocalPolicyTerms() {
-    co_await Awaited(Cloud().GetSyncPolicyTerms());
+    co_await AwaitedInParts(Cloud().GetSyncPolicyTerms());
 }
 
 Host::Task<> IntroScene::CheckBannerPopup() {

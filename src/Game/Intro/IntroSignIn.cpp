@@ -7,6 +7,7 @@
 #include "framework/toast/Toast.h"
 #include "host/Clock.h"
 #include "online/FirebaseManager.h"
+#include "online/ServiceTimeLimit.h"
 #include "online/VoskFirebaseException.h"
 #include "online/games/SocialManager.h"
 #include "online/signin/GoogleAuth.h"
@@ -53,11 +54,13 @@ void RequireSameAccount(SocialManager& games) {
 Host::Task<bool> JoinGamesService(Host::TaskScope&, std::string_view successLine) {
     SocialManager& games = *SocialManager::Instance();
     try {
-        co_await games.ReqLogin();
+        co_await WithinTimeLimit(
+            games.ReqLogin(), []() -> SocialError { throw SocialException(SocialError::Failed, "No answer in time"); },
+            [] { return SocialManager::Instance()->IsPicking(); });
         Debug::LogDebug("[SocialManager] Success : {0}", games.IsAuthenticated());
         RequireSameAccount(games);
         Debug::LogVerb(successLine);
-        co_await games.ReqLoadAchievements();
+        co_await WithinTimeLimit(games.ReqLoadAchievements(), [] { return false; });
         co_return true;
     } catch (const SocialException& failure) {
         if (failure.ErrorCode == SocialError::Canceled)
@@ -71,8 +74,11 @@ Host::Task<bool> JoinGamesService(Host::TaskScope&, std::string_view successLine
 Host::Task<bool> SignInWithGoogle(Host::TaskScope& scope) {
     const AppTrackingEventPublisher& events = GameData::AppTrackingEventPublisher();
     events.PublishGoogleLoginImp("login", "");
-    const std::string idToken = co_await GoogleAuth::Instance().SignInForIdToken();
-    const std::optional<FirebaseUser> user = co_await Cloud().ReqSignInWithGoogle(idToken);
+    // The player takes as long as they like to pick an account.
+    const std::string idToken = co_await WithinTimeLimit(
+        GoogleAuth::Instance().SignInForIdToken(),
+        []() -> std::string { throw GoogleAuthException(GoogleAuthError::Timeout); }, &GoogleAuth::IsPicking);
+    const std::optional<FirebaseUser> user = co_await WithinTimeLimit(Cloud().ReqSignInWithGoogle(idToken));
     if (!user)
         throw VoskFirebaseException(FirebaseError::Unknown);
     events.PublishGoogleLoginSuccess("login", user->UserId);
@@ -87,7 +93,7 @@ Host::Task<bool> SignInWithGoogle(Host::TaskScope& scope) {
 }
 
 Host::Task<bool> SignInAsGuest(Host::TaskScope&) {
-    const std::optional<FirebaseUser> user = co_await Cloud().ReqLoginWithAnonymous();
+    const std::optional<FirebaseUser> user = co_await WithinTimeLimit(Cloud().ReqLoginWithAnonymous());
     if (!user)
         co_return false;
     Debug::LogVerb("[Intro] ReqLoginWithAnonymous: {}", user->UserId);

@@ -37,6 +37,10 @@ bool SocialManager::IsInitialized() const {
     return Service().IsActive();
 }
 
+bool SocialManager::IsPicking() const {
+    return Service().IsPicking();
+}
+
 bool SocialManager::IsAuthenticated() const {
     return IsInitialized() && Service().Player();
 }

@@ -16,6 +16,8 @@ public:
 
     // Gives Success, or throws a SocialException.
     Host::Task<SocialError> ReqLogin();
+    // Whether the sign-in's account picker waits for the player.
+    bool IsPicking() const;
     void ReqSignOut();
 
     // A report that fails gives false and is not tried again.

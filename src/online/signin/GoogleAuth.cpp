@@ -42,6 +42,10 @@ Host::Task<std::string> GoogleAuth::SignInForIdToken() {
     throw GoogleAuthException(GoogleAuthError::UnkownError);
 }
 
+bool GoogleAuth::IsPicking() {
+    return Picker().IsPicking();
+}
+
 void GoogleAuth::SignOut() {
     Debug::LogDebug("[GoogleAuth] SignOut");
     Picker().SignOut();

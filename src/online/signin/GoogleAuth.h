@@ -9,6 +9,8 @@
 class GoogleAuth : public Vosk::Singleton<GoogleAuth> {
 public:
     bool IsAuthenticated() const { return m_currentUser.has_value(); }
+    // Whether the device's account picker waits for the player.
+    static bool IsPicking();
 
     // Asks the player unless an account is kept from an earlier call. Throws a GoogleAuthException.
     Host::Task<Platform::SignInAccount> SignIn();

@@ -99,8 +99,8 @@ void GlobalPopup::CenterNotify(const Popup::Params& lines) {
     Open(GLOBAL_POPUP::CENTER_NOTIFY, lines);
 }
 
-Popup* GlobalPopup::NetworkLoading() {
-    return Open(GLOBAL_POPUP::NETWORK_LOADING);
+Popup* GlobalPopup::NetworkLoading(BackKeyType backKey) {
+    return Open(GLOBAL_POPUP::NETWORK_LOADING, {}, backKey);
 }
 
 void GlobalPopup::ConnectionFail(Receiver receiver) {
@@ -128,7 +128,7 @@ void PatientNLP::ShowOnceClear() {
     if (const PopupManager* manager = GlobalPopup::currentPopupManager(); manager && !manager->CheckNeedBlock()) {
         QObject::disconnect(m_watch);
         m_isShown = true;
-        m_popup = GlobalPopup::NetworkLoading();
+        m_popup = GlobalPopup::NetworkLoading(m_backKey);
         return;
     }
     // The dialogs tell of a change from inside it, so the indicator waits until that is done.

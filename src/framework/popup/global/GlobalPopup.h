@@ -33,8 +33,8 @@ public:
     // One or two lines that go away by themselves.
     static void CenterNotify(const Popup::Params& lines);
 
-    // The caller closes it; see EasyNLP.
-    static Popup* NetworkLoading();
+    // The caller closes it; see EasyNLP. Over it the back key does nothing, unless it is told to do more.
+    static Popup* NetworkLoading(BackKeyType backKey = BackKeyType::Wait);
     static void ConnectionFail(Receiver receiver);
     // Its button quits the app.
     static Host::Task<bool> FirstConnectionFail();
@@ -60,8 +60,8 @@ public:
 
 private:
     template <class T = Popup>
-    static T* Open(GLOBAL_POPUP type, const Popup::Params& texts = {}) {
-        return globalPopupList().OpenGlobalPopup<T>(currentPopupManager(), type, texts);
+    static T* Open(GLOBAL_POPUP type, const Popup::Params& texts = {}, std::optional<BackKeyType> backKey = {}) {
+        return globalPopupList().OpenGlobalPopup<T>(currentPopupManager(), type, texts, backKey);
     }
 
     // For a dialog whose answer matters: throws when it does not open.
@@ -85,8 +85,11 @@ public:
     // stand alone, since its bar and caption tell the player what each is for.
     enum class Run { Alone, JoinsTheLast };
 
-    // A wait that takes some time of its own is given that time as well.
-    explicit PatientNLP(double patienceSeconds = kPatienceSeconds, Run run = Run::Alone) {
+    // A wait that takes some time of its own is given that time as well. The boot's waits let the back key offer to
+    // quit over the indicator, as it does wherever no dialog claims it.
+    explicit PatientNLP(double patienceSeconds = kPatienceSeconds, Run run = Run::Alone,
+                        BackKeyType backKey = BackKeyType::Wait)
+        : m_backKey(backKey) {
         ShowAfter(Patience(patienceSeconds, run));
     }
     explicit PatientNLP(Run run) : PatientNLP(kPatienceSeconds, run) {}
@@ -105,13 +108,14 @@ private:
     std::unique_ptr<QObject> m_timer = std::make_unique<QObject>();
     QMetaObject::Connection m_watch;
     bool m_isShown = false;
+    BackKeyType m_backKey;
     QPointer<Popup> m_popup;
 };
 
 // Shows the loading indicator for as long as it lives.
 class EasyNLP {
 public:
-    EasyNLP() : m_popup(GlobalPopup::NetworkLoading()) {}
+    explicit EasyNLP(BackKeyType backKey = BackKeyType::Wait) : m_popup(GlobalPopup::NetworkLoading(backKey)) {}
     EasyNLP(const EasyNLP&) = delete;
     EasyNLP& operator=(const EasyNLP&) = delete;
     ~EasyNLP() { Dispose(); }

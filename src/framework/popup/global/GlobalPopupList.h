@@ -35,14 +35,15 @@ public:
     PopupPrefab GetPopupPrefab(GLOBAL_POPUP type) const { return EntryOf(type).prefab; }
     bool CheckPopupActive(const PopupManager* manager, GLOBAL_POPUP type) const;
 
-    // The dialog shows the texts and has no receiver yet.
+    // The dialog shows the texts and has no receiver yet. A caller may give the back key another part over it.
     template <class T = Popup>
-    T* OpenGlobalPopup(PopupManager* manager, GLOBAL_POPUP type, const Popup::Params& texts = {}) {
+    T* OpenGlobalPopup(PopupManager* manager, GLOBAL_POPUP type, const Popup::Params& texts = {},
+                       std::optional<BackKeyType> backKey = {}) {
         const Entry entry = EntryOf(type);
         if (!entry.prefab)
             return nullptr;
         m_popupManager = manager;
-        T* popup = OpenPopup<T>(entry.prefab, entry.backKey);
+        T* popup = OpenPopup<T>(entry.prefab, backKey.value_or(entry.backKey));
         if (popup)
             static_cast<Popup*>(popup)->SetPopup({}, texts);
         return popup;

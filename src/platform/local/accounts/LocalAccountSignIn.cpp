@@ -21,6 +21,10 @@ Host::Task<SignInAccount> LocalAccountSignIn::SignIn() {
     }
 }
 
+bool LocalAccountSignIn::IsPicking() const {
+    return LocalAccount::IsPicking();
+}
+
 SignInAccount LocalAccountSignIn::Describe(const LocalAccount& account) const {
     SignInAccount described;
     described.UserId = account.id;

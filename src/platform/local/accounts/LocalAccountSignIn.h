@@ -14,6 +14,7 @@ public:
 
     void Configure(SignInConfiguration configuration) override { m_configuration = std::move(configuration); }
     Host::Task<SignInAccount> SignIn() override;
+    bool IsPicking() const override;
     // No account is remembered: each sign-in asks.
     void SignOut() override {}
 

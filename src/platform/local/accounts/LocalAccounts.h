@@ -18,6 +18,8 @@ struct LocalAccount {
     static const LocalAccount* Find(std::string_view id);
     // Lets the player choose one; null when they do not.
     static Host::Task<const LocalAccount*> Pick(std::string title);
+    // Whether the screen of Pick waits for the player.
+    static bool IsPicking();
 
     ProviderEntry IdentityAt(std::string_view providerId) const {
         return {std::string(providerId), std::string(id), std::string(name), std::string(email), {}};

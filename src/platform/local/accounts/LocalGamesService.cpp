@@ -61,6 +61,10 @@ Host::Task<GamesSignInStatus> LocalGamesService::Authenticate() {
     co_return GamesSignInStatus::Success;
 }
 
+bool LocalGamesService::IsPicking() const {
+    return LocalAccount::IsPicking();
+}
+
 void LocalGamesService::SignOut() {
     m_player = nullptr;
     m_file.Remove(kRememberedKey);

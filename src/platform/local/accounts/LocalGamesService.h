@@ -22,6 +22,7 @@ public:
     bool IsActive() const override { return m_isActive; }
 
     Host::Task<GamesSignInStatus> Authenticate() override;
+    bool IsPicking() const override;
     void SignOut() override;
     std::optional<ProviderEntry> Player() const override;
     std::string ServerAuthCode() override;

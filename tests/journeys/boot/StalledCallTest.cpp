@@ -1,0 +1,185 @@
+// Whichever call the boot awaits stalls for good, the player meets a way on within the call's time limit: the table,
+// or the dialog that the call's failure brings, with its button. While the boot waits on the call, the back key asks
+// whether to leave, and closing that question leaves the wait running.
+#include "framework/popup/PopupManager.h"
+#include "framework/popup/global/GlobalPopup.h"
+#include "host/Clock.h"
+#include "journeys/boot/BootTest.h"
+#include "online/ServiceTimeLimit.h"
+
+#include <map>
+
+using namespace testing;
+using Host::RuntimePlatform;
+
+namespace {
+
+constexpr const char* kLeave = "게임을 종료하시겠습니까?";
+
+struct Case {
+    std::string fault;
+    RuntimePlatform platform = RuntimePlatform::Desktop;
+    bool isFirstLaunch = true;
+    const char* signIn = "guestLogin";
+};
+
+class StalledCallTest : public BootTest {
+protected:
+    static bool IsLoading() {
+        return GlobalPopup::globalPopupList().CheckPopupActive(PopupManager::Instance(), GLOBAL_POPUP::NETWORK_LOADING);
+    }
+
+    bool IsThroughTheBoot() const {
+        return Host::Scenes::ActiveName() == "InGameUI" ||
+               (IntroScene::Instance() && State() == STATE_INTRO::PLAY_INGAME);
+    }
+
+    // A Google player who uses the games service, as every boot after the first finds them.
+    void SignUpWithGoogle() {
+        Launch();
+        ASSERT_TRUE(ReachesLoginPanel());
+        ASSERT_TRUE(driver.Tap("googleLogin") && driver.Tap("account1") && driver.Tap("account1"));
+        ASSERT_TRUE(PassBoot());
+        Stop();
+    }
+
+    // Plays the boot under the fault until the player meets the failure's dialog or gets through, taking each step
+    // that asks them on the way. Gives whether the failure's dialog came.
+    bool BootUnder(const Case& stalled, double quietSeconds = kServiceTimeLimitSeconds + 2) {
+        Launch();
+        Fault(stalled.fault);
+        const double start = Host::Clock::Time();
+        double since = start;
+        bool hasTriedBack = false;
+        // Each step is taken once; the two pickers of a Google player offer the same account.
+        std::map<std::string, int> taps;
+        while (!IsThroughTheBoot() && !app->HasQuit()) {
+            driver.Wait(250);
+            const std::vector<Control> controls = driver.Controls();
+            const auto wayOn = std::ranges::find_if(controls, [&](const Control& control) {
+                return std::ranges::count(std::array{"ok", "agreeAll", "start", "account1", stalled.signIn},
+                                          control.name) > 0 &&
+                       taps[control.name] < (control.name == "account1" ? 2 : 1);
+            });
+            if (wayOn != controls.end() && wayOn->name == "ok") {
+                Snap("stalled-call-failure");
+                return true;
+            }
+            if (wayOn != controls.end()) {
+                ++taps[wayOn->name];
+                driver.Tap(wayOn->point);
+                since = Host::Clock::Time();
+                continue;
+            }
+            if (IsLoading() && !hasTriedBack) {
+                hasTriedBack = true;
+                driver.Back();
+                driver.Wait(500);
+                EXPECT_TRUE(driver.Sees(kLeave)) << "the back key over the wait";
+                Snap("stalled-call-leave");
+                EXPECT_TRUE(driver.Tap("cancel"));
+                driver.Wait(500);
+                EXPECT_FALSE(driver.Sees(kLeave));
+                EXPECT_FALSE(IsThroughTheBoot() || driver.FindControl("ok")) << "the wait runs on";
+            }
+            if (Host::Clock::Time() - since > quietSeconds || Host::Clock::Time() - start > 120) {
+                ADD_FAILURE() << "nothing to tap for " << Host::Clock::Time() - since << " s, at "
+                              << static_cast<int>(State());
+                Snap("stalled-call-stuck");
+                return false;
+            }
+        }
+        EXPECT_FALSE(app->HasQuit());
+        return false;
+    }
+};
+
+TEST_F(StalledCallTest, EveryCallOfTheBootLeadsOnWithinItsTimeLimit) {
+    std::vector<Case> cases;
+    for (const RuntimePlatform platform : {RuntimePlatform::Desktop, RuntimePlatform::Android})
+        for (const bool isFirstLaunch : {true, false}) {
+            for (const char* call : {"cloud.checkDependencies", "auth.signIn", "database.write", "database.listen"})
+                cases.push_back({fmt::format("stall {} always", call), platform, isFirstLaunch});
+            for (int nth = 1; nth <= 10; ++nth)
+                cases.push_back({fmt::format("stall database.read {}", nth), platform, isFirstLaunch});
+        }
+    // The Google account's picker takes the player as long as it takes, and what follows it has its limit.
+    for (const char* call : {"account.signIn", "auth.signIn", "games.signIn"})
+        for (const bool isFirstLaunch : {true, false})
+            cases.push_back(
+                {fmt::format("stall {} always", call), RuntimePlatform::Android, isFirstLaunch, "googleLogin"});
+
+    int failures = 0;
+    if (const char* only = std::getenv("GOSTOP_STALLED"))
+        std::erase_if(cases, [only](const Case& stalled) { return stalled.fault.find(only) == std::string::npos; });
+    for (int index = 0; const Case& stalled : cases) {
+        SCOPED_TRACE(fmt::format("{} on {}, {}", stalled.fault,
+                                 stalled.platform == RuntimePlatform::Android ? "a phone" : "the desktop",
+                                 stalled.isFirstLaunch ? "at the first launch" : "for a returning player"));
+        options.dataDir = folder.path().toStdString() + fmt::format("/case{}", index++);
+        options.cloudFile = options.dataDir / "cloud.sqlite";
+        options.platform = stalled.platform;
+        options.edition = stalled.platform == RuntimePlatform::Android ? "Alder" : "Birch";
+        if (!stalled.isFirstLaunch && stalled.signIn == std::string_view("googleLogin"))
+            ASSERT_NO_FATAL_FAILURE(SignUpWithGoogle());
+        else if (!stalled.isFirstLaunch)
+            ASSERT_NO_FATAL_FAILURE((OpenTable(), Stop()));
+        failures += BootUnder(stalled) ? 1 : 0;
+        driver.TakeErrors();
+        Stop();
+    }
+    EXPECT_GT(failures, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The limit is for calls that will not come back, never for a slow network: each call of the boot takes 3 s more
+// here, and the boot still leads to the table without a failure.
+TEST_F(StalledCallTest, ThreeSecondsOfLatencyStayWellWithinTheLimit) {
+    for (const bool isFirstLaunch : {true, false}) {
+        SCOPED_TRACE(isFirstLaunch ? "at the first launch" : "for a returning player");
+        if (!isFirstLaunch)
+            ASSERT_NO_FATAL_FAILURE((OpenTable(), Stop()));
+        EXPECT_FALSE(BootUnder({"latency 3000", RuntimePlatform::Desktop, isFirstLaunch}, 100)) << "a failure's dialog";
+        EXPECT_TRUE(PassBoot());
+        EXPECT_THAT(driver.TakeErrors(), IsEmpty());
+        Stop();
+    }
+}
+
+// The guest's sign-in stalls past its limit, and the player tries again, while it is on its way and once it has
+// landed: one guest is signed in, and stays the player at the next launch.
+TEST_F(StalledCallTest, ASignInThatLandsLateSignsNobodyInTwice) {
+    Launch();
+    Fault("stall auth.signIn");
+    ASSERT_TRUE(ReachesLoginPanel());
+    // Whoever the player is once a sign-in has let them on.
+    std::optional<std::string> player;
+    for (int attempt = 0; attempt < 2 && !player; ++attempt) {
+        ASSERT_TRUE(driver.Tap("guestLogin"));
+        ASSERT_TRUE(
+            driver.WaitUntil([this] { return driver.FindControl("ok") || driver.FindControl("tutorialSkip"); }));
+        if (driver.FindControl("tutorialSkip"))
+            player = UserId();
+        else
+            ASSERT_TRUE(driver.Sees("FE003") && driver.Tap("ok"));
+    }
+    Fault("clear");
+    driver.Wait(3000);
+    if (!player) {
+        ASSERT_TRUE(driver.Tap("guestLogin"));
+        ASSERT_TRUE(PassBoot());
+        player = UserId();
+    }
+    driver.Wait(3000);
+    EXPECT_EQ(UserId(), *player) << "the late sign-in took the device over";
+    driver.TakeErrors();
+    Stop();
+    Launch();
+    ASSERT_TRUE(PassBoot());
+    EXPECT_EQ(UserId(), *player);
+}
+
+} // namespace
