@@ -317,10 +317,11 @@ Host::Task<bool> IntroScene::CheckMaintainanceBanner() {
 Host::Task<bool> IntroScene::CheckVersion() {
     SetState(STATE_INTRO::CHECK_VERSION);
     const AppUpdateType update = UpdateDueFor(co_await ServiceInfo("appVersion"));
+    // The store's check is a wait on a service; its screens and the update dialogs ask the player.
     if (update == AppUpdateType::MAJOR_UPDATE)
-        co_await AppUpdateController::Instance()->ImmediateUpdate();
+        co_await AwaitedInParts(AppUpdateController::Instance()->ImmediateUpdate());
     else if (update == AppUpdateType::MINOR_UPDATE)
-        co_await AppUpdateController::Instance()->FlexibleUpdate(false);
+        co_await AwaitedInParts(AppUpdateController::Instance()->FlexibleUpdate(false));
     const bool goesOn = update != AppUpdateType::MAJOR_UPDATE;
     Debug::LogDebug("[GoogleAppUpdate] 결과  :{0} ", goesOn);
     co_return goesOn;

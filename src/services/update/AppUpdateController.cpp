@@ -6,6 +6,7 @@
 #include "framework/toast/Toast.h"
 #include "framework/util/FlagText.h"
 #include "host/App.h"
+#include "online/ServiceTimeLimit.h"
 #include "platform/Services.h"
 
 using namespace Platform;
@@ -62,7 +63,8 @@ Host::Task<bool> AppUpdateController::CheckForUpdate() {
         Debug::LogDebug("CheckForUpdate appUpdateManager == null");
         co_return false;
     }
-    const UpdateInfo info = co_await m_appUpdateManager->RequestUpdateInfo();
+    const UpdateInfo info = co_await WithinTimeLimit(m_appUpdateManager->RequestUpdateInfo(),
+                                                     [] { return UpdateInfo{.error = UpdateError::Failed}; });
     if (info.error != UpdateError::NoError) {
         Debug::LogDebug("CheckForUpdate Error : {}", info.error);
         co_return false;

@@ -6,6 +6,7 @@
 #include "host/Clock.h"
 #include "journeys/boot/BootTest.h"
 #include "online/ServiceTimeLimit.h"
+#include "platform/local/phone/LocalAppStore.h"
 
 #include <map>
 
@@ -21,6 +22,8 @@ struct Case {
     RuntimePlatform platform = RuntimePlatform::Desktop;
     bool isFirstLaunch = true;
     const char* signIn = "guestLogin";
+    // The store offers an update to this version, which the cloud publishes.
+    const char* update = nullptr;
 };
 
 class StalledCallTest : public BootTest {
@@ -46,6 +49,10 @@ protected:
     // Plays the boot under the fault until the player meets the failure's dialog or gets through, taking each step
     // that asks them on the way. Gives whether the failure's dialog came.
     bool BootUnder(const Case& stalled, double quietSeconds = kServiceTimeLimitSeconds + 2) {
+        if (stalled.update) {
+            Publish("appVersion", stalled.update);
+            Platform::LocalAppStore(options.dataDir, Platform::FaultInjector::Get()).Offer(700);
+        }
         Launch();
         Fault(stalled.fault);
         const double start = Host::Clock::Time();
@@ -108,6 +115,10 @@ TEST_F(StalledCallTest, EveryCallOfTheBootLeadsOnWithinItsTimeLimit) {
         for (const bool isFirstLaunch : {true, false})
             cases.push_back(
                 {fmt::format("stall {} always", call), RuntimePlatform::Android, isFirstLaunch, "googleLogin"});
+
+    // On a phone the store checks for the update that the cloud publishes.
+    for (const char* update : {"7.00", "6.04"})
+        cases.push_back({"stall store.check always", RuntimePlatform::Android, false, "guestLogin", update});
 
     int failures = 0;
     if (const char* only = std::getenv("GOSTOP_STALLED"))
