@@ -4,6 +4,8 @@
 #include "framework/store/UserDefault.h"
 #include "journeys/boot/BootTest.h"
 
+#include <limits>
+
 namespace {
 
 class TwoDevicesTest : public BootTest {
@@ -11,10 +13,13 @@ protected:
     TwoDevicesTest() { m_root = options.dataDir; }
 
     // Starts the app on that device and signs it in to the player's account, the first time by the login panel.
-    // Gives whether the conflict dialog came up on the way to the table.
-    bool LaunchOn(const std::string& device) {
+    // Gives whether the conflict dialog came up on the way to the table. Offline, the device has no network from its
+    // boot on.
+    bool LaunchOn(const std::string& device, bool isOffline = false) {
         options.dataDir = m_root / device;
         Launch();
+        if (isOffline)
+            Fault("offline");
         InGameScene::OnEachTable(
             [](QQuickItem*) { UserDefault::SetBool(UserDefault::eKEY_BOOL::SHOW_TUTORIAL, true); });
         const auto isOnTheWay = [this] {
@@ -28,6 +33,49 @@ protected:
             EXPECT_TRUE(driver.WaitUntil([&] { return ReachesTableAtOnce() || driver.FindControl("useLocal"); }));
         }
         return driver.FindControl("useLocal").has_value();
+    }
+
+    void UseFolderOf(const std::string& device) { options.dataDir = m_root / device; }
+
+    // Plays the games with the network cut, and stops.
+    void PlayOfflineAndStop(int games) {
+        Fault("offline");
+        ASSERT_TRUE(PlayGames(games));
+        played = GameData::UserInfo().playCount;
+        driver.TakeErrors();
+        Stop();
+    }
+
+    // Plays the games, waits until the cloud has them, and stops.
+    void PlayIntoTheCloudAndStop(int games) {
+        ASSERT_TRUE(ReachesTable());
+        ASSERT_TRUE(PlayGames(games));
+        m_database = FirebaseManager::StartOptions().DatabaseUrl;
+        m_path = "users/" + UserId();
+        // The last game is booked once the table has come to the next.
+        ASSERT_TRUE(PlayUntil(IsMyTurn));
+        EXPECT_TRUE(driver.WaitUntil([&] { return CloudRecord().eventIds == GameData::UserInfo().eventIds; }, 20'000));
+        played = GameData::UserInfo().playCount;
+        Stop();
+    }
+
+    // A backup of a device's data folder, taken and put back while the app is closed.
+    void CopyFolder(const std::string& from, const std::string& to) const {
+        std::filesystem::remove_all(m_root / to);
+        std::filesystem::copy(m_root / from, m_root / to, std::filesystem::copy_options::recursive);
+        std::filesystem::remove(m_root / to / "running.lock");
+    }
+    // The cloud's copy of the record, as its rows hold it, and rewritten in place.
+    boost::json::value CloudNode() const {
+        return Platform::CloudServer(options.cloudFile).documents.Get(m_database, m_path).Value();
+    }
+    void PutCloudNode(const boost::json::value& node) const {
+        Platform::CloudServer(options.cloudFile).documents.Put(m_database, m_path, node);
+    }
+    RemoteUserInfo StoredRecord() const {
+        RemoteUserInfo record;
+        record.FromSnapShot(Platform::DataSnapshot(CloudNode()), false);
+        return record;
     }
 
     void Choose(bool isThisDevices) const {
@@ -53,6 +101,8 @@ private:
     static bool ReachesTableAtOnce() { return InGameScene::Instance() != nullptr; }
 
     std::filesystem::path m_root;
+    std::string m_database;
+    std::string m_path;
 };
 
 TEST_F(TwoDevicesTest, EachIsAskedOnlyWhenBothHoldGamesTheOtherLacks) {
@@ -98,6 +148,200 @@ TEST_F(TwoDevicesTest, EachIsAskedOnlyWhenBothHoldGamesTheOtherLacks) {
         EXPECT_TRUE(reached);
     }
     EXPECT_GT(askedRounds, 0);
+}
+
+// A phone's folder is put back from a backup, and plays offline: the games that the lost folder had sent are the
+// cloud's, so the player is asked.
+TEST_F(TwoDevicesTest, AFolderPutBackFromABackupIsAskedAboutWhatItLostAndPlayedSince) {
+    LaunchOn("phone");
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(2));
+    CopyFolder("phone", "backup");
+    LaunchOn("phone");
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(3));
+    CopyFolder("backup", "phone");
+
+    LaunchOn("phone", true);
+    ASSERT_NO_FATAL_FAILURE(PlayOfflineAndStop(4));
+    EXPECT_TRUE(LaunchOn("phone"));
+    Choose(false);
+    ASSERT_TRUE(ReachesTable());
+    EXPECT_EQ(GameData::UserInfo().playCount, 5);
+}
+
+// The cloud and the phone's folder go back to one backup, while the tablet holds the games of since: the phone's
+// new games and the tablet's are asked about.
+TEST_F(TwoDevicesTest, ACloudPutBackWithOneFolderIsNeverWrittenOverUnasked) {
+    LaunchOn("phone");
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(2));
+    CopyFolder("phone", "backup");
+    const boost::json::value cloudsBackup = CloudNode();
+    LaunchOn("phone");
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(3));
+    EXPECT_FALSE(LaunchOn("tablet"));
+    ASSERT_NO_FATAL_FAILURE(PlayOfflineAndStop(1));
+
+    CopyFolder("backup", "phone");
+    PutCloudNode(cloudsBackup);
+    EXPECT_FALSE(LaunchOn("phone"));
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(3));
+    EXPECT_TRUE(LaunchOn("tablet"));
+    Choose(true);
+    ASSERT_TRUE(ReachesTable());
+    EXPECT_EQ(GameData::UserInfo().playCount, 6);
+}
+
+// A folder copied to a new phone: the copy sends what the folder held unsent and plays on, and the old phone, which
+// holds nothing that the cloud lacks, takes the cloud's record unasked.
+TEST_F(TwoDevicesTest, AFolderCopiedToAnotherMachineIsAnotherDevice) {
+    LaunchOn("phone");
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(1));
+    LaunchOn("phone", true);
+    ASSERT_NO_FATAL_FAILURE(PlayOfflineAndStop(2));
+    CopyFolder("phone", "new phone");
+    EXPECT_FALSE(LaunchOn("new phone"));
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(1));
+    EXPECT_EQ(played, 4);
+
+    EXPECT_FALSE(LaunchOn("phone"));
+    ASSERT_TRUE(ReachesTable());
+    EXPECT_EQ(GameData::UserInfo().playCount, 4);
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(1));
+    EXPECT_FALSE(LaunchOn("new phone"));
+    EXPECT_EQ(GameData::UserInfo().playCount, 5);
+}
+
+// The tablet, a phone of the edition with ads, changes a setting of the record offline and plays nothing; the other
+// device plays on. Nobody is asked.
+TEST_F(TwoDevicesTest, AChangeThatIsNoGameIsNeverAskedAbout) {
+    options.edition = "Alder";
+    options.platform = Host::RuntimePlatform::Android;
+    LaunchOn("phone");
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(1));
+    EXPECT_FALSE(LaunchOn("tablet"));
+    ASSERT_TRUE(ReachesTable() && WaitForMyTurn());
+    Fault("offline");
+    const bool push = GameData::UserInfo().pushNotificationEnabled;
+    ASSERT_TRUE(driver.Tap("menu"));
+    driver.Wait(400);
+    ASSERT_TRUE(driver.Tap("alarm"));
+    driver.Wait(1000);
+    ASSERT_NE(GameData::UserInfo().pushNotificationEnabled, push);
+    driver.TakeErrors();
+    Stop();
+    LaunchOn("phone");
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(3));
+
+    EXPECT_FALSE(LaunchOn("tablet"));
+    ASSERT_TRUE(ReachesTable());
+    EXPECT_EQ(GameData::UserInfo().playCount, 4);
+    Stop();
+    EXPECT_FALSE(LaunchOn("phone"));
+}
+
+// The cloud's copy holds a value to mend when the player is rightly asked and keeps the cloud's record; the next
+// boots of this device, which plays nothing, ask nothing.
+TEST_F(TwoDevicesTest, AMendedCloudValueAfterAChoiceAsksNothingMore) {
+    LaunchOn("phone");
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(1));
+    LaunchOn("phone", true);
+    ASSERT_NO_FATAL_FAILURE(PlayOfflineAndStop(1));
+    EXPECT_FALSE(LaunchOn("tablet"));
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(2));
+    boost::json::value node = CloudNode();
+    node.as_object()["level"] = -3;
+    PutCloudNode(node);
+
+    // The player is told of the mending, and asked.
+    UseFolderOf("phone");
+    Launch();
+    int asked = 0;
+    for (int step = 0; step < 3 && !HasFailure(); ++step) {
+        ASSERT_TRUE(driver.WaitUntil(
+            [&] { return driver.Sees("잘못된 값이 있어 바로잡았습니다") || driver.FindControl("useLocal"); }, 10'000));
+        driver.Wait(500); // for the dialog on top to open
+        if (driver.FindControl("useLocal")) {
+            ++asked;
+            Choose(false);
+        } else {
+            EXPECT_TRUE(driver.Tap("ok"));
+        }
+        if (asked && !driver.Sees("잘못된 값이 있어 바로잡았습니다"))
+            break;
+    }
+    EXPECT_EQ(asked, 1);
+    ASSERT_TRUE(ReachesTable());
+    EXPECT_EQ(GameData::UserInfo().playCount, 3);
+    driver.Wait(3000);
+    driver.TakeErrors();
+    Stop();
+    EXPECT_FALSE(LaunchOn("tablet"));
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(1));
+    EXPECT_FALSE(LaunchOn("phone"));
+    ASSERT_TRUE(ReachesTable());
+    EXPECT_EQ(GameData::UserInfo().playCount, 4);
+}
+
+// Another device of an earlier build played on from this one's record: its copy is taken unasked at every start.
+TEST_F(TwoDevicesTest, ACopyOfAnEarlierBuildIsTakenUnaskedWhereThisDevicePlayedNothing) {
+    LaunchOn("phone");
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(2));
+    boost::json::object node = CloudNode().as_object();
+    node.erase("deviceWrites");
+    node.erase("eventIds");
+    node["playCount"] = 5;
+    node["money"] = node["money"].to_number<std::int64_t>() + 77'000;
+    node["commitCounter"] = node["commitCounter"].to_number<std::int64_t>() + 3;
+    PutCloudNode(node);
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE(fmt::format("start {}", start));
+        EXPECT_FALSE(LaunchOn("phone"));
+        ASSERT_TRUE(ReachesTable());
+        EXPECT_EQ(GameData::UserInfo().playCount, 5);
+        Stop();
+    }
+}
+
+// The app is installed anew on the tablet, which starts as a guest and then links to the account: the guest played
+// nothing, so the account's record is taken unasked.
+TEST_F(TwoDevicesTest, AReinstalledGuestWhoPlayedNothingTakesTheAccountsRecordUnasked) {
+    LaunchOn("phone");
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(3));
+    UseFolderOf("tablet");
+    OpenTable();
+    ASSERT_TRUE(WaitForMyTurn());
+    for (const char* control : {"menu", "accountLink", "account1", "account1"}) {
+        ASSERT_TRUE(driver.Tap(control)) << control;
+        driver.Wait(400);
+    }
+    EXPECT_TRUE(driver.WaitUntil([] { return GameData::UserInfo().playCount == 3; }, 5000));
+    EXPECT_FALSE(driver.FindControl("useLocal"));
+}
+
+// Another device's record holds a count at the top of its range: play leaves it there, and the record is written.
+TEST_F(TwoDevicesTest, ACountAtTheTopOfItsRangeStaysThere) {
+    LaunchOn("phone");
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(1));
+    boost::json::object node = CloudNode().as_object();
+    node["playCount"] = std::numeric_limits<int>::max();
+    node["point"] = RemoteUserInfo::kMostMoney;
+    boost::json::array events = node["eventIds"].as_array();
+    events.emplace_back(EventIds::Text(EventIds::Draw()));
+    node["eventIds"] = events;
+    node["commitCounter"] = node["commitCounter"].to_number<std::int64_t>() + 1;
+    PutCloudNode(node);
+
+    EXPECT_FALSE(LaunchOn("phone"));
+    ASSERT_TRUE(ReachesTable());
+    const std::size_t known = GameData::UserInfo().eventIds.Ids().size();
+    ASSERT_TRUE(PlayUntil([&] { return GameData::UserInfo().eventIds.Ids().size() > known; }));
+    ASSERT_TRUE(PlayUntil(IsMyTurn));
+    EXPECT_TRUE(driver.WaitUntil([&] { return CloudRecord().eventIds == GameData::UserInfo().eventIds; }, 20'000));
+    played = GameData::UserInfo().playCount;
+    Stop();
+    EXPECT_EQ(played, std::numeric_limits<int>::max());
+    EXPECT_EQ(StoredRecord().playCount, std::numeric_limits<int>::max());
+    EXPECT_EQ(StoredRecord().Point(), RemoteUserInfo::kMostMoney);
+    EXPECT_THAT(driver.TakeErrors(), testing::IsEmpty());
 }
 
 } // namespace
