@@ -221,6 +221,30 @@ TEST_F(SharedAccountTest, AGamePlayedSinceTheWriteThatTheOtherDeviceChoseIsNotAs
     EXPECT_EQ(Live().playCount, cloud + 1);
 }
 
+// The phone's write never left it before a kill, and the tablet's write took the same number. The phone tells the two
+// apart by their content, even where the cloud's copy comes from an earlier build and only version and content decide.
+TEST_F(SharedAccountTest, AnotherDevicesWriteOfTheSameNumberIsNeverTakenForThisOnes) {
+    PlayAlone(1);
+    Fault("stall database.write always");
+    FinishGame();
+    EXPECT_EQ(AwaitAlone(Manager().CommitIfUserInfo("ingame_result_0")), kNotWritten);
+    const std::int64_t unsent = Live().commitCounter + 1;
+    Crash();
+    ASSERT_NO_FATAL_FAILURE(BootAlone("tablet"));
+    Live().SetPoint(Live().Point() + 7); // another game than the phone's
+    PlayAlone(1);
+    ASSERT_EQ(CloudRecord().commitCounter, unsent);
+    PutInCloud(Node() + "/deviceWrites", nullptr);
+    PutInCloud(Node() + "/eventIds", nullptr);
+
+    StartDevice("phone");
+    ASSERT_EQ(Connect(), NoError);
+    const auto fetch = Manager().FetchUserInfo("login");
+    Choose(ResolveConflict::UseRemote);
+    EXPECT_EQ(Await(fetch), NoError);
+    EXPECT_EQ(Live().playCount, 2);
+}
+
 // The cloud may be older than what the device has seen of its own writes, or newer than the device's cache.
 TEST_F(SharedAccountTest, ADeviceAloneIsNeverAskedWhicheverSideIsBehind) {
     PlayAlone(2);

@@ -245,6 +245,35 @@ TEST_F(RemoteUserInfoTest, OlderCacheKeepsWhatItLacksButTheCloudResetsIt) {
     EXPECT_EQ(user.recordUserInfo.WinningStreak, 4);
 }
 
+// The fingerprint tells each write of the device apart by what the player made of the record, and by nothing that
+// every boot works out again or that a write stamps on it.
+TEST_F(RemoteUserInfoTest, TheFingerprintIsOfThePlayersContentAlone) {
+    // The caches of earlier runs hold it, so it is the same in every run.
+    EXPECT_EQ(user.ContentHash(), 0xeede'1dda'08de'70beULL) << std::hex << user.ContentHash();
+    const std::pair<boost::json::object, bool> cases[] = {
+        {{{"/money", 1}}, true},
+        {{{"/nickName", "다른이름"}}, true},
+        {{{"/level", 43}}, true},
+        {{{"/playCount", 78}}, true},
+        {{{"/pushNotificationEnabled", true}}, true},
+        {{{"/multipleFreeCount", 3}}, true},
+        {{{"/recordUserInfo/totalWin", 6}}, true},
+        {{{"/registerDate", "2025-01-01 00:00:00 +09:00"}}, false},
+        {{{"/appVersion", "9.99"}}, false},
+        {{{"/dbVersion", 7}}, false},
+        {{{"/commitCounter", 1}}, false},
+        {{{"/withGPGS", false}}, false},
+        {{{"/recordUserInfo/todayWin", 9}, {"/recordUserInfo/lastUpdateDate", 20300101}}, false},
+        {{{"/recordUserInfo/totalDraw", 1}}, false},
+    };
+    for (const auto& [changes, isOther] : cases) {
+        SCOPED_TRACE(serialize(changes));
+        RemoteUserInfo changed;
+        changed.FromJson(serialize(StoredWith(changes)), false);
+        EXPECT_EQ(changed.ContentHash() != user.ContentHash(), isOther);
+    }
+}
+
 // Both readers take the list as it stands; it is no content, and a copy of an earlier build has none.
 TEST_F(RemoteUserInfoTest, BothReadersKeepTheEventsAndTheyAreNoContent) {
     const boost::json::value events = boost::json::parse(R"(["00000000000000a1","ffffffffffffffff"])");
