@@ -150,9 +150,23 @@ TEST_F(TwoDevicesTest, EachIsAskedOnlyWhenBothHoldGamesTheOtherLacks) {
     EXPECT_GT(askedRounds, 0);
 }
 
+// What a device's history does to its record, on the desktop and on a phone of the edition with ads.
+class DeviceHistoryTest : public TwoDevicesTest, public testing::WithParamInterface<std::string> {
+protected:
+    DeviceHistoryTest() {
+        if (GetParam() == "android") {
+            options.edition = "Alder";
+            options.platform = Host::RuntimePlatform::Android;
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, DeviceHistoryTest, testing::Values("desktop", "android"),
+                         [](const auto& info) { return info.param; });
+
 // A phone's folder is put back from a backup, and plays offline: the games that the lost folder had sent are the
 // cloud's, so the player is asked.
-TEST_F(TwoDevicesTest, AFolderPutBackFromABackupIsAskedAboutWhatItLostAndPlayedSince) {
+TEST_P(DeviceHistoryTest, AFolderPutBackFromABackupIsAskedAboutWhatItLostAndPlayedSince) {
     LaunchOn("phone");
     ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(2));
     CopyFolder("phone", "backup");
@@ -170,7 +184,7 @@ TEST_F(TwoDevicesTest, AFolderPutBackFromABackupIsAskedAboutWhatItLostAndPlayedS
 
 // The cloud and the phone's folder go back to one backup, while the tablet holds the games of since: the phone's
 // new games and the tablet's are asked about.
-TEST_F(TwoDevicesTest, ACloudPutBackWithOneFolderIsNeverWrittenOverUnasked) {
+TEST_P(DeviceHistoryTest, ACloudPutBackWithOneFolderIsNeverWrittenOverUnasked) {
     LaunchOn("phone");
     ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(2));
     CopyFolder("phone", "backup");
@@ -192,7 +206,7 @@ TEST_F(TwoDevicesTest, ACloudPutBackWithOneFolderIsNeverWrittenOverUnasked) {
 
 // A folder copied to a new phone: the copy sends what the folder held unsent and plays on, and the old phone, which
 // holds nothing that the cloud lacks, takes the cloud's record unasked.
-TEST_F(TwoDevicesTest, AFolderCopiedToAnotherMachineIsAnotherDevice) {
+TEST_P(DeviceHistoryTest, AFolderCopiedToAnotherMachineIsAnotherDevice) {
     LaunchOn("phone");
     ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(1));
     LaunchOn("phone", true);
@@ -240,7 +254,7 @@ TEST_F(TwoDevicesTest, AChangeThatIsNoGameIsNeverAskedAbout) {
 
 // The cloud's copy holds a value to mend when the player is rightly asked and keeps the cloud's record; the next
 // boots of this device, which plays nothing, ask nothing.
-TEST_F(TwoDevicesTest, AMendedCloudValueAfterAChoiceAsksNothingMore) {
+TEST_P(DeviceHistoryTest, AMendedCloudValueAfterAChoiceAsksNothingMore) {
     LaunchOn("phone");
     ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(1));
     LaunchOn("phone", true);
@@ -282,7 +296,7 @@ TEST_F(TwoDevicesTest, AMendedCloudValueAfterAChoiceAsksNothingMore) {
 }
 
 // Another device of an earlier build played on from this one's record: its copy is taken unasked at every start.
-TEST_F(TwoDevicesTest, ACopyOfAnEarlierBuildIsTakenUnaskedWhereThisDevicePlayedNothing) {
+TEST_P(DeviceHistoryTest, ACopyOfAnEarlierBuildIsTakenUnaskedWhereThisDevicePlayedNothing) {
     LaunchOn("phone");
     ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(2));
     boost::json::object node = CloudNode().as_object();
@@ -303,7 +317,7 @@ TEST_F(TwoDevicesTest, ACopyOfAnEarlierBuildIsTakenUnaskedWhereThisDevicePlayedN
 
 // The app is installed anew on the tablet, which starts as a guest and then links to the account: the guest played
 // nothing, so the account's record is taken unasked.
-TEST_F(TwoDevicesTest, AReinstalledGuestWhoPlayedNothingTakesTheAccountsRecordUnasked) {
+TEST_P(DeviceHistoryTest, AReinstalledGuestWhoPlayedNothingTakesTheAccountsRecordUnasked) {
     LaunchOn("phone");
     ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(3));
     UseFolderOf("tablet");
@@ -318,7 +332,7 @@ TEST_F(TwoDevicesTest, AReinstalledGuestWhoPlayedNothingTakesTheAccountsRecordUn
 }
 
 // Another device's record holds a count at the top of its range: play leaves it there, and the record is written.
-TEST_F(TwoDevicesTest, ACountAtTheTopOfItsRangeStaysThere) {
+TEST_P(DeviceHistoryTest, ACountAtTheTopOfItsRangeStaysThere) {
     LaunchOn("phone");
     ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(1));
     boost::json::object node = CloudNode().as_object();
