@@ -89,9 +89,11 @@ void JourneyTest::Crash() {
 bool JourneyTest::PassBoot() const {
     const auto isOver = [] { return InGameScene::Instance() != nullptr; };
     for (const double start = Host::Clock::Time(); !driver.WaitUntil(isOver, kGlanceMilliseconds);) {
-        if (app->HasQuit() || Host::Clock::Time() - start > kPatienceSeconds)
+        // A table that cannot be made leaves neither it nor the boot.
+        const IntroScene* intro = IntroScene::Instance();
+        if (!intro || app->HasQuit() || Host::Clock::Time() - start > kPatienceSeconds)
             return false;
-        const bool isDone = IntroScene::Instance()->State() == STATE_INTRO::PLAY_INGAME;
+        const bool isDone = intro->State() == STATE_INTRO::PLAY_INGAME;
         const std::vector<Control> controls = driver.Controls();
         for (const char* name : {"start", "agreeAll", isDone ? "goToGame" : "guestLogin"})
             if (const auto control = std::ranges::find(controls, name, &Control::name); control != controls.end()) {
