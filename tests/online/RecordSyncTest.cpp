@@ -5,6 +5,7 @@
 #include "host/store/KeyValueStore.h"
 #include "online/CloudTest.h"
 #include "online/OwnDataFailure.h"
+#include "online/record/LocalRecord.h"
 #include "online/record/UserInfoCommitter.h"
 #include "platform/Services.h"
 #include "platform/Troubles.h"
@@ -354,6 +355,26 @@ TEST_F(RecordSyncTest, TheDeviceKnowsItsOwnWriteAfterAKillAtAnySaveOfTheNextComm
         EXPECT_EQ(CloudRecord().playCount, 2);
     }
     EXPECT_GT(nth, 3);
+}
+
+// A write that never left the device gives its number back; a number at the top of its range gives the device a new
+// name, under which its writes are numbered from 1.
+TEST_F(RecordSyncTest, WriteNumbersAreOnlyThoseOfWritesThatMayHaveLanded) {
+    ASSERT_EQ(Play(), kWritten);
+    const std::string device = LocalRecord::DeviceId();
+    const std::int64_t landed = CloudRecord().deviceWrites.Of(device);
+    Fault("offline");
+    ASSERT_EQ(Play(), kNotWritten);
+    ASSERT_EQ(Play(), kNotWritten);
+    Fault("online");
+    ASSERT_EQ(Play(), kWritten);
+    EXPECT_EQ(CloudRecord().deviceWrites.Of(device), landed + 1);
+
+    Live().deviceWrites.Set(device, std::numeric_limits<std::int64_t>::max());
+    ASSERT_EQ(Play(), kWritten);
+    EXPECT_NE(LocalRecord::DeviceId(), device);
+    EXPECT_EQ(CloudRecord().deviceWrites.Of(LocalRecord::DeviceId()), 1);
+    EXPECT_EQ(CloudRecord().deviceWrites.Of(device), std::numeric_limits<std::int64_t>::max());
 }
 
 TEST_F(RecordSyncTest, TheVersionCheckNamesWhatDiffers) {
