@@ -198,7 +198,7 @@ FirebaseManager::UserTask FirebaseManager::ReqLinkWithGoogle(std::string idToken
 FirebaseManager::UserTask FirebaseManager::SwitchToOwnerOf(std::string idToken) {
     SaveLocalCahcedUserInfo();
     LocalRecord::SetLeavingUser(CurrentUser().value().UserId);
-    const std::string keptForTheNextGame = LocalRecord::KeptForTheNextGame();
+    const LocalRecord::NextGameEntry keptForTheNextGame = LocalRecord::KeptForTheNextGame();
     const UserTask signIn = ReqSignInWithGoogle(std::move(idToken));
     if (co_await Host::Settled(signIn) == Host::TaskStatus::Done)
         Record().TakeOverLeavingUsersRecord(keptForTheNextGame);
@@ -214,7 +214,7 @@ void FirebaseManager::FinishInterruptedSwitch() {
     if (const auto owner = CurrentUser(); owner && owner->UserId != guestId) {
         user = FirebaseUser{.UserId = guestId};
         LocalRecord::Load();
-        const std::string keptForTheNextGame = LocalRecord::KeptForTheNextGame();
+        const LocalRecord::NextGameEntry keptForTheNextGame = LocalRecord::KeptForTheNextGame();
         Bind(*owner);
         Record().TakeOverLeavingUsersRecord(keptForTheNextGame);
     }

@@ -370,15 +370,17 @@ void DropEarlier() {
     UserDefault::Save();
 }
 
-std::string KeptForTheNextGame() {
-    return UserDefault::GetString(Key::CARRIED_SERIES);
+NextGameEntry KeptForTheNextGame() {
+    return {UserDefault::KeyOf(Key::CARRIED_SERIES), UserDefault::GetString(Key::CARRIED_SERIES)};
 }
 
 // Whatever the multiplier was bought on, the record that stands decides at the next game whether it carries it.
-void KeepForTheNextGame(const std::string& kept) {
-    if (kept.empty())
+void KeepForTheNextGame(const NextGameEntry& kept) {
+    if (kept.text.empty())
         return;
-    UserDefault::SetString(Key::CARRIED_SERIES, kept);
+    UserDefault::SetString(Key::CARRIED_SERIES, kept.text);
+    if (kept.storedKey != UserDefault::KeyOf(Key::CARRIED_SERIES))
+        Host::KeyValueStore::Instance().SetString(kept.storedKey, "");
     UserDefault::Save();
 }
 

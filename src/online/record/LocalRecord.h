@@ -94,10 +94,16 @@ struct Earlier {
 std::optional<Earlier> ReadEarlier();
 void DropEarlier();
 
-// The multiplier that the signed-in user's record carries into its next game, as the device keeps it, so that a link
-// can take it along with the record to another user. Keeping the empty text leaves what is kept as it is.
-std::string KeptForTheNextGame();
-void KeepForTheNextGame(const std::string& kept);
+// The multiplier that the signed-in user's record carries into its next game, as the device keeps it, and the name it
+// lies under, so that a link can move it along with the record to another user. Keeping it under the signed-in user
+// takes it from the user it was read for, so that no other user's next game finds the payment again; an empty one
+// leaves what is kept as it is.
+struct NextGameEntry {
+    std::string storedKey;
+    std::string text;
+};
+NextGameEntry KeptForTheNextGame();
+void KeepForTheNextGame(const NextGameEntry& kept);
 
 // The user whom a link is leaving for another, until their record has followed; else empty. This one is the device's.
 std::string LeavingUser();

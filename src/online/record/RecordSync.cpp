@@ -122,7 +122,7 @@ void RecordSync::RememberMerge() {
         LocalRecord::Save();
 }
 
-void RecordSync::TakeOverLeavingUsersRecord(const std::string& keptForTheNextGame) {
+void RecordSync::TakeOverLeavingUsersRecord(const LocalRecord::NextGameEntry& keptForTheNextGame) {
     LocalRecord::KeepEarlier();
     LocalRecord::KeepForTheNextGame(keptForTheNextGame);
     RememberMerge();

@@ -30,7 +30,7 @@ public:
     // The same for the record of the user whom a link leaves. What the device held for this user is kept aside, and
     // stands for this user in the choice while it is ahead of their cloud copy. What the leaving user kept for the
     // record's next game goes with the record.
-    void TakeOverLeavingUsersRecord(const std::string& keptForTheNextGame);
+    void TakeOverLeavingUsersRecord(const LocalRecord::NextGameEntry& keptForTheNextGame);
 
     Host::Task<bool> TryMigration(std::string location, bool commitOnlyServer);
 

@@ -2,6 +2,8 @@
 // it buys stay together.
 #include "Game/InGame/InGameScene.h"
 #include "engine/HouseData.h"
+#include "framework/store/UserDefault.h"
+#include "host/store/KeyValueStore.h"
 #include "journeys/ResultFlowTest.h"
 #include "online/FirebaseManager.h"
 #include "platform/local/cloud/CloudServer.h"
@@ -387,8 +389,15 @@ TEST_F(PaidChoiceTest, AMultiplierFollowsTheRecordThatALinkKeeps) {
                 ASSERT_TRUE(WaitForMyTurn());
                 ASSERT_EQ(GameData::RoomData().NextGameCount, 1);
                 const RemoteUserInfo guests = User();
+                // The guest is out of reach after the link, and only the account's next game may find the payment.
+                const std::string guestsEntry = UserDefault::KeyOf(UserDefault::eKEY_ENCRYPTED_STRING::CARRIED_SERIES);
+                const auto guestKeepsIt = [&guestsEntry] {
+                    return !Host::KeyValueStore::Instance().GetString(guestsEntry).empty();
+                };
+                ASSERT_TRUE(guestKeepsIt());
                 ASSERT_TRUE(TapInTurn({"menu", "accountLink", "account1", keepsGuests ? "useLocal" : "useRemote",
                                        "confirmChoice", "closeChoice", "account1", "ok", "closeMenu"}));
+                EXPECT_FALSE(guestKeepsIt()) << "the kept multiplier stays under the guest";
                 if (!keepsGuests)
                     ASSERT_TRUE(ComesToSee("배수 없이") && driver.Tap("ok"));
                 const RemoteUserInfo& kept = keepsGuests ? guests : accounts;
@@ -408,6 +417,7 @@ TEST_F(PaidChoiceTest, AMultiplierFollowsTheRecordThatALinkKeeps) {
                 EXPECT_EQ(User().Point(), kept.Point());
                 EXPECT_EQ(User().multipleFreeCount, kept.multipleFreeCount);
                 EXPECT_EQ(StepsOfNextWin(), std::pair(keepsGuests ? 1 : 0, 0));
+                EXPECT_FALSE(guestKeepsIt());
                 driver.TakeErrors();
                 Stop();
                 options.edition = Host::Options().edition;
