@@ -426,8 +426,9 @@ TEST_F(PaidChoiceTest, AMultiplierFollowsTheRecordThatALinkKeeps) {
 }
 
 // A phone pays for the next game with points and is killed in it; a tablet on the same account then plays three
-// games. Where the payment reached the cloud first, the tablet's record holds it and gets it back; where it never left
-// the phone, the tablet's record never paid, and nothing is added to it.
+// games. Where the payment reached the cloud first, the tablet's record holds it and gets it back, once, even when the
+// phone's folder is put back from a backup taken before; where it never left the phone, the tablet's record never
+// paid, and nothing is added to it.
 TEST_F(PaidChoiceTest, APaymentComesBackOnlyOntoARecordThatHoldsIt) {
     const std::filesystem::path root = options.dataDir;
     for (const bool isSent : {true, false}) {
@@ -448,6 +449,8 @@ TEST_F(PaidChoiceTest, APaymentComesBackOnlyOntoARecordThatHoldsIt) {
         driver.Wait(1500);
         EXPECT_EQ(CloudRecord().payments.Ids().empty(), !isSent);
         Crash();
+        // A backup of the phone's folder, which still keeps the multiplier.
+        std::filesystem::copy(folder / "phone", folder / "backup", std::filesystem::copy_options::recursive);
         Fault("clear");
         Fault("online");
 
@@ -474,6 +477,26 @@ TEST_F(PaidChoiceTest, APaymentComesBackOnlyOntoARecordThatHoldsIt) {
         Snap(isSent ? "payment-returned-to-the-tablets" : "multiplier-dropped");
         EXPECT_EQ(User().playCount, tablets.playCount);
         EXPECT_EQ(User().Point(), tablets.Point() + (isSent ? 20 : 0));
+        EXPECT_TRUE(driver.Tap("ok"));
+        EXPECT_EQ(StepsOfNextWin(), std::pair(0, 0));
+        driver.Wait(5000);
+        const RemoteUserInfo standing = CloudRecord();
+        EXPECT_EQ(standing.playCount, User().playCount);
+        driver.TakeErrors();
+        Stop();
+
+        // The phone's folder is put back from the backup, which still keeps the multiplier: the record that stands owes
+        // nothing for it, whether it got the payment back or never held it.
+        std::filesystem::remove_all(folder / "phone");
+        std::filesystem::rename(folder / "backup", folder / "phone");
+        Launch();
+        InGameScene::OnEachTable([](QQuickItem*) { Arrange(kFourCardWin); });
+        ASSERT_TRUE(driver.WaitUntil([&] { return InGameScene::Instance() || Offers("useRemote"); }));
+        if (Offers("useRemote"))
+            ASSERT_TRUE(TapInTurn({"useRemote", "confirmChoice", "closeChoice"}));
+        EXPECT_TRUE(ComesToSee("배수 없이"));
+        EXPECT_FALSE(driver.Sees("돌려드렸습니다"));
+        EXPECT_EQ(User().Point(), standing.Point()) << "the payment came back twice";
         EXPECT_TRUE(driver.Tap("ok"));
         EXPECT_EQ(StepsOfNextWin(), std::pair(0, 0));
         driver.TakeErrors();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <random>
 
 namespace {
@@ -62,6 +63,16 @@ void EventIds::Merge(const EventIds& other) {
         return;
     for (const std::uint64_t id : other.m_ids)
         Add(id, true);
+}
+
+void EventIds::GiveUp(std::uint64_t id) {
+    if (!Holds(id))
+        return;
+    // In the order of the ids, as the others are.
+    std::vector<std::uint64_t> givenUp;
+    std::ranges::copy_if(m_ids, std::back_inserter(givenUp),
+                         [&](std::uint64_t known) { return known == id || IsGivenUp(known); });
+    m_givenUp = std::move(givenUp);
 }
 
 EventIds::Lack EventIds::LacksOf(const EventIds& other) const {

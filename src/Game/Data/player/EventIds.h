@@ -44,6 +44,9 @@ public:
     // After a choice: takes in the events of the record that gave way, as given up, so that no device asks about
     // them again.
     void Merge(const EventIds& other);
+    // An event that the record holds no longer, as a payment that came back: a copy of the record, restored or read
+    // again, must not find it held.
+    void GiveUp(std::uint64_t id);
 
     enum class Lack {
         None,

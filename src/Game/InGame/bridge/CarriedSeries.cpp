@@ -88,6 +88,9 @@ void GiveBack(const Paid& paid) {
     RemoteUserInfo& user = GameData::UserInfo();
     Debug::LogInfo("The multiplier bought for this record before it moved on is dropped, and its {} {} come back",
                    paid.points, Gostop::EnumName(paid.payment));
+    // Paid back, the record holds the payment no more: a copy of the device's folder that still keeps the
+    // multiplier, put back from a backup or moved to another machine, finds it dropped, not owed again.
+    user.payments.GiveUp(paid.id);
     bool isReturned = false;
     if (paid.payment == Payment::Points && paid.points > 0) {
         user.SetPoint(Gostop::SaturatingAdd(user.Point(), paid.points));
