@@ -69,6 +69,8 @@ protected:
                        taps[control.name] < (control.name == "account1" ? 2 : 1);
             });
             if (wayOn != controls.end() && wayOn->name == "ok") {
+                // The call had its whole time limit, over which the loading dialog showed why the player waited.
+                EXPECT_TRUE(hasTriedBack) << "no loading dialog, and so no back key, over the wait";
                 Snap("stalled-call-failure");
                 return true;
             }
