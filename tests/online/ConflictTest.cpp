@@ -221,6 +221,27 @@ TEST_F(SharedAccountTest, AGamePlayedSinceTheWriteThatTheOtherDeviceChoseIsNotAs
     EXPECT_EQ(Live().playCount, cloud + 1);
 }
 
+// The phone's folder was copied while it held a game that the cloud lacks. Once the player chose the tablet's record
+// over the phone's, the copy is not asked about that game again.
+TEST_F(SharedAccountTest, ACopyOfTheRecordThatGaveWayIsNotAskedAboutItAgain) {
+    Fault("offline");
+    PlayAlone(1, kNotWritten);
+    Stop();
+    const std::filesystem::path phone = options.dataDir;
+    std::filesystem::copy(phone, phone.parent_path() / "copy", std::filesystem::copy_options::recursive);
+    std::filesystem::remove(phone.parent_path() / "copy" / "running.lock");
+    ASSERT_NO_FATAL_FAILURE(BootAlone("tablet"));
+    PlayAlone(2);
+
+    StartDevice("phone");
+    ASSERT_EQ(Connect(), NoError);
+    const auto fetch = Manager().FetchUserInfo("login");
+    Choose(ResolveConflict::UseRemote);
+    EXPECT_EQ(Await(fetch), NoError);
+    ASSERT_NO_FATAL_FAILURE(BootAlone("copy"));
+    EXPECT_EQ(Live().playCount, 2);
+}
+
 // The phone's write never left it before a kill, and the tablet's write took the same number. The phone tells the two
 // apart by their content, even where the cloud's copy comes from an earlier build and only version and content decide.
 TEST_F(SharedAccountTest, AnotherDevicesWriteOfTheSameNumberIsNeverTakenForThisOnes) {
