@@ -145,7 +145,8 @@ private:
 
     std::optional<FirebaseUser> CurrentUser() const { return m_auth ? m_auth->CurrentUser() : std::nullopt; }
     bool NeedsSignIn(std::string_view operation) const;
-    UserTask OneSignInAtATime(const std::function<UserTask()>& signIn);
+    UserTask OneSignInAtATime(std::function<UserTask()> signIn);
+    UserTask InTurn(std::optional<UserTask> earlier, std::function<UserTask()> signIn);
     UserTask LoginWithAnonymous();
     UserTask SignInWithGoogle(std::string idToken);
     bool CanLink(std::string_view operation) const;

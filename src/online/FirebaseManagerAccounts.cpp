@@ -14,6 +14,8 @@
 
 #include <QRegularExpression>
 
+#include <utility>
+
 using Platform::Credential;
 
 namespace {
@@ -86,12 +88,18 @@ bool FirebaseManager::NeedsSignIn(std::string_view operation) const {
     return !user;
 }
 
-// A sign-in that its caller has given up waiting for may still land: one sent beside it would sign in another user over
-// it, so a sign-in asked for meanwhile waits for that one instead, and a late one signs nobody in twice.
-FirebaseManager::UserTask FirebaseManager::OneSignInAtATime(const std::function<UserTask()>& signIn) {
-    if (!m_signingIn || !m_signingIn->IsPending())
-        m_signingIn = signIn();
+// A sign-in that its caller has given up waiting for may still land: one sent beside it would race it, and the one that
+// landed last would stand. So a sign-in asked for meanwhile is sent once the earlier one has settled: a second guest
+// finds the guest signed in, and the Google account that the player picked since signs in after it.
+FirebaseManager::UserTask FirebaseManager::OneSignInAtATime(std::function<UserTask()> signIn) {
+    m_signingIn = InTurn(std::exchange(m_signingIn, std::nullopt), std::move(signIn));
     return *m_signingIn;
+}
+
+FirebaseManager::UserTask FirebaseManager::InTurn(std::optional<UserTask> earlier, std::function<UserTask()> signIn) {
+    if (earlier && earlier->IsPending())
+        co_await Host::Settled(*earlier);
+    co_return co_await signIn();
 }
 
 FirebaseManager::UserTask FirebaseManager::ReqLoginWithAnonymous() {
@@ -107,7 +115,7 @@ FirebaseManager::UserTask FirebaseManager::LoginWithAnonymous() {
 }
 
 FirebaseManager::UserTask FirebaseManager::ReqSignInWithGoogle(std::string idToken) {
-    return OneSignInAtATime([this, &idToken] { return SignInWithGoogle(std::move(idToken)); });
+    return OneSignInAtATime([this, idToken = std::move(idToken)] { return SignInWithGoogle(idToken); });
 }
 
 FirebaseManager::UserTask FirebaseManager::SignInWithGoogle(std::string idToken) {

@@ -196,3 +196,26 @@ TEST_F(StalledCallTest, ASignInThatLandsLateSignsNobodyInTwice) {
 }
 
 } // namespace
+
+namespace {
+
+// The guest's sign-in stalls past its limit, and the player picks a Google account instead while it is on its way:
+// once the guest's lands, the player is signed in with the account they picked last, not as that guest.
+TEST_F(StalledCallTest, ASignInPickedWhileAnotherIsOnItsWayIsTheOneThatStands) {
+    Launch();
+    Fault("stall auth.signIn");
+    ASSERT_TRUE(ReachesLoginPanel());
+    ASSERT_TRUE(driver.Tap("guestLogin"));
+    ASSERT_TRUE(driver.WaitUntil([this] { return driver.FindControl("ok").has_value(); }));
+    ASSERT_TRUE(driver.Sees("FE003") && driver.Tap("ok"));
+    ASSERT_TRUE(driver.Tap("googleLogin") && driver.Tap("account1"));
+    driver.Wait(1000);
+    Fault("clear");
+    // The games service follows the Google account's sign-in.
+    ASSERT_TRUE(driver.WaitUntil([this] { return driver.Sees("게임 서비스 로그인"); }) && driver.Tap("account1"));
+    ASSERT_TRUE(PassBoot());
+    EXPECT_FALSE(FirebaseManager::Instance()->user.value().IsAnonymous) << "signed in as the guest";
+    driver.TakeErrors();
+}
+
+} // namespace
