@@ -375,6 +375,17 @@ TEST_F(RecordSyncTest, WriteNumbersAreOnlyThoseOfWritesThatMayHaveLanded) {
     EXPECT_NE(LocalRecord::DeviceId(), device);
     EXPECT_EQ(CloudRecord().deviceWrites.Of(LocalRecord::DeviceId()), 1);
     EXPECT_EQ(CloudRecord().deviceWrites.Of(device), std::numeric_limits<std::int64_t>::max());
+
+    // A write that takes the top number itself: the next takes a new name, and the writes after go on under it.
+    const std::string renamed = LocalRecord::DeviceId();
+    Live().deviceWrites.Set(renamed, std::numeric_limits<std::int64_t>::max() - 1);
+    ASSERT_EQ(Play(), kWritten);
+    ASSERT_EQ(Play(), kWritten);
+    const std::string last = LocalRecord::DeviceId();
+    EXPECT_NE(last, renamed);
+    ASSERT_EQ(Play(), kWritten);
+    EXPECT_EQ(LocalRecord::DeviceId(), last);
+    EXPECT_EQ(CloudRecord().deviceWrites.Of(last), 2);
 }
 
 TEST_F(RecordSyncTest, TheVersionCheckNamesWhatDiffers) {

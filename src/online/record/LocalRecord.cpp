@@ -290,6 +290,8 @@ std::int64_t NextWriteNumber() {
         return last + 1;
     Debug::LogWarn("This device's writes are numbered up to the top: it takes a new name");
     NewDeviceId();
+    // The old name's numbers are no bar to the new one's, which would otherwise be at the top from its first write.
+    CurrentNotes().lastWriteNumber = 0;
     return Live().deviceWrites.Of(DeviceId()) + 1;
 }
 
