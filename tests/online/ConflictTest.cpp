@@ -132,6 +132,19 @@ TEST_F(ConflictTest, LinkingAnAccountThatHasARecordAsksOnlyWhereTheGuestPlayedTo
     EXPECT_EQ(Live().Level(), 27);
 }
 
+// A reinstall starts as a guest who plays nothing and links to an account last written by an earlier build, whose
+// record has no list of games: the guest holds nothing to miss, so the account's record is taken unasked.
+TEST_F(ConflictTest, AGuestWhoPlayedNothingTakesAnEarlierBuildsRecordUnasked) {
+    PutInCloud(Node() + "/eventIds", nullptr);
+    PutInCloud(Node() + "/deviceWrites", nullptr);
+    StartDevice("new phone");
+    ASSERT_EQ(Boot(), NoError);
+    const FirebaseUser owner = Await(Manager().ReqLinkWithGoogle(TokenOf("hana"))).value();
+    EXPECT_EQ(AwaitAlone(Manager().MergeUserInfo(owner, "menu_link")), kTakenFromCloud);
+    EXPECT_EQ(Live().Level(), 27);
+    EXPECT_EQ(CloudRecord().playCount, 3);
+}
+
 // One player's phone and tablet, each of which boots, plays and commits as the table does.
 class SharedAccountTest : public CloudTest {
 protected:
@@ -424,7 +437,8 @@ TEST_F(LinkOverCacheTest, TheAccountsUnsentGameIsShownWhereTheCloudsCopyHasNoMap
         ++dialogs;
         Choose(UseRemote);
     }
-    EXPECT_EQ(dialogs, 2) << "the account's copy with its unsent game was never shown";
+    // The guest, who played nothing, is not asked about.
+    EXPECT_EQ(dialogs, 1) << "the account's copy with its unsent game was never shown";
 }
 
 } // namespace

@@ -129,6 +129,17 @@ TEST(SettleTest, TheEventsDecideFirstAndThenTheWritesAndOnlyBothSidesPlayingAsks
              r.commitCounter = 0;
          },
          false, Ask},
+        {"an earlier build's copy, the device changed but holds no event",
+         [](auto& r) {
+             r.eventIds = EventIds();
+             r.nickName = "새폰";
+         },
+         [](auto& r) {
+             AsEarlierBuild(r);
+             r.SetMoney(777);
+             Later(r);
+         },
+         true, Cloud},
         {"an empty device", [](auto& r) { r.SetAsEmpty(); }, [](auto&) {}, true, Cloud},
     };
     for (const Case& c : cases) {

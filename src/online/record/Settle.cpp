@@ -90,5 +90,8 @@ Standing Settle(const RemoteUserInfo& device, const LocalRecord::WriteNotes& not
         return Standing::Device;
     if (deviceLacks == Lack::None && cloudLacks == Lack::None)
         return WithoutLackedEvents(device, notes, cloud);
-    return ByWritesAndContent(device, notes, cloud);
+    const Standing standing = ByWritesAndContent(device, notes, cloud);
+    // A device's copy that holds no event at all, as a guest's who has not played yet, has nothing that the player
+    // would miss.
+    return standing == Standing::Ask && cloudLacks == Lack::None ? Standing::Cloud : standing;
 }

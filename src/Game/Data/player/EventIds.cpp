@@ -76,6 +76,9 @@ void EventIds::GiveUp(std::uint64_t id) {
 }
 
 EventIds::Lack EventIds::LacksOf(const EventIds& other) const {
+    // A list that holds no event lacks nothing to another, whatever that one knows.
+    if (other.m_isKnown && other.m_ids.size() == other.m_givenUp.size())
+        return Lack::None;
     if (!m_isKnown || !other.m_isKnown)
         return Lack::Unknown;
     auto lackable = other.m_ids.begin();

@@ -55,7 +55,8 @@ public:
     };
     BOOST_DESCRIBE_NESTED_ENUM(Lack, None, Some, Unknown)
     // Whether `other` holds an event that this list does not know. A full list has lost its oldest ids, so only those
-    // of the other's that came after the newest id the two share can be lacked. One given up is never lacked.
+    // of the other's that came after the newest id the two share can be lacked. One given up is never lacked, and
+    // nothing is lacked of a list that holds no event, even by a list of an earlier build, which is no list.
     Lack LacksOf(const EventIds& other) const;
 
     bool operator==(const EventIds&) const = default;
