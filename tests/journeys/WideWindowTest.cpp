@@ -97,6 +97,17 @@ TEST_P(WideWindowTest, TheBootShowsItsNightSkyBesideItAndTheTermsDimItToo) {
     EXPECT_GT(sky.blue, std::max(sky.red, sky.green) + 5) << sky.red << " " << sky.green << " " << sky.blue;
     // The terms ask for a light dim: 0x66 of 0xff.
     ExpectDimmed(underTerms, sky, 0x66 / 255.0, "under the terms");
+
+    // The device's own account picker darkens the whole screen, the bands included.
+    ASSERT_TRUE(driver.Tap("googleLogin"));
+    driver.Wait(500);
+    Snap(Name("account-picker"));
+    // The boot's own wait for the sign-in may dim it further.
+    const Shade underPicker = Beside();
+    const double kept = 1 - 0xb0 / 255.0;
+    EXPECT_LE(underPicker.red, sky.red * kept + 3);
+    EXPECT_LE(underPicker.green, sky.green * kept + 3);
+    EXPECT_LE(underPicker.blue, sky.blue * kept + 3);
 }
 
 TEST_P(WideWindowTest, WhateverDimsTheTableDimsTheBandsWithIt) {

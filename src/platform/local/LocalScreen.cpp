@@ -13,7 +13,9 @@ REGISTER_COMPONENT(LocalScreen);
 
 LocalScreen& LocalScreen::Open(const LocalPage& page) {
     Host::Window& window = Host::App::Instance().GetWindow();
-    auto* screen = Host::Instantiate<LocalScreen>("LocalScreenView", window.PersistentRoot());
+    // On the canvas itself rather than among what outlasts a scene, which keeps within the canvas: the device's screen
+    // darkens the bands beside it too.
+    auto* screen = Host::Instantiate<LocalScreen>("LocalScreenView", window.Canvas());
     if (!screen)
         throw std::runtime_error("The local services have no screen");
     screen->Show(page);

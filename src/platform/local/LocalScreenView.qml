@@ -38,7 +38,9 @@ LocalScreen {
     anchors.fill: parent
     z: 100000
 
-    Rectangle { anchors.fill: parent; color: "#b0000000" }
+    Overhang {
+        Rectangle { anchors.fill: parent; color: "#b0000000" }
+    }
     MouseArea { anchors.fill: parent; onWheel: wheel => wheel.accepted = true }
 
     Rectangle {
