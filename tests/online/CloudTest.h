@@ -64,6 +64,11 @@ protected:
     static std::string Node() { return "users/" + Manager().user.value().UserId; }
     Platform::DataSnapshot InCloud(const std::string& path);
     void PutInCloud(const std::string& path, const boost::json::value& value);
+    // Leaves the record at `path` as an earlier build writes it, without its lists of writes and of events.
+    void AsAnEarlierBuildWroteIt(const std::string& path) {
+        PutInCloud(path + "/deviceWrites", nullptr);
+        PutInCloud(path + "/eventIds", nullptr);
+    }
     RemoteUserInfo CloudRecord();
     bool AgreesWithCloud() { return Live().CompareTo(CloudRecord()) == RemoteUserInfoCompare::Identical; }
 

@@ -135,8 +135,7 @@ TEST_F(ConflictTest, LinkingAnAccountThatHasARecordAsksOnlyWhereTheGuestPlayedTo
 // A reinstall starts as a guest who plays nothing and links to an account last written by an earlier build, whose
 // record has no list of games: the guest holds nothing to miss, so the account's record is taken unasked.
 TEST_F(ConflictTest, AGuestWhoPlayedNothingTakesAnEarlierBuildsRecordUnasked) {
-    PutInCloud(Node() + "/eventIds", nullptr);
-    PutInCloud(Node() + "/deviceWrites", nullptr);
+    AsAnEarlierBuildWroteIt(Node());
     StartDevice("new phone");
     ASSERT_EQ(Boot(), NoError);
     const FirebaseUser owner = Await(Manager().ReqLinkWithGoogle(TokenOf("hana"))).value();
@@ -268,8 +267,7 @@ TEST_F(SharedAccountTest, AnotherDevicesWriteOfTheSameNumberIsNeverTakenForThisO
     Live().SetPoint(Live().Point() + 7); // another game than the phone's
     PlayAlone(1);
     ASSERT_EQ(CloudRecord().commitCounter, unsent);
-    PutInCloud(Node() + "/deviceWrites", nullptr);
-    PutInCloud(Node() + "/eventIds", nullptr);
+    AsAnEarlierBuildWroteIt(Node());
 
     StartDevice("phone");
     ASSERT_EQ(Connect(), NoError);
@@ -305,8 +303,7 @@ TEST_F(SharedAccountTest, ARecordOfAnEarlierBuildIsComparedByVersionAndContent) 
     PlayAlone(1, kNotWritten);
     ASSERT_NO_FATAL_FAILURE(BootAlone("tablet"));
     PlayAlone(2);
-    PutInCloud(Node() + "/deviceWrites", nullptr);
-    PutInCloud(Node() + "/eventIds", nullptr);
+    AsAnEarlierBuildWroteIt(Node());
 
     StartDevice("phone");
     ASSERT_EQ(Connect(), NoError);
@@ -425,8 +422,7 @@ TEST_F(LinkOverCacheTest, TheAccountsUnsentGameIsShownWhereTheCloudsCopyHasNoMap
     ASSERT_EQ(Boot("hana"), NoError);
     for (int game = 0; game < 10; ++game)
         ASSERT_EQ(Play(), kWritten);
-    PutInCloud(account + "/deviceWrites", nullptr);
-    PutInCloud(account + "/eventIds", nullptr);
+    AsAnEarlierBuildWroteIt(account);
     StartDevice("phone");
     ASSERT_EQ(Connect(), NoError);
 
