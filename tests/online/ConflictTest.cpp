@@ -313,12 +313,10 @@ TEST_F(SharedAccountTest, ARecordOfAnEarlierBuildIsComparedByVersionAndContent) 
     PlayAlone(1);
     EXPECT_FALSE(CloudRecord().deviceWrites.IsEmpty());
 
-    // What the tablet knew of the cloud's copy was lost with the earlier build's write, so it cannot be sure.
-    StartDevice("tablet");
-    ASSERT_EQ(Connect(), NoError);
-    const auto tablets = Manager().FetchUserInfo("login");
-    Choose(ResolveConflict::UseRemote);
-    EXPECT_EQ(Await(tablets), NoError);
+    // The cloud's list of events began on the earlier build's copy, which held the tablet's games unlisted; the
+    // tablet played nothing since its write, so it takes the later copy unasked.
+    EXPECT_TRUE(CloudRecord().eventIds.HasLostItsStart());
+    ASSERT_NO_FATAL_FAILURE(BootAlone("tablet"));
     EXPECT_EQ(Live().playCount, 3);
 }
 

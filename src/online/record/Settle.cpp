@@ -90,6 +90,11 @@ Standing Settle(const RemoteUserInfo& device, const LocalRecord::WriteNotes& not
         return Standing::Device;
     if (deviceLacks == Lack::None && cloudLacks == Lack::None)
         return WithoutLackedEvents(device, notes, cloud);
+    // The cloud's list began on a copy of an earlier build, which may hold this device's events unlisted. A device that
+    // changed nothing since its last write that landed holds nothing that a later version lacks.
+    if (deviceLacks == Lack::Some && cloudLacks == Lack::Unknown && cloud.eventIds.HasLostItsStart() &&
+        !notes.HasChangesSinceLanded(device) && cloud.commitCounter > device.commitCounter)
+        return Standing::Cloud;
     const Standing standing = ByWritesAndContent(device, notes, cloud);
     // A device's copy that holds no event at all, as a guest's who has not played yet, has nothing that the player
     // would miss.

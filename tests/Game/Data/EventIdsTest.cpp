@@ -21,6 +21,14 @@ EventIds Of(std::initializer_list<std::uint64_t> ids, std::initializer_list<std:
     return list;
 }
 
+// A list begun on a record of an earlier build, which kept no events.
+EventIds Begun(std::initializer_list<std::uint64_t> ids) {
+    EventIds list = EventIds::None();
+    for (const std::uint64_t id : ids)
+        list.Add(id);
+    return list;
+}
+
 // A full list of the ids from `first` on.
 EventIds Full(std::uint64_t first) {
     EventIds list;
@@ -51,6 +59,12 @@ TEST(EventIdsTest, TellsWhetherTheOtherHoldsAnEventThatThisOneLacks) {
         {"full, nothing shared", Full(100), Of({1, 2}), Lack::Unknown},
         {"full against an empty list", Full(100), Of({}), Lack::None},
         {"the other full", Of({1}), Full(1), Lack::Some},
+        // A list begun on an earlier build's copy may hold, unlisted, the events of the copy it began on.
+        {"begun on an earlier build's, nothing shared", Begun({8}), Of({1, 2}), Lack::Unknown},
+        {"begun on an earlier build's, the other behind", Begun({2, 8}), Of({1, 2}), Lack::None},
+        {"begun on an earlier build's, the other played on", Begun({2}), Of({1, 2, 3}), Lack::Some},
+        {"against one begun on an earlier build's", Of({1, 2}), Begun({8}), Lack::Some},
+        {"empty, against one begun on an earlier build's", Of({}), Begun({8}), Lack::Some},
         // The player gave up the games of a record in a choice: nobody misses them.
         {"the other gave one up", Of({1, 2}), Of({1, 2}, {3}), Lack::None},
         {"this one gave it up", Of({1, 2}, {3}), Of({1, 2, 3}), Lack::None},
@@ -77,7 +91,9 @@ TEST(EventIdsTest, KeepsTheLatestInOrderAndTakesInAnothersOnce) {
     earlier.Merge(Of({7}));
     EXPECT_FALSE(earlier.IsKnown());
     earlier.Add(8);
-    EXPECT_EQ(earlier, Of({8}));
+    EXPECT_EQ(earlier.Ids(), std::vector<std::uint64_t>{8});
+    EXPECT_TRUE(earlier.HasLostItsStart());
+    EXPECT_FALSE(Of({8}).HasLostItsStart());
 }
 
 TEST(EventIdsTest, StoresEachIdAsTextThatEveryReaderKeepsWhole) {
@@ -85,6 +101,9 @@ TEST(EventIdsTest, StoresEachIdAsTextThatEveryReaderKeepsWhole) {
     const boost::json::value json = list.ToJson();
     EXPECT_EQ(boost::json::serialize(json), R"(["0000000000000000","ffffffffffffffff","~00123456789abcde"])");
     EXPECT_EQ(EventIds::FromJson(&json), list);
+    const boost::json::value begun = Begun({1}).ToJson();
+    EXPECT_EQ(boost::json::serialize(begun), R"(["?","0000000000000001"])");
+    EXPECT_EQ(EventIds::FromJson(&begun), Begun({1}));
 
     // What cannot be an id is left out; what is no list is none.
     const boost::json::value damaged =

@@ -14,6 +14,8 @@ namespace {
 
 using Source = std::function<std::uint64_t()>;
 
+constexpr std::string_view kLostStart = "?";
+
 std::uint64_t FromSystem() {
     std::random_device system;
     static_assert(sizeof(std::random_device::result_type) >= 4);
@@ -44,6 +46,8 @@ void EventIds::Add(std::uint64_t id) {
 }
 
 void EventIds::Add(std::uint64_t id, bool isGivenUp) {
+    // The record's events before this one are those of a copy that kept none.
+    m_hasLostItsStart = m_hasLostItsStart || !m_isKnown;
     m_isKnown = true;
     if (Knows(id))
         return;
@@ -52,6 +56,7 @@ void EventIds::Add(std::uint64_t id, bool isGivenUp) {
         m_givenUp.push_back(id);
     if (m_ids.size() <= kMost)
         return;
+    m_hasLostItsStart = false; // a full list says so itself
     const auto gone = m_ids.end() - kMost;
     std::erase_if(m_givenUp, [&](std::uint64_t given) { return std::find(m_ids.begin(), gone, given) != gone; });
     m_ids.erase(m_ids.begin(), gone);
@@ -77,12 +82,12 @@ void EventIds::GiveUp(std::uint64_t id) {
 
 EventIds::Lack EventIds::LacksOf(const EventIds& other) const {
     // A list that holds no event lacks nothing to another, whatever that one knows.
-    if (other.m_isKnown && other.m_ids.size() == other.m_givenUp.size())
+    if (other.m_isKnown && !other.m_hasLostItsStart && other.m_ids.size() == other.m_givenUp.size())
         return Lack::None;
     if (!m_isKnown || !other.m_isKnown)
         return Lack::Unknown;
     auto lackable = other.m_ids.begin();
-    if (m_ids.size() >= kMost) {
+    if (HasLostItsStart()) {
         const auto newestShared = std::ranges::find_if(other.m_ids.rbegin(), other.m_ids.rend(),
                                                        [this](std::uint64_t id) { return Knows(id); });
         if (newestShared == other.m_ids.rend())
@@ -116,6 +121,8 @@ std::optional<std::uint64_t> EventIds::FromText(const boost::json::value& text) 
 
 boost::json::array EventIds::ToJson() const {
     boost::json::array json;
+    if (m_hasLostItsStart)
+        json.emplace_back(kLostStart);
     for (const std::uint64_t id : m_ids)
         json.emplace_back((IsGivenUp(id) ? "~" : "") + Text(id));
     return json;
@@ -129,6 +136,10 @@ EventIds EventIds::FromJson(const boost::json::value* json) {
     for (const boost::json::value& entry : *list) {
         const auto* text = entry.if_string();
         std::string_view digits = text ? std::string_view(*text) : std::string_view();
+        if (digits == kLostStart && ids.m_ids.empty()) {
+            ids.m_hasLostItsStart = true;
+            continue;
+        }
         const bool isGivenUp = digits.starts_with('~');
         if (const std::optional<std::uint64_t> id = FromText(isGivenUp ? digits.substr(1) : digits))
             ids.Add(*id, isGivenUp);

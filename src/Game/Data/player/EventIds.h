@@ -31,6 +31,9 @@ public:
     EventIds() = default;
 
     bool IsKnown() const { return m_isKnown; }
+    // A list begun on a record of an earlier build does not hold the events that came before it, as a full list has
+    // lost its oldest.
+    bool HasLostItsStart() const { return m_hasLostItsStart || m_ids.size() >= kMost; }
     // Oldest first, those that the record holds and those that it gave up alike.
     const std::vector<std::uint64_t>& Ids() const { return m_ids; }
     // Whether the list knows of the event: the record holds it, or the player gave it up in a choice.
@@ -51,18 +54,19 @@ public:
     enum class Lack {
         None,
         Some,
-        Unknown, // a side has no list, or this one is full and shares no id with the other
+        Unknown, // a side has no list, or this one has lost its start and shares no id with the other
     };
     BOOST_DESCRIBE_NESTED_ENUM(Lack, None, Some, Unknown)
-    // Whether `other` holds an event that this list does not know. A full list has lost its oldest ids, so only those
-    // of the other's that came after the newest id the two share can be lacked. One given up is never lacked, and
-    // nothing is lacked of a list that holds no event, even by a list of an earlier build, which is no list.
+    // Whether `other` holds an event that this list does not know. A list that has lost its start may hold what it no
+    // longer knows, so only those of the other's that came after the newest id the two share can be lacked. One given
+    // up is never lacked, and nothing is lacked of a list that holds no event, even by a list of an earlier build,
+    // which is no list.
     Lack LacksOf(const EventIds& other) const;
 
     bool operator==(const EventIds&) const = default;
 
     // An id as 16 hexadecimal digits: a text, since a JSON number cannot hold 64 bits everywhere. The list writes one
-    // that was given up with a "~" ahead.
+    // that was given up with a "~" ahead, and one that has lost its start begins with "?".
     static std::string Text(std::uint64_t id);
     static std::optional<std::uint64_t> FromText(std::string_view digits);
     // Nothing where the value is no such text.
@@ -80,4 +84,5 @@ private:
     std::vector<std::uint64_t> m_ids;
     std::vector<std::uint64_t> m_givenUp; // a part of m_ids, in the same order
     bool m_isKnown = true;
+    bool m_hasLostItsStart = false;
 };
