@@ -1,6 +1,7 @@
 // One player on two devices, a phone and a tablet, who take turns to play on one account. The player is asked to
 // choose between two records only when each holds games that the other lacks, and then only once.
 #include "Game/InGame/InGameScene.h"
+#include "engine/HouseData.h"
 #include "framework/store/UserDefault.h"
 #include "journeys/boot/BootTest.h"
 
@@ -14,14 +15,17 @@ protected:
 
     // Starts the app on that device and signs it in to the player's account, the first time by the login panel.
     // Gives whether the conflict dialog came up on the way to the table. Offline, the device has no network from its
-    // boot on.
-    bool LaunchOn(const std::string& device, bool isOffline = false) {
+    // boot on. `prepare` runs when the table has loaded the record, before its first game.
+    bool LaunchOn(const std::string& device, bool isOffline = false, std::function<void()> prepare = {}) {
         options.dataDir = m_root / device;
         Launch();
         if (isOffline)
             Fault("offline");
-        InGameScene::OnEachTable(
-            [](QQuickItem*) { UserDefault::SetBool(UserDefault::eKEY_BOOL::SHOW_TUTORIAL, true); });
+        InGameScene::OnEachTable([prepare](QQuickItem*) {
+            UserDefault::SetBool(UserDefault::eKEY_BOOL::SHOW_TUTORIAL, true);
+            if (prepare)
+                prepare();
+        });
         const auto isOnTheWay = [this] {
             return ReachesTableAtOnce() || driver.FindControl("useLocal") || driver.FindControl("googleLogin") ||
                    driver.FindControl("agreeAll");
@@ -224,33 +228,139 @@ TEST_P(DeviceHistoryTest, AFolderCopiedToAnotherMachineIsAnotherDevice) {
     EXPECT_EQ(GameData::UserInfo().playCount, 5);
 }
 
-// The tablet, a phone of the edition with ads, changes a setting of the record offline and plays nothing; the other
-// device plays on. Nobody is asked.
-TEST_F(TwoDevicesTest, AChangeThatIsNoGameIsNeverAskedAbout) {
-    options.edition = "Alder";
-    options.platform = Host::RuntimePlatform::Android;
+// The tablet changes the record by something that is no game the cloud lacks, with the cloud out of reach; the phone
+// then plays on. Nobody is asked, and every game is kept.
+class NoGameTest;
+struct NoGame {
+    const char* name;
+    void (NoGameTest::*change)();
+    bool isPhoneWithAds = false;
+};
+void PrintTo(const NoGame& noGame, std::ostream* out) {
+    *out << noGame.name;
+}
+
+class NoGameTest : public TwoDevicesTest, public testing::WithParamInterface<NoGame> {
+public:
+    // Each from the tablet's next launch, which it ends.
+    void ToggleAlarmOffline() {
+        EXPECT_FALSE(LaunchOn("tablet"));
+        ASSERT_TRUE(ReachesTable() && WaitForMyTurn());
+        Fault("offline");
+        const bool push = GameData::UserInfo().pushNotificationEnabled;
+        ASSERT_TRUE(driver.Tap("menu"));
+        driver.Wait(400);
+        ASSERT_TRUE(driver.Tap("alarm"));
+        driver.Wait(1000);
+        ASSERT_NE(GameData::UserInfo().pushNotificationEnabled, push);
+        driver.TakeErrors();
+        StopTablet();
+    }
+    void BootWithWritesFailing(std::initializer_list<const char*> faults) {
+        UseFolderOf("tablet");
+        Launch();
+        for (const char* fault : faults)
+            Fault(fault);
+        ASSERT_TRUE(ReachesTable());
+        driver.Wait(3000);
+        driver.TakeErrors();
+        StopTablet();
+    }
+    void RollOverTheDayWithAFailedWrite() {
+        options.startTime = QDateTime({2026, 3, 3}, {12, 0});
+        BootWithWritesFailing({"fail database.write always"});
+    }
+    void LoseTheGamesServiceOffline() {
+        BootWithWritesFailing({"fail games.signIn", "fail database.write always"});
+        EXPECT_FALSE(GameData::UserInfo().withGPGS);
+    }
+    // Wins one game all in, which the cloud books, and comes to the next opponent offline.
+    void LevelUpOffline() {
+        EXPECT_FALSE(LaunchOn("tablet", false, [] { ArrangeAWin(100); }));
+        ASSERT_TRUE(WinAndBook());
+        Fault("offline");
+        // The next game, which the same deal opens with four of a month.
+        ASSERT_TRUE(driver.Tap("resultNext") &&
+                    driver.WaitUntil([&] { return driver.FindControl("fourCardStop").has_value(); }));
+        EXPECT_EQ(Gostop::HouseData::MyLevel, 2);
+        driver.TakeErrors();
+        StopTablet();
+    }
+    // Wins one game, which the cloud books, and pays the next game's multiplier with a free use, offline.
+    void PayForTheNextGameOffline() {
+        EXPECT_FALSE(LaunchOn("tablet", false, [] {
+            ArrangeAWin(1'000'000);
+            GameData::UserInfo().multipleFreeCount = GameData::ServiceData().MaxMultipleFreeCount - 1;
+        }));
+        ASSERT_TRUE(WinAndBook() && driver.WaitUntil([&] { return driver.FindControl("resultPoint").has_value(); }));
+        driver.Wait(1500);
+        Fault("offline");
+        const int freeUses = GameData::UserInfo().multipleFreeCount;
+        ASSERT_TRUE(driver.Tap("resultPoint"));
+        driver.Wait(1000);
+        EXPECT_EQ(GameData::UserInfo().multipleFreeCount, freeUses + 1);
+        driver.TakeErrors();
+        StopTablet();
+    }
+
+private:
+    void StopTablet() {
+        played = GameData::UserInfo().playCount;
+        Stop();
+    }
+    static void ArrangeAWin(std::int64_t othersMoney) {
+        using enum Gostop::CARD_INDEX;
+        GameData::SettingData().Mission.SetValue(false);
+        GameData::UserInfo().SetOtherMoney(othersMoney);
+        Arrange({.leader = {M3_CAP, M3_TEE_HONG, M3_PEE1, M3_PEE2}});
+    }
+    // Comes to the result sheet, and waits until the cloud holds the game.
+    bool WinAndBook() const {
+        const std::size_t known = GameData::UserInfo().eventIds.Ids().size();
+        return driver.Tap("fourCardStop", 30'000) &&
+               driver.WaitUntil([&] { return driver.FindControl("resultNext").has_value(); }) &&
+               driver.WaitUntil([&] { return GameData::UserInfo().eventIds.Ids().size() > known; }) &&
+               HaveTheCloudsEvents();
+    }
+    bool HaveTheCloudsEvents() const {
+        return driver.WaitUntil([&] { return CloudRecord().eventIds == GameData::UserInfo().eventIds; }, 20'000);
+    }
+};
+
+TEST_P(NoGameTest, IsNeverAskedAbout) {
+    const NoGame& noGame = GetParam();
+    if (noGame.isPhoneWithAds) {
+        options.edition = "Alder";
+        options.platform = Host::RuntimePlatform::Android;
+    }
     LaunchOn("phone");
     ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(1));
     EXPECT_FALSE(LaunchOn("tablet"));
-    ASSERT_TRUE(ReachesTable() && WaitForMyTurn());
-    Fault("offline");
-    const bool push = GameData::UserInfo().pushNotificationEnabled;
-    ASSERT_TRUE(driver.Tap("menu"));
-    driver.Wait(400);
-    ASSERT_TRUE(driver.Tap("alarm"));
-    driver.Wait(1000);
-    ASSERT_NE(GameData::UserInfo().pushNotificationEnabled, push);
-    driver.TakeErrors();
+    ASSERT_TRUE(ReachesTable());
     Stop();
-    LaunchOn("phone");
+    ASSERT_NO_FATAL_FAILURE((this->*noGame.change)());
+    const int games = played + 3;
+    EXPECT_FALSE(LaunchOn("phone"));
     ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(3));
 
     EXPECT_FALSE(LaunchOn("tablet"));
     ASSERT_TRUE(ReachesTable());
-    EXPECT_EQ(GameData::UserInfo().playCount, 4);
+    EXPECT_EQ(GameData::UserInfo().playCount, games);
+    driver.TakeErrors();
     Stop();
     EXPECT_FALSE(LaunchOn("phone"));
+    ASSERT_TRUE(ReachesTable());
+    EXPECT_EQ(GameData::UserInfo().playCount, games);
 }
+
+INSTANTIATE_TEST_SUITE_P(Changes, NoGameTest,
+                         testing::Values(NoGame{"ASettingOffline", &NoGameTest::ToggleAlarmOffline, true},
+                                         NoGame{"TheDaysRollOverWithAFailedWrite",
+                                                &NoGameTest::RollOverTheDayWithAFailedWrite},
+                                         NoGame{"TheGamesServiceOutOfReach", &NoGameTest::LoseTheGamesServiceOffline},
+                                         NoGame{"ALevelUp", &NoGameTest::LevelUpOffline},
+                                         NoGame{"APaymentForAGameNotPlayedYet", &NoGameTest::PayForTheNextGameOffline}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The cloud's copy holds a value to mend when the player is rightly asked and keeps the cloud's record; the next
 // boots of this device, which plays nothing, ask nothing.
