@@ -17,8 +17,15 @@ namespace {
 namespace fs = std::filesystem;
 using Key = UserDefault::eKEY_ENCRYPTED_STRING;
 
-class KeptEntryTest : public ResultFlowTest {
+class KeptEntryTest : public ResultFlowTest, public testing::WithParamInterface<std::string> {
 protected:
+    KeptEntryTest() {
+        if (GetParam() == "android") {
+            options.edition = "Alder";
+            options.platform = Host::RuntimePlatform::Android;
+        }
+    }
+
     fs::path Store(std::string_view name) const { return options.dataDir / name; }
 
     // Whether the entry holds something, and both files hold it.
@@ -67,7 +74,10 @@ protected:
     }
 };
 
-TEST_F(KeptEntryTest, EachIsReadFromTheOtherFileWrittenByTheSameSaveWhereItsOwnIsDamaged) {
+INSTANTIATE_TEST_SUITE_P(Everywhere, KeptEntryTest, testing::Values("desktop", "android"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(KeptEntryTest, EachIsReadFromTheOtherFileWrittenByTheSameSaveWhereItsOwnIsDamaged) {
     for (const Key entry : {Key::UNBOOKED_RESULT, Key::CARRIED_SERIES})
         for (const char* damaged : {"settings.json", "settings-copy.json"}) {
             SCOPED_TRACE(fmt::format("{} garbled in {}", entry, damaged));
@@ -91,7 +101,7 @@ TEST_F(KeptEntryTest, EachIsReadFromTheOtherFileWrittenByTheSameSaveWhereItsOwnI
 }
 
 // The other file is of an earlier save, and holds the result of the game before, which has been booked since.
-TEST_F(KeptEntryTest, AnOlderCopyIsNeverTaken) {
+TEST_P(KeptEntryTest, AnOlderCopyIsNeverTaken) {
     Open(kFourCardWin);
     const int played = User().playCount;
     ASSERT_TRUE(StopAndKeepTheResult());
