@@ -34,6 +34,8 @@ public:
     // Where what can be made again is kept; empty when the system names no such folder.
     static std::filesystem::path CacheDir();
     Window& GetWindow() const { return *m_window; }
+    // None while the window is being taken down, when what it still holds may ask for it.
+    Window* FindWindow() const { return m_window.get(); }
     QQmlEngine& Qml() const { return *m_qml; }
 
     // For everything but the cards, which the rules engine deals with a generator of its own.

@@ -17,13 +17,13 @@ REGISTER_COMPONENT(Overhang);
 
 QRectF Overhang::Reach() const {
     const QQuickItem* parent = parentItem();
-    const Window& window = App::Instance().GetWindow();
-    if (!parent || !window.AreBandsOpen())
+    const Window* window = App::Instance().FindWindow();
+    if (!parent || !window || !window->AreBandsOpen())
         return parent ? QRectF(QPointF(), parent->size()) : QRectF();
-    const QQuickItem* canvas = window.Canvas();
+    const QQuickItem* canvas = window->Canvas();
     const QRectF own = parent->mapRectToItem(canvas, QRectF(QPointF(), parent->size()));
     const QRectF edges(QPointF(), canvas->size());
-    const QRectF whole = window.Reach();
+    const QRectF whole = window->Reach();
     QRectF reach = own;
     if (own.left() <= edges.left() + kOnTheEdge)
         reach.setLeft(std::min(own.left(), whole.left()));
