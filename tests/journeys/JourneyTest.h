@@ -12,6 +12,11 @@ class JourneyTest : public AppTest {
 protected:
     // Each test starts the app itself, when it has set its options.
     void SetUp() override {}
+    // The next launch is of the phone's code paths, in the edition with ads.
+    void OnAPhoneWithAds() {
+        options.edition = "Alder";
+        options.platform = Host::RuntimePlatform::Android;
+    }
 
     // Starts the app, with the developer tools unless it is a release. The boot begins with the next frame.
     void Launch();

@@ -30,8 +30,7 @@ protected:
 
     void OpenOnAPhoneWithAds(
         const Deal& deal, std::function<void()> prepare = [] {}) {
-        options.edition = "Alder";
-        options.platform = Host::RuntimePlatform::Android;
+        OnAPhoneWithAds();
         Open(deal, prepare);
     }
 

@@ -161,6 +161,15 @@ protected:
         EXPECT_EQ(AwaitAlone(Manager().FetchUserInfo("login")), NoError);
     }
 
+    // Starts the device and boots it, where it is asked and keeps the cloud's record.
+    void BootKeepingTheClouds(std::string_view device) {
+        StartDevice(device);
+        ASSERT_EQ(Connect(), NoError);
+        const auto fetch = Manager().FetchUserInfo("login");
+        Choose(ResolveConflict::UseRemote);
+        EXPECT_EQ(Await(fetch), NoError);
+    }
+
     void PlayAlone(int games, RecordResult expected = kWritten) const {
         for (int game = 0; game < games; ++game) {
             FinishGame();
@@ -220,11 +229,7 @@ TEST_F(SharedAccountTest, AGamePlayedSinceTheWriteThatTheOtherDeviceChoseIsNotAs
     Fault("offline");
     PlayAlone(1, kNotWritten);
 
-    StartDevice("phone");
-    ASSERT_EQ(Connect(), NoError);
-    const auto fetch = Manager().FetchUserInfo("login");
-    Choose(ResolveConflict::UseRemote);
-    EXPECT_EQ(Await(fetch), NoError);
+    ASSERT_NO_FATAL_FAILURE(BootKeepingTheClouds("phone"));
     const int cloud = CloudRecord().playCount;
     EXPECT_EQ(cloud, 3);
 
@@ -245,11 +250,7 @@ TEST_F(SharedAccountTest, ACopyOfTheRecordThatGaveWayIsNotAskedAboutItAgain) {
     ASSERT_NO_FATAL_FAILURE(BootAlone("tablet"));
     PlayAlone(2);
 
-    StartDevice("phone");
-    ASSERT_EQ(Connect(), NoError);
-    const auto fetch = Manager().FetchUserInfo("login");
-    Choose(ResolveConflict::UseRemote);
-    EXPECT_EQ(Await(fetch), NoError);
+    ASSERT_NO_FATAL_FAILURE(BootKeepingTheClouds("phone"));
     ASSERT_NO_FATAL_FAILURE(BootAlone("copy"));
     EXPECT_EQ(Live().playCount, 2);
 }
@@ -269,11 +270,7 @@ TEST_F(SharedAccountTest, AnotherDevicesWriteOfTheSameNumberIsNeverTakenForThisO
     ASSERT_EQ(CloudRecord().commitCounter, unsent);
     AsAnEarlierBuildWroteIt(Node());
 
-    StartDevice("phone");
-    ASSERT_EQ(Connect(), NoError);
-    const auto fetch = Manager().FetchUserInfo("login");
-    Choose(ResolveConflict::UseRemote);
-    EXPECT_EQ(Await(fetch), NoError);
+    ASSERT_NO_FATAL_FAILURE(BootKeepingTheClouds("phone"));
     EXPECT_EQ(Live().playCount, 2);
 }
 
@@ -305,11 +302,7 @@ TEST_F(SharedAccountTest, ARecordOfAnEarlierBuildIsComparedByVersionAndContent) 
     PlayAlone(2);
     AsAnEarlierBuildWroteIt(Node());
 
-    StartDevice("phone");
-    ASSERT_EQ(Connect(), NoError);
-    const auto fetch = Manager().FetchUserInfo("login");
-    Choose(ResolveConflict::UseRemote);
-    EXPECT_EQ(Await(fetch), NoError);
+    ASSERT_NO_FATAL_FAILURE(BootKeepingTheClouds("phone"));
     PlayAlone(1);
     EXPECT_FALSE(CloudRecord().deviceWrites.IsEmpty());
 

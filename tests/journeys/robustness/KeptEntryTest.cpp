@@ -20,10 +20,8 @@ using Key = UserDefault::eKEY_ENCRYPTED_STRING;
 class KeptEntryTest : public ResultFlowTest, public testing::WithParamInterface<std::string> {
 protected:
     KeptEntryTest() {
-        if (GetParam() == "android") {
-            options.edition = "Alder";
-            options.platform = Host::RuntimePlatform::Android;
-        }
+        if (GetParam() == "android")
+            OnAPhoneWithAds();
     }
 
     fs::path Store(std::string_view name) const { return options.dataDir / name; }

@@ -362,10 +362,8 @@ TEST_F(PaidChoiceTest, AMultiplierFollowsTheRecordThatALinkKeeps) {
                 const std::filesystem::path folder = root / std::to_string(++run);
                 options.cloudFile = folder / "cloud.sqlite";
                 options.dataDir = folder / "elsewhere";
-                if (isOnAPhone) {
-                    options.edition = "Alder";
-                    options.platform = Host::RuntimePlatform::Android;
-                }
+                if (isOnAPhone)
+                    OnAPhoneWithAds();
                 // The account's record holds a game that the guest's lacks, so the link asks which to keep.
                 OpenTable();
                 ASSERT_TRUE(WaitForMyTurn() &&

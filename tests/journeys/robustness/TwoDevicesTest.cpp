@@ -158,10 +158,8 @@ TEST_F(TwoDevicesTest, EachIsAskedOnlyWhenBothHoldGamesTheOtherLacks) {
 class DeviceHistoryTest : public TwoDevicesTest, public testing::WithParamInterface<std::string> {
 protected:
     DeviceHistoryTest() {
-        if (GetParam() == "android") {
-            options.edition = "Alder";
-            options.platform = Host::RuntimePlatform::Android;
-        }
+        if (GetParam() == "android")
+            OnAPhoneWithAds();
     }
 };
 
@@ -329,10 +327,8 @@ private:
 
 TEST_P(NoGameTest, IsNeverAskedAbout) {
     const NoGame& noGame = GetParam();
-    if (noGame.isPhoneWithAds) {
-        options.edition = "Alder";
-        options.platform = Host::RuntimePlatform::Android;
-    }
+    if (noGame.isPhoneWithAds)
+        OnAPhoneWithAds();
     LaunchOn("phone");
     ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(1));
     EXPECT_FALSE(LaunchOn("tablet"));
