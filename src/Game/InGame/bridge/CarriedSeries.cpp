@@ -93,7 +93,7 @@ void GiveBack(const Paid& paid) {
     user.payments.GiveUp(paid.id);
     bool isReturned = false;
     if (paid.payment == Payment::Points && paid.points > 0) {
-        user.SetPoint(Gostop::SaturatingAdd(user.Point(), paid.points));
+        user.AddPoint(paid.points);
         isReturned = true;
     } else if (paid.payment == Payment::FreeUse && user.multipleFreeCount > 0) {
         --user.multipleFreeCount;
