@@ -1,14 +1,11 @@
 #include "online/CloudRead.h"
 
 #include "framework/log/Debug.h"
-#include "host/Clock.h"
-#include "online/VoskFirebaseException.h"
+#include "online/ServiceTimeLimit.h"
 
 Host::Task<Platform::DataSnapshot> ReadCloud(Platform::Database* database, std::string path) {
-    const auto read = database->Read(std::move(path));
-    if (!co_await Host::SettlesWithin(read, kCloudPatienceSeconds))
-        throw VoskFirebaseException(FirebaseError::ServiceError);
-    co_return co_await read;
+    return WithinTimeLimit(database->Read(std::move(path)), &FailedInService<Platform::DataSnapshot>,
+                           {.seconds = kCloudPatienceSeconds});
 }
 
 Host::Task<std::optional<Platform::DataSnapshot>> TryReadCloud(Platform::Database* database, std::string path) {

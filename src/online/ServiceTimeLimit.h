@@ -25,14 +25,20 @@ T FailedInService() {
         throw VoskFirebaseException(FirebaseError::ServiceError);
 }
 
+// How long a call has, and the time that does not count, as while the device's own account picker or the store's
+// screen waits for the player, who may take as long as they like.
+struct TimeLimit {
+    double seconds = kServiceTimeLimitSeconds;
+    std::function<bool()> isOnHold{};
+};
+
 // The call's answer, or what `late` gives (or throws) where none has come within the limit. An answer that comes later
-// is dropped, while the call runs on to its end. The time that `isOnHold` tells of does not count, as while the
-// device's own account picker waits for the player, who may take as long as they like.
+// is dropped, while the call runs on to its end.
 template <class T>
 Host::Task<T> WithinTimeLimit(Host::Task<T> call, std::type_identity_t<std::function<T()>> late = &FailedInService<T>,
-                              std::function<bool()> isOnHold = {}) {
-    if (!co_await Host::SettlesWithin(call, kServiceTimeLimitSeconds, std::move(isOnHold))) {
-        Debug::LogWarn("A service call had no answer within {} s, and counts as failed", kServiceTimeLimitSeconds);
+                              TimeLimit limit = {}) {
+    if (!co_await Host::SettlesWithin(call, limit.seconds, std::move(limit.isOnHold))) {
+        Debug::LogWarn("A service call had no answer within {} s, and counts as failed", limit.seconds);
         co_return late();
     }
     co_return co_await call;
