@@ -9,6 +9,7 @@
 #include "framework/util/CommonUtill.h"
 #include "framework/util/FlagText.h"
 #include "online/FirebaseManager.h"
+#include "online/ServiceTimeLimit.h"
 #include "online/VoskFirebaseException.h"
 #include "online/games/GooglePlayGameService.h"
 #include "online/games/SocialManager.h"
@@ -122,10 +123,16 @@ Host::Task<> SettingLayer::LinkGoogleAccount() {
     const AppTrackingEventPublisher& analytics = GameData::AppTrackingEventPublisher();
     TraceGoogle(1);
     analytics.PublishGoogleLoginImp(kAnalyticsLocation, CloudUser().UserId);
-    const std::string idToken = co_await GoogleAuth::Instance().SignInForIdToken();
+    // The player takes as long as they like to pick an account.
+    const std::string idToken =
+        co_await WithinTimeLimit(GoogleAuth::Instance().SignInForIdToken(),
+                                 []() -> std::string { throw GoogleAuthException(GoogleAuthError::Timeout); },
+                                 {.isOnHold = &GoogleAuth::IsPicking});
 
     TraceGoogle(2);
-    const std::optional<FirebaseUser> linked = co_await FirebaseManager::Instance()->ReqLinkWithGoogle(idToken);
+    // A link that lands after its limit joins the same account, which a second attempt asks for again harmlessly.
+    const std::optional<FirebaseUser> linked =
+        co_await WithinTimeLimit(FirebaseManager::Instance()->ReqLinkWithGoogle(idToken));
     if (!linked) {
         Debug::LogError("[SettingLayer] Unkown error");
         throw VoskFirebaseException(FirebaseError::Unknown);
@@ -135,6 +142,7 @@ Host::Task<> SettingLayer::LinkGoogleAccount() {
     analytics.PublishIntroRegister();
 
     TraceGoogle(3);
+    // Made of reads and writes that each have a limit of their own, and of the player's choice, which has none.
     const RecordResult merge = co_await FirebaseManager::Instance()->MergeUserInfo(*linked, "menu_link");
     if (merge.resolve == ResolveConflict::UseRemote)
         OnRecordReplaced();
@@ -179,8 +187,11 @@ Host::Task<bool> SettingLayer::OnSocialLogin() {
 Host::Task<> SettingLayer::LinkGamesService() {
     SocialManager& games = *SocialManager::Instance();
     TraceSocial(1);
-    if (const SocialError error = co_await games.ReqLogin(); error != SocialError::Success)
-        throw SocialException(error);
+    const SocialError signIn = co_await WithinTimeLimit(
+        games.ReqLogin(), []() -> SocialError { throw SocialException(SocialError::Failed, "No answer in time"); },
+        {.isOnHold = [] { return SocialManager::Instance()->IsPicking(); }});
+    if (signIn != SocialError::Success)
+        throw SocialException(signIn);
 
     TraceSocial(2);
     if (games.Email() != CloudUser().Email) {
@@ -190,8 +201,9 @@ Host::Task<> SettingLayer::LinkGamesService() {
 
     TraceSocial(3);
     GameData::UserInfo().withGPGS = true;
+    // The commit is made of calls that each have a limit of their own.
     if ((co_await InGameScene::Instance()->Commit("menu_gpgc")).resolve != ResolveConflict::UseRemote)
-        co_await games.ReqLoadAchievements();
+        co_await WithinTimeLimit(games.ReqLoadAchievements(), [] { return false; });
     TraceSocial(4);
 }
 

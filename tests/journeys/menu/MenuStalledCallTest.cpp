@@ -1,0 +1,153 @@
+// Whichever call the menu's account link awaits stalls for good, the player meets a way on within the call's time
+// limit: the dialog that the call's failure brings, or the link's end, and then the menu and the table again. A link
+// that lands after its limit links nobody twice and loses no game.
+#include "framework/popup/PopupManager.h"
+#include "framework/popup/global/GlobalPopup.h"
+#include "host/Clock.h"
+#include "journeys/menu/MenuTest.h"
+#include "online/ServiceTimeLimit.h"
+#include "platform/local/LocalScreen.h"
+
+using namespace testing;
+using Host::RuntimePlatform;
+
+namespace {
+
+constexpr std::string_view kLinkComplete = "sol@local.example 으로\n계정연동이 완료되었습니다.";
+
+class MenuStalledCallTest : public MenuTest {
+protected:
+    static bool IsLoading() {
+        return GlobalPopup::globalPopupList().CheckPopupActive(PopupManager::Instance(), GLOBAL_POPUP::NETWORK_LOADING);
+    }
+
+    static bool IsGuest() { return FirebaseManager::Instance()->user.value().IsAnonymous; }
+
+    // Starts the link and picks the first account wherever a picker asks, until the first dialog with a button comes.
+    // Over every wait longer than a second the loading dialog shows why. Gives what the dialog says.
+    std::optional<std::string> LinkUntilADialog() {
+        Tap({"accountLink"});
+        double since = Host::Clock::Time();
+        int picks = 0;
+        while (Host::Clock::Time() - since < kServiceTimeLimitSeconds + 2) {
+            driver.Wait(250);
+            if (driver.FindControl("ok")) {
+                Snap("menu-stalled-call-failure");
+                return Shown();
+            }
+            if (picks < 2 && driver.FindControl("account1")) {
+                ++picks;
+                Tap({"account1"});
+                since = Host::Clock::Time();
+            } else if (Host::Clock::Time() - since > PatientNLP::kPatienceSeconds + 0.25) {
+                EXPECT_TRUE(IsLoading()) << "a wait without the loading dialog";
+            }
+        }
+        ADD_FAILURE() << "nothing to tap for " << Host::Clock::Time() - since << " s";
+        Snap("menu-stalled-call-stuck");
+        return std::nullopt;
+    }
+
+    std::string Shown() const { return fmt::format("{}", fmt::join(driver.Texts(), "\n")); }
+
+    static void ExpectHolds(const RemoteUserInfo& record, const std::vector<std::uint64_t>& games) {
+        for (const std::uint64_t game : games)
+            EXPECT_TRUE(record.eventIds.Holds(game)) << "a game was lost";
+    }
+
+    // Dismisses each dialog in turn; then the menu closes and the table plays on.
+    void LeadsBackToTheTable() {
+        for (int dialogs = 0;
+             dialogs < 4 && driver.WaitUntil([this] { return driver.FindControl("ok").has_value(); }, 2000); ++dialogs)
+            Tap({"ok"});
+        EXPECT_FALSE(PopupManager::hasPopup());
+        EXPECT_TRUE(IsMenuOpen());
+        Tap({"closeMenu"});
+        EXPECT_TRUE(PlayGames(1));
+    }
+};
+
+TEST_F(MenuStalledCallTest, EveryCallOfTheLinkLeadsOnWithinItsTimeLimit) {
+    // What the player is shown at first: the failure's code, or the link's end where the call only follows it.
+    const std::vector<std::pair<const char*, std::string_view>> calls = {
+        {"account.signIn", "GE"}, {"auth.link", "FE003"}, {"database.read", "FE"},
+        {"database.write", "FE"}, {"games.signIn", "SE"}, {"games.load", kLinkComplete}};
+    for (int index = 0; const RuntimePlatform platform : {RuntimePlatform::Desktop, RuntimePlatform::Android})
+        for (const auto& [call, shown] : calls) {
+            SCOPED_TRACE(
+                fmt::format("{} stalls on {}", call, platform == RuntimePlatform::Android ? "a phone" : "the desktop"));
+            options.dataDir = folder.path().toStdString() + fmt::format("/case{}", index++);
+            options.cloudFile = options.dataDir / "cloud.sqlite";
+            if (platform == RuntimePlatform::Android)
+                UsePhone();
+            ASSERT_NO_FATAL_FAILURE(OpenMenu());
+            Fault(fmt::format("stall {} always", call));
+            const std::optional<std::string> dialog = LinkUntilADialog();
+            ASSERT_TRUE(dialog);
+            EXPECT_THAT(*dialog, HasSubstr(shown));
+            Fault("clear");
+            LeadsBackToTheTable();
+            driver.TakeErrors();
+            Stop();
+        }
+}
+
+} // namespace
+
+namespace {
+
+// The link stalls past its limit and lands once the player has seen it fail, on a new account and on one that holds
+// a record already: the player is one user, with every game they played, at once and at the next launch.
+TEST_F(MenuStalledCallTest, ALinkThatLandsLateLinksNobodyTwiceAndLosesNoGame) {
+    for (const bool hasRecord : {false, true}) {
+        SCOPED_TRACE(hasRecord ? "to an account with a record" : "to a new account");
+        const std::filesystem::path root = folder.path().toStdString() + (hasRecord ? "/held" : "/new");
+        options.cloudFile = root / "cloud.sqlite";
+        if (hasRecord) {
+            options.dataDir = root / "first";
+            ASSERT_NO_FATAL_FAILURE(OpenMenu([] { Player().SetMoney(kMoneyElsewhere); }));
+            Tap({"accountLink", "account1", "account1", "ok", "closeMenu"});
+            Stop();
+        }
+        options.dataDir = root / "second";
+        ASSERT_NO_FATAL_FAILURE(OpenTable());
+        ASSERT_TRUE(PlayGames(1));
+        ASSERT_TRUE(PlayUntil(IsMyTurn));
+        Tap({"menu"});
+        const std::vector<std::uint64_t> played = Player().eventIds.Ids();
+        Fault("stall auth.link");
+        ASSERT_THAT(LinkUntilADialog(), Optional(HasSubstr("FE003")));
+        Tap({"ok"});
+        EXPECT_TRUE(IsGuest());
+        Fault("clear");
+        driver.Wait(3000);
+        // Whoever the late link made the player, they link once more and go on playing.
+        if (driver.FindControl("accountLink"))
+            Tap({"accountLink"});
+        for (int dialogs = 0; dialogs < 4 && driver.WaitUntil(
+                                                 [this] {
+                                                     return driver.FindControl("account1") ||
+                                                            driver.FindControl("ok") || driver.FindControl("useLocal");
+                                                 },
+                                                 3000);
+             ++dialogs)
+            Tap({driver.FindControl("useLocal") ? "useLocal" : driver.FindControl("account1") ? "account1" : "ok"});
+        if (driver.FindControl("confirmChoice"))
+            Tap({"confirmChoice", "closeChoice"});
+        EXPECT_FALSE(IsGuest());
+        const std::string player = FirebaseManager::Instance()->user->UserId;
+        Tap({"closeMenu"});
+        ASSERT_TRUE(PlayGames(1));
+        ExpectHolds(Player(), played);
+        ExpectHolds(CloudRecord(), played);
+        driver.TakeErrors();
+        Stop();
+        Launch();
+        ASSERT_TRUE(PassBoot());
+        EXPECT_EQ(FirebaseManager::Instance()->user->UserId, player);
+        ExpectHolds(Player(), played);
+        Stop();
+    }
+}
+
+} // namespace
