@@ -145,10 +145,13 @@ private:
 
     std::optional<FirebaseUser> CurrentUser() const { return m_auth ? m_auth->CurrentUser() : std::nullopt; }
     bool NeedsSignIn(std::string_view operation) const;
-    UserTask OneSignInAtATime(std::function<UserTask()> signIn);
-    UserTask InTurn(std::optional<UserTask> earlier, std::function<UserTask()> signIn);
-    UserTask LoginWithAnonymous();
-    UserTask SignInWithGoogle(std::string idToken);
+    // Each sign-in has its turn, counted from 1 in the order asked.
+    using SignIn = std::function<UserTask(int turn)>;
+    UserTask OneSignInAtATime(SignIn signIn);
+    UserTask InTurn(std::optional<UserTask> earlier, double earlierGivenUpAt, int turn, SignIn signIn);
+    std::optional<FirebaseUser> BindSignedIn(int turn);
+    UserTask LoginWithAnonymous(int turn);
+    UserTask SignInWithGoogle(std::string idToken, int turn);
     bool CanLink(std::string_view operation) const;
     void Bind(const FirebaseUser& signedIn);
     std::optional<FirebaseUser> BindCurrentUser();
@@ -169,5 +172,8 @@ private:
     bool m_isConnected = false;
     bool m_isRecordDetached = false;
     std::optional<UserTask> m_signingIn;
+    double m_signingInGivenUpAt = 0; // On the clock, when whoever asked for it stops waiting.
+    int m_signInsAsked = 0;
+    int m_standingSignIn = 0;             // The turn of the sign-in that was bound last.
     std::unique_ptr<RecordSync> m_record; // Of the bound user.
 };

@@ -2,9 +2,11 @@
 #include "Game/Data/GameData.h"
 #include "framework/environment/ZPH_Environment.h"
 #include "framework/util/FlagText.h"
+#include "host/Clock.h"
 #include "host/Text.h"
 #include "online/FirebaseManager.h"
 #include "online/LoggedTask.h"
+#include "online/ServiceTimeLimit.h"
 #include "online/VoskFirebaseException.h"
 #include "online/games/SocialManager.h"
 #include "online/record/LocalRecord.h"
@@ -90,41 +92,56 @@ bool FirebaseManager::NeedsSignIn(std::string_view operation) const {
 
 // A sign-in that its caller has given up waiting for may still land: one sent beside it would race it, and the one that
 // landed last would stand. So a sign-in asked for meanwhile is sent once the earlier one has settled: a second guest
-// finds the guest signed in, and the Google account that the player picked since signs in after it.
-FirebaseManager::UserTask FirebaseManager::OneSignInAtATime(std::function<UserTask()> signIn) {
-    m_signingIn = InTurn(std::exchange(m_signingIn, std::nullopt), std::move(signIn));
+// finds the guest signed in, and the Google account that the player picked since signs in after it. One that never
+// answers holds up the next only for as long as its caller waited; should it land after the next has stood, it gives
+// way, so that the player stays whom they last chose.
+FirebaseManager::UserTask FirebaseManager::OneSignInAtATime(SignIn signIn) {
+    const double givenUpAt = std::exchange(m_signingInGivenUpAt, Host::Clock::Time() + kServiceTimeLimitSeconds);
+    m_signingIn = InTurn(std::exchange(m_signingIn, std::nullopt), givenUpAt, ++m_signInsAsked, std::move(signIn));
     return *m_signingIn;
 }
 
-FirebaseManager::UserTask FirebaseManager::InTurn(std::optional<UserTask> earlier, std::function<UserTask()> signIn) {
+FirebaseManager::UserTask FirebaseManager::InTurn(std::optional<UserTask> earlier, double earlierGivenUpAt, int turn,
+                                                  SignIn signIn) {
     if (earlier && earlier->IsPending())
-        co_await Host::Settled(*earlier);
-    co_return co_await signIn();
+        co_await Host::SettlesWithin(*earlier, std::max(0.0, earlierGivenUpAt - Host::Clock::Time()));
+    co_return co_await signIn(turn);
+}
+
+std::optional<FirebaseUser> FirebaseManager::BindSignedIn(int turn) {
+    if (turn > m_standingSignIn || !user) {
+        m_standingSignIn = turn;
+        return BindCurrentUser();
+    }
+    Debug::LogWarn("A sign-in landed after a later one had stood, and gives way to it");
+    if (!m_auth->UpdateCurrentUser(*user))
+        Debug::LogError("The device no longer holds the sign-in of {}", user->UserId);
+    return user;
 }
 
 FirebaseManager::UserTask FirebaseManager::ReqLoginWithAnonymous() {
-    return OneSignInAtATime([this] { return LoginWithAnonymous(); });
+    return OneSignInAtATime([this](int turn) { return LoginWithAnonymous(turn); });
 }
 
-FirebaseManager::UserTask FirebaseManager::LoginWithAnonymous() {
+FirebaseManager::UserTask FirebaseManager::LoginWithAnonymous(int turn) {
     if (!NeedsSignIn("ReqLoginWithAnonymous"))
         co_return user;
     const FirebaseUser guest = co_await Logged(m_auth->SignInAnonymously());
     Debug::LogDebug(FlagText(guest.IsAnonymous));
-    co_return BindCurrentUser();
+    co_return BindSignedIn(turn);
 }
 
 FirebaseManager::UserTask FirebaseManager::ReqSignInWithGoogle(std::string idToken) {
-    return OneSignInAtATime([this, idToken = std::move(idToken)] { return SignInWithGoogle(idToken); });
+    return OneSignInAtATime([this, idToken = std::move(idToken)](int turn) { return SignInWithGoogle(idToken, turn); });
 }
 
-FirebaseManager::UserTask FirebaseManager::SignInWithGoogle(std::string idToken) {
+FirebaseManager::UserTask FirebaseManager::SignInWithGoogle(std::string idToken, int turn) {
     Debug::LogVerb("[ApiManager] ReqSignInWithGoogle");
     if (!CheckFirebaseInstances())
         co_return std::nullopt;
     co_await Wrapped(m_auth->SignInWithCredential(Credential::Google(std::move(idToken))));
     DebugProviderData();
-    co_return BindCurrentUser();
+    co_return BindSignedIn(turn);
 }
 
 FirebaseManager::UserTask FirebaseManager::ReqSignInWithPlayGames(std::string authCode) {

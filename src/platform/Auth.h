@@ -30,6 +30,9 @@ public:
     virtual Host::Task<AuthUser> UpdateEmail(std::string email) = 0;
     virtual Host::Task<> DeleteUser() = 0;
     virtual void SignOut() = 0;
+    // Makes a user who was signed in on this device earlier in this run the current one again, as the service's user
+    // object allows. False where the device holds no sign-in of theirs.
+    virtual bool UpdateCurrentUser(const AuthUser& user) = 0;
 };
 
 } // namespace Platform

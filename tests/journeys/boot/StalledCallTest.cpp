@@ -46,6 +46,17 @@ protected:
         Stop();
     }
 
+    // Launches with the guest's first sign-in stalled for as long as the test likes, and leaves the player on the
+    // sign-in panel once they have seen it fail.
+    void SeeTheGuestsSignInFail() {
+        Launch();
+        Fault("stall auth.signIn");
+        ASSERT_TRUE(ReachesLoginPanel());
+        ASSERT_TRUE(driver.Tap("guestLogin"));
+        ASSERT_TRUE(driver.WaitUntil([this] { return driver.FindControl("ok").has_value(); }));
+        ASSERT_TRUE(driver.Sees("FE003") && driver.Tap("ok"));
+    }
+
     // Plays the boot under the fault until the player meets the failure's dialog or gets through, taking each step
     // that asks them on the way. Gives whether the failure's dialog came.
     bool BootUnder(const Case& stalled, double quietSeconds = kServiceTimeLimitSeconds + 2) {
@@ -202,12 +213,7 @@ namespace {
 // The guest's sign-in stalls past its limit, and the player picks a Google account instead while it is on its way:
 // once the guest's lands, the player is signed in with the account they picked last, not as that guest.
 TEST_F(StalledCallTest, ASignInPickedWhileAnotherIsOnItsWayIsTheOneThatStands) {
-    Launch();
-    Fault("stall auth.signIn");
-    ASSERT_TRUE(ReachesLoginPanel());
-    ASSERT_TRUE(driver.Tap("guestLogin"));
-    ASSERT_TRUE(driver.WaitUntil([this] { return driver.FindControl("ok").has_value(); }));
-    ASSERT_TRUE(driver.Sees("FE003") && driver.Tap("ok"));
+    ASSERT_NO_FATAL_FAILURE(SeeTheGuestsSignInFail());
     ASSERT_TRUE(driver.Tap("googleLogin") && driver.Tap("account1"));
     driver.Wait(1000);
     Fault("clear");
@@ -216,6 +222,43 @@ TEST_F(StalledCallTest, ASignInPickedWhileAnotherIsOnItsWayIsTheOneThatStands) {
     ASSERT_TRUE(PassBoot());
     EXPECT_FALSE(FirebaseManager::Instance()->user.value().IsAnonymous) << "signed in as the guest";
     driver.TakeErrors();
+}
+
+} // namespace
+
+namespace {
+
+// The first sign-in never answers until the player has got in with another: that one goes through at once rather than
+// wait for the first, and stays the player's once the first lands, and at the next launch.
+TEST_F(StalledCallTest, ASignInThatNeverAnswersHoldsUpNoLaterOne) {
+    for (int index = 0; const RuntimePlatform platform : {RuntimePlatform::Desktop, RuntimePlatform::Android})
+        for (const std::string_view later : {"guestLogin", "googleLogin"}) {
+            SCOPED_TRACE(
+                fmt::format("then {} on {}", later, platform == RuntimePlatform::Android ? "a phone" : "the desktop"));
+            options.dataDir = folder.path().toStdString() + fmt::format("/case{}", index++);
+            options.cloudFile = options.dataDir / "cloud.sqlite";
+            options.platform = platform;
+            options.edition = platform == RuntimePlatform::Android ? "Alder" : "Birch";
+            ASSERT_NO_FATAL_FAILURE(SeeTheGuestsSignInFail());
+            const double retried = Host::Clock::Time();
+            ASSERT_TRUE(driver.Tap(later));
+            if (later == "googleLogin")
+                ASSERT_TRUE(driver.Tap("account1") && driver.Tap("account1"));
+            ASSERT_TRUE(PassBoot());
+            EXPECT_LT(Host::Clock::Time() - retried, kServiceTimeLimitSeconds) << "the later sign-in waited";
+            const std::string player = UserId();
+            Fault("clear");
+            driver.Wait(3000);
+            EXPECT_EQ(UserId(), player) << "the late sign-in took the device over";
+            driver.TakeErrors();
+            Stop();
+            Launch();
+            ASSERT_TRUE(PassBoot());
+            EXPECT_EQ(UserId(), player);
+            EXPECT_EQ(FirebaseManager::Instance()->user.value().IsAnonymous, later == "guestLogin");
+            driver.TakeErrors();
+            Stop();
+        }
 }
 
 } // namespace

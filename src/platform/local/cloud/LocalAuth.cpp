@@ -43,6 +43,8 @@ LocalAuth::LocalAuth(CloudLink link, std::filesystem::path sessionFile, std::fil
         else if (!std::exchange(isTaken, true) && stored)
             m_session = *session;
     }
+    if (m_session)
+        m_sessionsOfThisRun.insert_or_assign(m_session->user.UserId, *m_session);
     if (m_files.TakeDamage())
         Troubles::Get().Tell(m_session ? Trouble::DataSetAside : Trouble::SignInUnreadable);
 }
@@ -109,6 +111,14 @@ void LocalAuth::SignOut() {
     Write(std::nullopt);
 }
 
+bool LocalAuth::UpdateCurrentUser(const AuthUser& user) {
+    const auto held = m_sessionsOfThisRun.find(user.UserId);
+    if (held == m_sessionsOfThisRun.end())
+        return false;
+    Keep(held->second);
+    return true;
+}
+
 bool LocalAuth::Write(const std::optional<Session>& session) {
     boost::json::object entries;
     if (session)
@@ -120,6 +130,7 @@ bool LocalAuth::Write(const std::optional<Session>& session) {
 AuthUser LocalAuth::Keep(Session session) {
     if (!Write(session))
         throw CloudError(CloudErrorCode::Failure, "The device cannot keep the sign-in");
+    m_sessionsOfThisRun.insert_or_assign(session.user.UserId, session);
     m_session = std::move(session);
     return m_session->user;
 }

@@ -7,6 +7,8 @@
 #include "platform/local/DeviceFile.h"
 #include "platform/local/cloud/CloudLink.h"
 
+#include <map>
+
 namespace Platform {
 
 class LocalAuth : public Auth, public Host::TaskOwner {
@@ -34,6 +36,7 @@ public:
     Host::Task<AuthUser> UpdateEmail(std::string email) override;
     Host::Task<> DeleteUser() override;
     void SignOut() override;
+    bool UpdateCurrentUser(const AuthUser& user) override;
 
 private:
     AccountServer& Accounts() const { return m_link.Server().accounts; }
@@ -44,6 +47,7 @@ private:
     CloudLink m_link;
     Host::NumberedFiles m_files;
     std::optional<Session> m_session;
+    std::map<std::string, Session> m_sessionsOfThisRun; // By user id.
 };
 
 } // namespace Platform
