@@ -41,6 +41,8 @@ public:
     virtual Host::Task<UpdateOutcome> StartUpdate(UpdateInfo info, UpdateKind kind) = 0;
     // Installs what has been downloaded, which ends this run of the app.
     virtual Host::Task<UpdateError> CompleteUpdate() = 0;
+    // Whether the store's own screen of one of those waits for the player.
+    virtual bool IsAsking() const = 0;
 };
 
 enum class ReviewError { NoError, ErrorRequestingFlow, ErrorLaunchingFlow, PlayStoreNotFound };

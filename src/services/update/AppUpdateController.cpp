@@ -52,9 +52,12 @@ Host::Task<> AppUpdateController::FlexibleUpdate(bool openMarket) {
     }
 }
 
+// The player asked for it from the toast, and play goes on if it fails.
 Host::Task<> AppUpdateController::InstallFlexibleUpdate() {
-    if (UsesStore())
-        co_await CompleteUpdate();
+    if (!UsesStore())
+        co_return;
+    const EasyNLP loading;
+    co_await CompleteUpdate();
 }
 
 Host::Task<bool> AppUpdateController::CheckForUpdate() {
@@ -94,7 +97,8 @@ Host::Task<> AppUpdateController::StartFlexibleUpdate() {
 // The store's screen comes back until the player accepts it.
 Host::Task<bool> AppUpdateController::InstallImmediately() {
     while (co_await CheckForUpdate()) {
-        const EasyNLP loading;
+        // Play cannot go on without it, so the back key offers to leave over the wait.
+        const EasyNLP loading(BackKeyType::OverAppExit);
         const UpdateOutcome outcome = co_await StartImmediateUpdate();
         if (outcome.error != UpdateError::UserCanceled)
             co_return outcome.status == UpdateStatus::Downloaded&& co_await CompleteUpdate();
@@ -104,13 +108,25 @@ Host::Task<bool> AppUpdateController::InstallImmediately() {
 
 Host::Task<UpdateOutcome> AppUpdateController::StartImmediateUpdate() {
     Debug::LogDebug("StartImmediateUpdate");
-    const auto outcome = co_await m_appUpdateManager->StartUpdate(m_currentAppUpdateInfoResult, UpdateKind::Immediate);
+    const auto outcome = co_await WithinTimeLimit(
+        m_appUpdateManager->StartUpdate(m_currentAppUpdateInfoResult, UpdateKind::Immediate),
+        [] {
+            return UpdateOutcome{UpdateStatus::Failed, UpdateError::Failed};
+        },
+        StoreLimit());
     LogOutcome("StartImmediateUpdate", outcome);
     co_return outcome;
 }
 
 Host::Task<bool> AppUpdateController::CompleteUpdate() {
-    co_return co_await m_appUpdateManager->CompleteUpdate() == UpdateError::NoError;
+    const UpdateError error = co_await WithinTimeLimit(
+        m_appUpdateManager->CompleteUpdate(), [] { return UpdateError::Failed; }, StoreLimit());
+    co_return error == UpdateError::NoError;
+}
+
+// The store's own screens wait for the player as long as they like; what the store does besides has its limit.
+TimeLimit AppUpdateController::StoreLimit() const {
+    return {.isOnHold = [store = m_appUpdateManager] { return store->IsAsking(); }};
 }
 
 void AppUpdateController::OfferInstall() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/Singleton.h"
+#include "online/ServiceTimeLimit.h"
 #include "platform/AppStore.h"
 
 class AppUpdateController : public Vosk::SingletonMono<AppUpdateController> {
@@ -39,6 +40,7 @@ private:
     Host::Task<Platform::UpdateOutcome> StartImmediateUpdate();
     Host::Task<bool> CompleteUpdate();
     static void OfferInstall();
+    TimeLimit StoreLimit() const;
 
     std::shared_ptr<Platform::StoreUpdates> m_appUpdateManager;
     Platform::UpdateInfo m_currentAppUpdateInfoResult;

@@ -75,8 +75,9 @@ protected:
             driver.Wait(250);
             const std::vector<Control> controls = driver.Controls();
             const auto wayOn = std::ranges::find_if(controls, [&](const Control& control) {
-                return std::ranges::count(std::array{"ok", "agreeAll", "start", "account1", stalled.signIn},
-                                          control.name) > 0 &&
+                return std::ranges::count(
+                           std::array{"ok", "agreeAll", "start", "account1", "localUpdate", stalled.signIn},
+                           control.name) > 0 &&
                        taps[control.name] < (control.name == "account1" ? 2 : 1);
             });
             if (wayOn != controls.end() && wayOn->name == "ok") {
@@ -129,9 +130,12 @@ TEST_F(StalledCallTest, EveryCallOfTheBootLeadsOnWithinItsTimeLimit) {
             cases.push_back(
                 {fmt::format("stall {} always", call), RuntimePlatform::Android, isFirstLaunch, "googleLogin"});
 
-    // On a phone the store checks for the update that the cloud publishes.
-    for (const char* update : {"7.00", "6.04"})
-        cases.push_back({"stall store.check always", RuntimePlatform::Android, false, "guestLogin", update});
+    // On a phone the store checks for the update that the cloud publishes, downloads it and installs it; a minor one
+    // only during play.
+    for (const char* call : {"store.check", "store.download", "store.install"})
+        for (const char* update : {"7.00", "6.04"})
+            cases.push_back(
+                {fmt::format("stall {} always", call), RuntimePlatform::Android, false, "guestLogin", update});
 
     int failures = 0;
     if (const char* only = std::getenv("GOSTOP_STALLED"))

@@ -6,6 +6,7 @@
 #include "platform/AppStore.h"
 #include "platform/local/DeviceFile.h"
 #include "platform/local/FaultInjector.h"
+#include "platform/local/LocalScreen.h"
 
 namespace Platform {
 
@@ -19,6 +20,7 @@ public:
     Host::Task<UpdateInfo> RequestUpdateInfo() override;
     Host::Task<UpdateOutcome> StartUpdate(UpdateInfo info, UpdateKind kind) override;
     Host::Task<UpdateError> CompleteUpdate() override;
+    bool IsAsking() const override { return m_openScreens > 0; }
 
     Host::Task<ReviewError> RequestReviewFlow() override;
     Host::Task<ReviewError> LaunchReviewFlow() override;
@@ -26,9 +28,11 @@ public:
 private:
     int Version(std::string_view key) const;
     bool HasDownload() const { return Version("downloaded") > Version("installed"); }
+    Host::Task<std::optional<std::size_t>> AskOnItsScreen(LocalPage page);
 
     DeviceFile m_file;
     FaultInjector& m_faults;
+    int m_openScreens = 0;
 };
 
 } // namespace Platform
