@@ -1,5 +1,6 @@
 // How quickly the whole game starts, draws and plays, and what it costs in memory and while it waits. It needs a
-// display. Each measurement has a process of its own; name some as arguments to take only those.
+// display. Each measurement has a process of its own; name some as arguments to take only those, after `--size WxH`
+// for a window of another size than the phone's 540x960.
 #include "Game/Data/GameData.h"
 #include "Game/InGame/bridge/FromLogic.h"
 #include "Game/InGame/effects/EffectLayer.h"
@@ -41,11 +42,14 @@ constexpr auto kEntranceTime = 8s;
 // The random player wins the games of a new player, so the loss and the draw are dealt once a win has been seen.
 constexpr int kWaitedGames = 6;
 constexpr std::string_view kLevelUpCaption = "새로운 상대가 찾아왔어요";
+// The window of a phone, which the bars are set for.
+constexpr QSize kPhoneWindow{540, 960};
 
 // The parent tells its child when it was started, and the child answers in a file, since the game logs to the console.
 struct Errand {
     Path dataDir;
     Wall::time_point launchTime;
+    QSize windowSize;
 };
 using Figures = std::map<std::string, double>;
 
@@ -88,14 +92,14 @@ std::string Stage() {
 
 // The virtual clock moves only through the game's own waits, so it tells how long those are.
 Figures FixedWaits(const Errand& errand) {
-    Sitting(errand.dataDir, Offscreen).PlayUntil(Sitting::IsDealing);
-    Sitting again(errand.dataDir, Offscreen);
+    Sitting(errand.dataDir, errand.windowSize, Offscreen).PlayUntil(Sitting::IsDealing);
+    Sitting again(errand.dataDir, errand.windowSize, Offscreen);
     again.PlayUntil(Sitting::IsDealing);
     return {{"waits", Host::Clock::Time() * 1000}};
 }
 
 Figures Relaunch(const Errand& errand) {
-    const Sitting sitting(errand.dataDir, RealTime);
+    const Sitting sitting(errand.dataDir, errand.windowSize, RealTime);
     sitting.RunUntil(Host::Scenes::Active);
     const double firstFrame = MillisecondsSince(errand.launchTime);
     sitting.RunUntil(Sitting::IsDealing);
@@ -106,7 +110,7 @@ Figures Relaunch(const Errand& errand) {
 // The game and the software renderer share the main thread, so its processor time is what the frame cost the game
 // itself, whatever else the machine is doing.
 Figures Frames(const Errand& errand) {
-    Sitting sitting(errand.dataDir, Stepped);
+    Sitting sitting(errand.dataDir, errand.windowSize, Stepped);
     sitting.PlayUntil([&] { return sitting.Draw() && Sitting::IsDealing(); });
     std::map<std::string, std::vector<double>> times;
     std::map<std::string, std::vector<double>> costs;
@@ -195,7 +199,7 @@ void ArrangeNextGame(const std::set<std::string>& seen) {
 // Every screen where the game waits for a new player, in the order in which one meets them, with the music on. The
 // level-up and the revival come before a game whose opponent or player has no money left.
 Figures Waiting(const Errand& errand) {
-    Sitting sitting(errand.dataDir, RealTime, true);
+    Sitting sitting(errand.dataDir, errand.windowSize, RealTime, true);
     Figures figures;
     const auto measure = [&](const std::string& screen) {
         const auto [percent, frames] = WaitingCost(sitting);
@@ -251,7 +255,7 @@ Figures Waiting(const Errand& errand) {
 }
 
 Figures Games(const Errand& errand) {
-    Sitting sitting(errand.dataDir, Offscreen);
+    Sitting sitting(errand.dataDir, errand.windowSize, Offscreen);
     sitting.PlayUntil(Sitting::IsDealing);
     const auto start = Wall::now();
     sitting.PlayUntil([] { return Sitting::GamesPlayed() >= kTimedGames; });
@@ -259,7 +263,7 @@ Figures Games(const Errand& errand) {
 }
 
 Figures Growth(const Errand& errand) {
-    Sitting sitting(errand.dataDir, Stepped);
+    Sitting sitting(errand.dataDir, errand.windowSize, Stepped);
     auto memoryAfter = [&, frame = 0](int games) mutable {
         sitting.PlayUntil([&] {
             if (++frame % kFramesBetweenDraws == 0)
@@ -282,12 +286,25 @@ void RunErrand(std::string_view name, const Errand& errand) {
         answer << figure << ' ' << value << '\n';
 }
 
-Figures InChild(std::string name, const QTemporaryDir& folder) {
+std::string SizeText(QSize size) {
+    return fmt::format("{}x{}", size.width(), size.height());
+}
+
+QSize SizeFrom(std::string_view text) {
+    const QStringList sides = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).split('x');
+    const QSize size(sides.value(0).toInt(), sides.value(1).toInt());
+    if (sides.size() != 2 || size.isEmpty())
+        throw std::runtime_error("--size takes WIDTHxHEIGHT");
+    return size;
+}
+
+Figures InChild(std::string name, QSize windowSize, const QTemporaryDir& folder) {
     std::string program = std::filesystem::read_symlink("/proc/self/exe");
     std::string flag = "--errand";
     std::string dataDir = folder.path().toStdString();
     std::string now = std::to_string(Wall::now().time_since_epoch().count());
-    char* arguments[] = {program.data(), flag.data(), name.data(), dataDir.data(), now.data(), nullptr};
+    std::string size = SizeText(windowSize);
+    char* arguments[] = {program.data(), flag.data(), name.data(), dataDir.data(), now.data(), size.data(), nullptr};
     pid_t child = 0;
     int status = -1;
     if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) == 0)
@@ -302,20 +319,21 @@ Figures InChild(std::string name, const QTemporaryDir& folder) {
     return figures;
 }
 
-Figures Launches(const QTemporaryDir& folder) {
-    const double waits = InChild("waits", folder).at("waits");
+Figures Launches(QSize windowSize, const QTemporaryDir& folder) {
+    const double waits = InChild("waits", windowSize, folder).at("waits");
     std::map<std::string, std::vector<double>> times;
     for (int i = 0; i < kLaunches; ++i)
-        for (const auto& [moment, time] : InChild("relaunch", folder))
+        for (const auto& [moment, time] : InChild("relaunch", windowSize, folder))
             times[moment].push_back(time);
     return {{"launch_ms_to_first_frame", Percentile(times["frame"], 50)},
             {"relaunch_ms_to_deal", Percentile(times["deal"], 50)},
             {"relaunch_ms_to_deal_beyond_waits", Percentile(times["deal"], 50) - waits}};
 }
 
-void Print(const std::string& name) {
+void Print(const std::string& name, QSize windowSize) {
     const QTemporaryDir folder;
-    for (const auto& [figure, value] : name == "launches" ? Launches(folder) : InChild(name, folder))
+    for (const auto& [figure, value] :
+         name == "launches" ? Launches(windowSize, folder) : InChild(name, windowSize, folder))
         fmt::print("{}: {:.1f}\n", figure, value);
     std::fflush(stdout);
 }
@@ -326,12 +344,20 @@ int main(int argc, char** argv) try {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("ALSOFT_DRIVERS", "null"); // The sound is mixed, but not heard.
+    if (!arguments.empty() && arguments[0] == "--errand") {
+        RunErrand(arguments.at(1), {arguments.at(2), Wall::time_point(Wall::duration(std::stoll(arguments.at(3)))),
+                                    SizeFrom(arguments.at(4))});
+        return 0;
+    }
+    QSize windowSize = kPhoneWindow;
+    if (!arguments.empty() && arguments[0] == "--size") {
+        windowSize = SizeFrom(arguments.size() > 1 ? arguments[1] : "");
+        arguments.erase(arguments.begin(), arguments.begin() + 2);
+    }
     if (arguments.empty())
         arguments = {"launches", "frames", "waiting", "games", "growth"};
-    if (arguments[0] == "--errand")
-        RunErrand(arguments.at(1), {arguments.at(2), Wall::time_point(Wall::duration(std::stoll(arguments.at(3))))});
-    else
-        std::ranges::for_each(arguments, Print);
+    for (const std::string& name : arguments)
+        Print(name, windowSize);
 } catch (const std::exception& failure) {
     fmt::print(stderr, "app_bench: {}\n", failure.what());
     return 1;

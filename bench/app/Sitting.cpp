@@ -17,7 +17,6 @@
 namespace {
 
 constexpr std::uint32_t kSeed = 2024;
-constexpr QSize kWindowSize{540, 960};
 constexpr double kGlanceSeconds = 0.5;
 constexpr double kPatienceSeconds = 60;
 // Long enough for the figures to count up and the showers to fill the screen.
@@ -27,18 +26,18 @@ constexpr std::string_view kAnswers[] = {
     "agreeAll", "start", "guestLogin", "fourCardGo", "choice1",    "choice2", "shakeNo", "shakeYes",
     "go",       "stop",  "gukjinKeep", "gukjinMove", "resultNext", "revive",  "ok",      "localClose"};
 
-Host::Options OptionsFor(const std::filesystem::path& dataDir, Sitting::Mode mode) {
+Host::Options OptionsFor(const std::filesystem::path& dataDir, QSize windowSize, Sitting::Mode mode) {
     return {.dataDir = dataDir,
             .offscreen = mode == Sitting::Mode::Offscreen,
             .startTime = QDateTime::currentDateTime(),
             .seed = kSeed,
-            .windowSize = kWindowSize};
+            .windowSize = windowSize};
 }
 
 } // namespace
 
-Sitting::Sitting(const std::filesystem::path& dataDir, Mode mode, bool isNewPlayer)
-    : m_app(OptionsFor(dataDir, mode)), m_choices(kSeed) {
+Sitting::Sitting(const std::filesystem::path& dataDir, QSize windowSize, Mode mode, bool isNewPlayer)
+    : m_app(OptionsFor(dataDir, windowSize, mode)), m_choices(kSeed) {
     if (mode == Mode::Stepped)
         Host::Clock::UseVirtual(QDateTime::currentDateTime());
     GameApp::Start();

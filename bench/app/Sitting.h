@@ -13,7 +13,7 @@ public:
     };
 
     // A new player is shown the tutorial before the first game; the others have seen it.
-    Sitting(const std::filesystem::path& dataDir, Mode mode, bool isNewPlayer = false);
+    Sitting(const std::filesystem::path& dataDir, QSize windowSize, Mode mode, bool isNewPlayer = false);
 
     // The point that the player would tap now, if any. Throws when the game has left nothing to tap for long.
     std::optional<QPoint> Glance();
