@@ -9,6 +9,9 @@ Item {
 
     width: 1500
     height: width
+    // The light lies within the circle, however the rays turn. Kept to the square, the frames of a wide window repaint
+    // no more of the felt beside the table than the light covers.
+    clip: true
 
     // Drawn coarsely, since light has no edges and its pictures are large.
     Picture { anchors.fill: parent; source: "Effect/Sprites/glow"; color: burst.color; opacity: 0.7; detail: 0.25 }
