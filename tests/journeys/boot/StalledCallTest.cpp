@@ -266,3 +266,30 @@ TEST_F(StalledCallTest, ASignInThatNeverAnswersHoldsUpNoLaterOne) {
 }
 
 } // namespace
+
+namespace {
+
+// The update that the store downloaded during play offers to be installed, and the installation never answers: the
+// player sees why they wait, and within its limit is back at the table, to play on.
+TEST_F(StalledCallTest, AnInstallThatNeverAnswersLeavesThePlayerAtTheTable) {
+    options.platform = RuntimePlatform::Android;
+    options.edition = "Alder";
+    ASSERT_NO_FATAL_FAILURE((OpenTable(), Stop()));
+    Publish("appVersion", "6.04");
+    Platform::LocalAppStore(options.dataDir, Platform::FaultInjector::Get()).Offer(700);
+    Launch();
+    ASSERT_TRUE(driver.Tap("localUpdate"));
+    ASSERT_TRUE(ReachesTable());
+    Fault("stall store.install always");
+    ASSERT_TRUE(driver.Tap("update"));
+    driver.Wait(1250);
+    EXPECT_TRUE(IsLoading());
+    Snap("stalled-install");
+    EXPECT_TRUE(driver.WaitUntil([] { return !IsLoading(); }, static_cast<int>(kServiceTimeLimitSeconds * 1000)));
+    EXPECT_FALSE(driver.FindControl("update"));
+    EXPECT_TRUE(PlayGames(1));
+    EXPECT_FALSE(app->HasQuit());
+    driver.TakeErrors();
+}
+
+} // namespace
