@@ -37,8 +37,9 @@ public:
 
     // Asks the player only if it has to.
     virtual Host::Task<GamesSignInStatus> Authenticate() = 0;
-    // Whether the account picker of Authenticate waits for the player.
-    virtual bool IsPicking() const = 0;
+    // Whether one of the service's own screens waits for the player: the account picker of Authenticate, or the
+    // achievements or a leaderboard.
+    virtual bool IsAsking() const = 0;
     virtual void SignOut() = 0;
     // None while nobody is signed in.
     virtual std::optional<ProviderEntry> Player() const = 0;

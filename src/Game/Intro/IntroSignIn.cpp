@@ -54,9 +54,7 @@ void RequireSameAccount(SocialManager& games) {
 Host::Task<bool> JoinGamesService(Host::TaskScope&, std::string_view successLine) {
     SocialManager& games = *SocialManager::Instance();
     try {
-        co_await WithinTimeLimit(
-            games.ReqLogin(), []() -> SocialError { throw SocialException(SocialError::Failed, "No answer in time"); },
-            {.isOnHold = [] { return SocialManager::Instance()->IsPicking(); }});
+        co_await SocialManager::WithinTimeLimit(games.ReqLogin());
         Debug::LogDebug("[SocialManager] Success : {0}", games.IsAuthenticated());
         RequireSameAccount(games);
         Debug::LogVerb(successLine);
@@ -74,11 +72,7 @@ Host::Task<bool> JoinGamesService(Host::TaskScope&, std::string_view successLine
 Host::Task<bool> SignInWithGoogle(Host::TaskScope& scope) {
     const AppTrackingEventPublisher& events = GameData::AppTrackingEventPublisher();
     events.PublishGoogleLoginImp("login", "");
-    // The player takes as long as they like to pick an account.
-    const std::string idToken =
-        co_await WithinTimeLimit(GoogleAuth::Instance().SignInForIdToken(),
-                                 []() -> std::string { throw GoogleAuthException(GoogleAuthError::Timeout); },
-                                 {.isOnHold = &GoogleAuth::IsPicking});
+    const std::string idToken = co_await GoogleAuth::Instance().SignInForIdToken();
     const std::optional<FirebaseUser> user = co_await WithinTimeLimit(Cloud().ReqSignInWithGoogle(idToken));
     if (!user)
         throw VoskFirebaseException(FirebaseError::Unknown);

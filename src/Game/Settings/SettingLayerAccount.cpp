@@ -123,11 +123,7 @@ Host::Task<> SettingLayer::LinkGoogleAccount() {
     const AppTrackingEventPublisher& analytics = GameData::AppTrackingEventPublisher();
     TraceGoogle(1);
     analytics.PublishGoogleLoginImp(kAnalyticsLocation, CloudUser().UserId);
-    // The player takes as long as they like to pick an account.
-    const std::string idToken =
-        co_await WithinTimeLimit(GoogleAuth::Instance().SignInForIdToken(),
-                                 []() -> std::string { throw GoogleAuthException(GoogleAuthError::Timeout); },
-                                 {.isOnHold = &GoogleAuth::IsPicking});
+    const std::string idToken = co_await GoogleAuth::Instance().SignInForIdToken();
 
     TraceGoogle(2);
     // A link that lands after its limit joins the same account, which a second attempt asks for again harmlessly.
@@ -187,9 +183,7 @@ Host::Task<bool> SettingLayer::OnSocialLogin() {
 Host::Task<> SettingLayer::LinkGamesService() {
     SocialManager& games = *SocialManager::Instance();
     TraceSocial(1);
-    const SocialError signIn = co_await WithinTimeLimit(
-        games.ReqLogin(), []() -> SocialError { throw SocialException(SocialError::Failed, "No answer in time"); },
-        {.isOnHold = [] { return SocialManager::Instance()->IsPicking(); }});
+    const SocialError signIn = co_await SocialManager::WithinTimeLimit(games.ReqLogin());
     if (signIn != SocialError::Success)
         throw SocialException(signIn);
 
@@ -214,7 +208,7 @@ Host::Task<> SettingLayer::OnAchivement() {
         co_return;
     try {
         const EasyNLP loading;
-        co_await SocialManager::Instance()->ShowAchievementsUI();
+        co_await SocialManager::WithinTimeLimit(SocialManager::Instance()->ShowAchievementsUI());
     } catch (const SocialException& failure) {
         ReportScreenFailure(failure);
     }
@@ -227,7 +221,8 @@ Host::Task<> SettingLayer::OnRank() {
     try {
         const EasyNLP loading;
         const std::string board = GooglePlayGameService::Instance().GetLeaderBoard(LeaderBoardType::ALL);
-        const bool wasShown = co_await SocialManager::Instance()->ShowLeaderboardUI(board);
+        const bool wasShown =
+            co_await SocialManager::WithinTimeLimit(SocialManager::Instance()->ShowLeaderboardUI(board));
         Debug::LogWarn("[SettingLayer OnRank :{0}", FlagText(wasShown));
     } catch (const SocialException& failure) {
         ReportScreenFailure(failure);

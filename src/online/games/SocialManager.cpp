@@ -37,8 +37,8 @@ bool SocialManager::IsInitialized() const {
     return Service().IsActive();
 }
 
-bool SocialManager::IsPicking() const {
-    return Service().IsPicking();
+bool SocialManager::IsAsking() const {
+    return Service().IsAsking();
 }
 
 bool SocialManager::IsAuthenticated() const {

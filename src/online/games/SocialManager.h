@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/Singleton.h"
+#include "online/ServiceTimeLimit.h"
 #include "online/games/SocialException.h"
 
 class SocialManager : public Vosk::SingletonMono<SocialManager> {
@@ -16,8 +17,8 @@ public:
 
     // Gives Success, or throws a SocialException.
     Host::Task<SocialError> ReqLogin();
-    // Whether the sign-in's account picker waits for the player.
-    bool IsPicking() const;
+    // Whether one of the service's own screens, as the sign-in's account picker, waits for the player.
+    bool IsAsking() const;
     void ReqSignOut();
 
     // A report that fails gives false and is not tried again.
@@ -32,6 +33,15 @@ public:
     // if the player is not signed in by then, as happens when they sign out on the screen.
     Host::Task<bool> ShowAchievementsUI();
     Host::Task<bool> ShowLeaderboardUI(const std::string& leaderboardId);
+
+    // A call of the service that the player waits on, within its time limit, which the service's own screens do not
+    // count against. Past it, the call throws a SocialException (Failed).
+    template <class T>
+    static Host::Task<T> WithinTimeLimit(Host::Task<T> call) {
+        return ::WithinTimeLimit(std::move(call),
+                                 []() -> T { throw SocialException(SocialError::Failed, "No answer in time"); },
+                                 {.isOnHold = [] { return Instance()->IsAsking(); }});
+    }
 
 private:
     Host::Task<Platform::GamesSignInStatus> Authenticate();

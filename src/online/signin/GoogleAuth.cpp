@@ -1,6 +1,7 @@
 #include "online/signin/GoogleAuth.h"
 
 #include "framework/environment/ZPH_Environment.h"
+#include "online/ServiceTimeLimit.h"
 #include "platform/Services.h"
 
 namespace {
@@ -35,7 +36,9 @@ Host::Task<Platform::SignInAccount> GoogleAuth::SignIn() {
 }
 
 Host::Task<std::string> GoogleAuth::SignInForIdToken() {
-    const Platform::SignInAccount account = co_await SignIn();
+    const Platform::SignInAccount account = co_await WithinTimeLimit(
+        SignIn(), []() -> Platform::SignInAccount { throw GoogleAuthException(GoogleAuthError::Timeout); },
+        {.isOnHold = &IsPicking});
     if (!account.IdToken.empty())
         co_return account.IdToken;
     SignOut();

@@ -14,7 +14,8 @@ public:
 
     // Asks the player unless an account is kept from an earlier call. Throws a GoogleAuthException.
     Host::Task<Platform::SignInAccount> SignIn();
-    // The same for callers that need the token: an account without one is signed out again, and counts as a failure.
+    // The same for callers that need the token: an account without one is signed out again, and counts as a failure,
+    // as does no answer within the time limit, which the time that the player takes to pick does not count against.
     Host::Task<std::string> SignInForIdToken();
     void SignOut();
 

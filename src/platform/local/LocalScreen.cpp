@@ -5,11 +5,19 @@
 #include "host/scene/Templates.h"
 #include "host/scene/Window.h"
 
+#include <QScopeGuard>
+
 using Host::ToQString;
 
 namespace Platform {
 
 REGISTER_COMPONENT(LocalScreen);
+
+Host::Task<LocalScreen::Answer> LocalScreen::Ask(LocalPage page, int& openScreens) {
+    ++openScreens;
+    const auto shut = qScopeGuard([&openScreens] { --openScreens; });
+    co_return co_await Ask(page);
+}
 
 LocalScreen& LocalScreen::Open(const LocalPage& page) {
     Host::Window& window = Host::App::Instance().GetWindow();

@@ -41,6 +41,8 @@ public:
 
     static LocalScreen& Open(const LocalPage& page);
     static Host::Task<Answer> Ask(const LocalPage& page) { return Open(page).Closed(); }
+    // The same, counting the screen in `openScreens` for as long as it waits for the player.
+    static Host::Task<Answer> Ask(LocalPage page, int& openScreens);
 
     void Show(const LocalPage& page);
     // Gives the index of the choice, or none when the screen was closed without one.

@@ -151,3 +151,44 @@ TEST_F(MenuStalledCallTest, ALinkThatLandsLateLinksNobodyTwiceAndLosesNoGame) {
 }
 
 } // namespace
+
+namespace {
+
+// The achievements and the leaderboard are the games service's screens, which stay as long as the player likes; one
+// that never comes ends in the failure dialog within the limit, and the menu stays.
+TEST_F(MenuStalledCallTest, TheGamesServicesScreensLeadOnWithinTheirTimeLimit) {
+    for (int index = 0; const RuntimePlatform platform : {RuntimePlatform::Desktop, RuntimePlatform::Android}) {
+        SCOPED_TRACE(platform == RuntimePlatform::Android ? "on a phone" : "on the desktop");
+        options.dataDir = folder.path().toStdString() + fmt::format("/case{}", index++);
+        options.cloudFile = options.dataDir / "cloud.sqlite";
+        if (platform == RuntimePlatform::Android)
+            UsePhone();
+        ASSERT_NO_FATAL_FAILURE(OpenMenu());
+        Tap({"accountLink", "account1", "account1", "ok"});
+        for (const char* screen : {"achievements", "rank"}) {
+            SCOPED_TRACE(screen);
+            Tap({screen});
+            driver.Wait(static_cast<int>(kServiceTimeLimitSeconds + 5) * 1000);
+            EXPECT_FALSE(driver.FindControl("ok")) << "the player's time on the screen counted";
+            Tap({"localClose"});
+            EXPECT_FALSE(PopupManager::hasPopup());
+
+            Fault("stall games.screen always");
+            Tap({screen});
+            driver.Wait(1250);
+            EXPECT_TRUE(IsLoading());
+            EXPECT_TRUE(driver.WaitUntil([this] { return driver.FindControl("ok").has_value(); },
+                                         static_cast<int>(kServiceTimeLimitSeconds * 1000)));
+            Tap({"ok"});
+            EXPECT_FALSE(PopupManager::hasPopup());
+            EXPECT_TRUE(IsMenuOpen());
+            // The screen comes late, and closes as any other.
+            Fault("clear");
+            Tap({"localClose"});
+        }
+        driver.TakeErrors();
+        Stop();
+    }
+}
+
+} // namespace

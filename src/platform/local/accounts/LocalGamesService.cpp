@@ -61,8 +61,8 @@ Host::Task<GamesSignInStatus> LocalGamesService::Authenticate() {
     co_return GamesSignInStatus::Success;
 }
 
-bool LocalGamesService::IsPicking() const {
-    return LocalAccount::IsPicking();
+bool LocalGamesService::IsAsking() const {
+    return LocalAccount::IsPicking() || m_openScreens > 0;
 }
 
 void LocalGamesService::SignOut() {
@@ -161,7 +161,7 @@ Host::Task<GamesScreenStatus> LocalGamesService::Show(LocalPage page) {
     if (co_await m_link.Faults().Travel("games.screen") != Fault::None)
         co_return GamesScreenStatus::InternalError;
     page.choices = {{"localSignOut", "로그아웃"}};
-    if (!co_await LocalScreen::Ask(page))
+    if (!co_await LocalScreen::Ask(page, m_openScreens))
         co_return GamesScreenStatus::UserClosedUI;
     SignOut();
     co_return GamesScreenStatus::NotAuthorized;

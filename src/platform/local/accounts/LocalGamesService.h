@@ -22,7 +22,7 @@ public:
     bool IsActive() const override { return m_isActive; }
 
     Host::Task<GamesSignInStatus> Authenticate() override;
-    bool IsPicking() const override;
+    bool IsAsking() const override;
     void SignOut() override;
     std::optional<ProviderEntry> Player() const override;
     std::string ServerAuthCode() override;
@@ -60,6 +60,7 @@ private:
     bool m_isActive = false;
     bool m_givesEmail = false;
     bool m_isSigningIn = false;
+    int m_openScreens = 0; // Of the achievements and leaderboards.
 };
 
 } // namespace Platform

@@ -3,8 +3,6 @@
 #include "host/App.h"
 #include "platform/local/LocalScreen.h"
 
-#include <QScopeGuard>
-
 #include <fmt/format.h>
 
 namespace Platform {
@@ -30,7 +28,7 @@ Host::Task<UpdateOutcome> LocalAppStore::StartUpdate(UpdateInfo info, UpdateKind
     const LocalPage page{.title = "앱 업데이트",
                          .message = fmt::format("새 버전({})이 있습니다.\n{}", info.availableVersionCode, terms),
                          .choices = {{"localUpdate", "업데이트"}}};
-    if (!co_await AskOnItsScreen(page))
+    if (!co_await LocalScreen::Ask(page, m_openScreens))
         co_return UpdateOutcome{UpdateStatus::Canceled, UpdateError::UserCanceled};
     if (!co_await m_faults.Arrives("store.download"))
         co_return UpdateOutcome{UpdateStatus::Failed, UpdateError::Failed};
@@ -42,15 +40,10 @@ Host::Task<UpdateError> LocalAppStore::CompleteUpdate() {
     if (co_await m_faults.Travel("store.install") != Fault::None || !HasDownload())
         co_return UpdateError::Failed;
     m_file.Set("installed", Version("downloaded"));
-    co_await AskOnItsScreen({.title = "업데이트 완료", .message = "닫으면 게임이 종료됩니다. 다시 실행해 주세요."});
+    co_await LocalScreen::Ask({.title = "업데이트 완료", .message = "닫으면 게임이 종료됩니다. 다시 실행해 주세요."},
+                              m_openScreens);
     Host::App::Instance().Quit();
     co_return UpdateError::NoError;
-}
-
-Host::Task<std::optional<std::size_t>> LocalAppStore::AskOnItsScreen(LocalPage page) {
-    ++m_openScreens;
-    const auto shut = qScopeGuard([this] { --m_openScreens; });
-    co_return co_await LocalScreen::Ask(page);
 }
 
 Host::Task<ReviewError> LocalAppStore::RequestReviewFlow() {

@@ -6,7 +6,6 @@
 #include "platform/AppStore.h"
 #include "platform/local/DeviceFile.h"
 #include "platform/local/FaultInjector.h"
-#include "platform/local/LocalScreen.h"
 
 namespace Platform {
 
@@ -28,7 +27,6 @@ public:
 private:
     int Version(std::string_view key) const;
     bool HasDownload() const { return Version("downloaded") > Version("installed"); }
-    Host::Task<std::optional<std::size_t>> AskOnItsScreen(LocalPage page);
 
     DeviceFile m_file;
     FaultInjector& m_faults;
