@@ -6,6 +6,7 @@
 #include "platform/local/FaultInjector.h"
 #include "support/AppTest.h"
 
+#include <algorithm>
 #include <random>
 
 class JourneyTest : public AppTest {
@@ -42,6 +43,10 @@ protected:
     bool WaitForMyTurn() const { return driver.WaitUntil(IsMyTurn); }
     // Waits for the player's turn and taps that card.
     bool PlayCard(Gostop::CARD_INDEX card) const;
+    // Plays the hand of kThreeBbuckLoss in order, to its loss.
+    bool PlayTheThreeBbuckLoss() const {
+        return std::ranges::all_of(kThreeBbuckLoss.leader, [this](Gostop::CARD_INDEX card) { return PlayCard(card); });
+    }
 
     // Plays random cards and gives random answers, all by taps, until the condition holds; false if the table stalls.
     // It takes the plain next game after each result, and checks the table whenever it is asked for a card.

@@ -9,12 +9,6 @@ class ResultFlowTest : public JourneyTest {
 protected:
     using enum Gostop::CARD_INDEX;
 
-    static inline const Deal kFourCardWin{.leader = {M3_CAP, M3_TEE_HONG, M3_PEE1, M3_PEE2}};
-    static inline const Deal kThreeBbuckLoss{.leader = {M5_PEE1, M6_PEE1, M7_PEE1},
-                                             .follower = {M1_PEE1, M2_PEE1, M3_PEE1},
-                                             .floor = {M1_PEE2, M2_PEE2, M3_PEE2},
-                                             .pile = {M8_PEE1, M1_CAP, M9_PEE1, M2_TEE_HONG, M10_PEE1, M3_CAP}};
-
     static RemoteUserInfo& User() { return GameData::UserInfo(); }
 
     void Open(
@@ -53,7 +47,7 @@ protected:
     }
 
     bool Win() const { return driver.Tap("fourCardStop", 30'000) && ShowsResult(); }
-    bool Lose() const { return PlayCard(M5_PEE1) && PlayCard(M6_PEE1) && PlayCard(M7_PEE1) && ShowsResult(); }
+    bool Lose() const { return PlayTheThreeBbuckLoss() && ShowsResult(); }
     bool WatchAd(std::string_view control) const {
         return driver.Tap(control) && ComesToSee("완료") && driver.Tap("localClose");
     }

@@ -4,6 +4,7 @@
 #include "engine/HouseData.h"
 #include "framework/store/UserDefault.h"
 #include "journeys/boot/BootTest.h"
+#include "online/record/LocalRecord.h"
 
 #include <limits>
 
@@ -58,9 +59,14 @@ protected:
         m_path = "users/" + UserId();
         // The last game is booked once the table has come to the next.
         ASSERT_TRUE(PlayUntil(IsMyTurn));
-        EXPECT_TRUE(driver.WaitUntil([&] { return CloudRecord().eventIds == GameData::UserInfo().eventIds; }, 20'000));
+        EXPECT_TRUE(HasTheCloudTheEvents());
         played = GameData::UserInfo().playCount;
         Stop();
+    }
+
+    // Whether the cloud's copy comes to hold every event of the live record.
+    bool HasTheCloudTheEvents() const {
+        return driver.WaitUntil([&] { return CloudRecord().eventIds == GameData::UserInfo().eventIds; }, 20'000);
     }
 
     // A backup of a device's data folder, taken and put back while the app is closed.
@@ -227,18 +233,23 @@ TEST_P(DeviceHistoryTest, AFolderCopiedToAnotherMachineIsAnotherDevice) {
 }
 
 // The tablet changes the record by something that is no game the cloud lacks, with the cloud out of reach; the phone
-// then plays on. Nobody is asked, and every game is kept.
+// then plays on. Nobody is asked, and every game is kept: on the desktop and on a phone of the edition with ads.
 class NoGameTest;
 struct NoGame {
     const char* name;
     void (NoGameTest::*change)();
-    bool isPhoneWithAds = false;
+    // The push notification switch is the editions' with ads alone.
+    bool isOnThePhoneAlone = false;
 };
-void PrintTo(const NoGame& noGame, std::ostream* out) {
-    *out << noGame.name;
+struct NoGameOn {
+    NoGame noGame;
+    bool isPhone;
+};
+void PrintTo(const NoGameOn& row, std::ostream* out) {
+    *out << row.noGame.name << (row.isPhone ? " on the phone" : " on the desktop");
 }
 
-class NoGameTest : public TwoDevicesTest, public testing::WithParamInterface<NoGame> {
+class NoGameTest : public TwoDevicesTest, public testing::WithParamInterface<NoGameOn> {
 public:
     // Each from the tablet's next launch, which it ends.
     void ToggleAlarmOffline() {
@@ -254,19 +265,35 @@ public:
         driver.TakeErrors();
         StopTablet();
     }
-    void BootWithWritesFailing(std::initializer_list<const char*> faults) {
+    void BootWithWritesFailing(std::initializer_list<const char*> faults, std::function<void()> atTheTable = {}) {
         UseFolderOf("tablet");
         Launch();
         for (const char* fault : faults)
             Fault(fault);
         ASSERT_TRUE(ReachesTable());
         driver.Wait(3000);
+        if (atTheTable)
+            atTheTable();
         driver.TakeErrors();
         StopTablet();
     }
+    // The phone plays on after the tablet's last launch. On the next day the tablet takes that record at its boot,
+    // which starts the day's counters of the phone's games again, and its next boot writes the record so rolled over:
+    // a write that fails, and may have landed for all the tablet knows.
     void RollOverTheDayWithAFailedWrite() {
+        EXPECT_FALSE(LaunchOn("phone"));
+        ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(1));
+        const RecordUserInfo phones = StoredRecord().recordUserInfo;
+        ASSERT_GT(phones.TodayWin + phones.TodayLose, 0);
         options.startTime = QDateTime({2026, 3, 3}, {12, 0});
-        BootWithWritesFailing({"fail database.write always"});
+        EXPECT_FALSE(LaunchOn("tablet"));
+        ASSERT_TRUE(ReachesTable());
+        const RecordUserInfo& tablets = GameData::UserInfo().recordUserInfo;
+        EXPECT_EQ(tablets.TodayWin + tablets.TodayLose, 0) << "the day rolled over at the boot";
+        Stop();
+        BootWithWritesFailing({"fail database.write always"}, [] {
+            EXPECT_EQ(LocalRecord::Notes().unconfirmed.size(), 1) << "the write of the day rolled over";
+        });
     }
     void LoseTheGamesServiceOffline() {
         BootWithWritesFailing({"fail games.signIn", "fail database.write always"});
@@ -307,10 +334,9 @@ private:
         Stop();
     }
     static void ArrangeAWin(std::int64_t othersMoney) {
-        using enum Gostop::CARD_INDEX;
         GameData::SettingData().Mission.SetValue(false);
         GameData::UserInfo().SetOtherMoney(othersMoney);
-        Arrange({.leader = {M3_CAP, M3_TEE_HONG, M3_PEE1, M3_PEE2}});
+        Arrange(kFourCardWin);
     }
     // Comes to the result sheet, and waits until the cloud holds the game.
     bool WinAndBook() const {
@@ -318,16 +344,13 @@ private:
         return driver.Tap("fourCardStop", 30'000) &&
                driver.WaitUntil([&] { return driver.FindControl("resultNext").has_value(); }) &&
                driver.WaitUntil([&] { return GameData::UserInfo().eventIds.Ids().size() > known; }) &&
-               HaveTheCloudsEvents();
-    }
-    bool HaveTheCloudsEvents() const {
-        return driver.WaitUntil([&] { return CloudRecord().eventIds == GameData::UserInfo().eventIds; }, 20'000);
+               HasTheCloudTheEvents();
     }
 };
 
 TEST_P(NoGameTest, IsNeverAskedAbout) {
-    const NoGame& noGame = GetParam();
-    if (noGame.isPhoneWithAds)
+    const NoGame& noGame = GetParam().noGame;
+    if (GetParam().isPhone)
         OnAPhoneWithAds();
     LaunchOn("phone");
     ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(1));
@@ -349,14 +372,25 @@ TEST_P(NoGameTest, IsNeverAskedAbout) {
     EXPECT_EQ(GameData::UserInfo().playCount, games);
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, NoGameTest,
-                         testing::Values(NoGame{"ASettingOffline", &NoGameTest::ToggleAlarmOffline, true},
-                                         NoGame{"TheDaysRollOverWithAFailedWrite",
-                                                &NoGameTest::RollOverTheDayWithAFailedWrite},
-                                         NoGame{"TheGamesServiceOutOfReach", &NoGameTest::LoseTheGamesServiceOffline},
-                                         NoGame{"ALevelUp", &NoGameTest::LevelUpOffline},
-                                         NoGame{"APaymentForAGameNotPlayedYet", &NoGameTest::PayForTheNextGameOffline}),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::vector<NoGameOn> EveryNoGameWhereItsControlIs() {
+    const NoGame noGames[] = {
+        {"ASettingOffline", &NoGameTest::ToggleAlarmOffline, true},
+        {"TheDaysRollOverWithAFailedWrite", &NoGameTest::RollOverTheDayWithAFailedWrite},
+        {"TheGamesServiceOutOfReach", &NoGameTest::LoseTheGamesServiceOffline},
+        {"ALevelUp", &NoGameTest::LevelUpOffline},
+        {"APaymentForAGameNotPlayedYet", &NoGameTest::PayForTheNextGameOffline},
+    };
+    std::vector<NoGameOn> rows;
+    for (const NoGame& noGame : noGames)
+        for (const bool isPhone : {false, true})
+            if (isPhone || !noGame.isOnThePhoneAlone)
+                rows.push_back({noGame, isPhone});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, NoGameTest, testing::ValuesIn(EveryNoGameWhereItsControlIs()), [](const auto& info) {
+    return fmt::format("{}On{}", info.param.noGame.name, info.param.isPhone ? "APhone" : "TheDesktop");
+});
 
 // The cloud's copy holds a value to mend when the player is rightly asked and keeps the cloud's record; the next
 // boots of this device, which plays nothing, ask nothing.
