@@ -3,6 +3,7 @@
 #include "Game/InGame/InGameScene.h"
 #include "engine/HouseData.h"
 #include "framework/store/UserDefault.h"
+#include "framework/util/MoneyString.h"
 #include "journeys/boot/BootTest.h"
 #include "online/record/LocalRecord.h"
 
@@ -391,6 +392,90 @@ std::vector<NoGameOn> EveryNoGameWhereItsControlIs() {
 INSTANTIATE_TEST_SUITE_P(Changes, NoGameTest, testing::ValuesIn(EveryNoGameWhereItsControlIs()), [](const auto& info) {
     return fmt::format("{}On{}", info.param.noGame.name, info.param.isPhone ? "APhone" : "TheDesktop");
 });
+
+// The tablet voids a lost game on its result sheet, offline, while the phone plays on: each holds what the other
+// lacks, so the tablet is asked, and the record kept, whichever it is, holds what the choice showed of it. The void
+// is paid with points, which every edition offers.
+struct VoidChoice {
+    bool isPhone;
+    bool keepsTablets;
+};
+void PrintTo(const VoidChoice& choice, std::ostream* out) {
+    *out << (choice.keepsTablets ? "keeping the tablet's" : "keeping the cloud's")
+         << (choice.isPhone ? " on the phone" : " on the desktop");
+}
+
+class VoidTest : public TwoDevicesTest, public testing::WithParamInterface<VoidChoice> {
+protected:
+    VoidTest() {
+        if (GetParam().isPhone)
+            OnAPhoneWithAds();
+    }
+
+    // Loses a game, which the cloud books, and voids it offline.
+    void VoidALossOffline() {
+        EXPECT_FALSE(LaunchOn("tablet", false, [] {
+            GameData::SettingData().Mission.SetValue(false);
+            GameData::UserInfo().SetOtherMoney(1'000'000);
+            GameData::UserInfo().SetPoint(GameData::UserInfo().Point() + GameData::ServiceData().CancelGamePoint);
+            Arrange(kThreeBbuckLoss);
+        }));
+        ASSERT_TRUE(PlayTheThreeBbuckLoss() &&
+                    driver.WaitUntil([&] { return driver.FindControl("resultPoint").has_value(); }));
+        ASSERT_TRUE(HasTheCloudTheEvents());
+        driver.Wait(1500);
+        Fault("offline");
+        ASSERT_TRUE(driver.Tap("resultPoint") && driver.Tap("ok"));
+        ASSERT_TRUE(driver.WaitUntil([] { return GameData::UserInfo().recordUserInfo.TotalLoseInvalid == 1; }));
+        driver.Wait(1000);
+        driver.TakeErrors();
+        Stop();
+    }
+
+    static std::string MoneyText(std::int64_t money) {
+        using namespace Vosk::Utill;
+        return MoneyString::getDivMoneyString(money, 2, false, eSTRMONEY_TYPE::GOLD);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, VoidTest,
+                         testing::Values(VoidChoice{false, true}, VoidChoice{false, false}, VoidChoice{true, true},
+                                         VoidChoice{true, false}),
+                         [](const auto& info) {
+                             return fmt::format("Keeping{}On{}", info.param.keepsTablets ? "TheTablets" : "TheClouds",
+                                                info.param.isPhone ? "APhone" : "TheDesktop");
+                         });
+
+TEST_P(VoidTest, MadeWhileTheOtherDevicePlaysIsAskedAboutAndTheKeptRecordHoldsWhatTheChoiceShowed) {
+    const bool keepsTablets = GetParam().keepsTablets;
+    LaunchOn("phone");
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(1));
+    ASSERT_NO_FATAL_FAILURE(VoidALossOffline());
+    EXPECT_FALSE(LaunchOn("phone"));
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(3));
+
+    ASSERT_TRUE(LaunchOn("tablet")) << "the void is an event that the cloud's record lacks";
+    const RemoteUserInfo chosen = keepsTablets ? GameData::UserInfo() : CloudRecord();
+    ASSERT_TRUE(driver.Tap(keepsTablets ? "useLocal" : "useRemote"));
+    ASSERT_TRUE(driver.WaitUntil([&] { return driver.FindControl("confirmChoice").has_value(); }));
+    const std::vector<std::string> shown = driver.Texts();
+    ASSERT_TRUE(driver.Tap("confirmChoice") && driver.Tap("closeChoice"));
+    ASSERT_TRUE(ReachesTable());
+    const RemoteUserInfo& kept = GameData::UserInfo();
+    EXPECT_THAT(shown, testing::IsSupersetOf({MoneyText(kept.Money()), fmt::format("{}P", kept.Point())}));
+    EXPECT_EQ(kept.Money(), chosen.Money());
+    EXPECT_EQ(kept.Point(), chosen.Point());
+    EXPECT_EQ(kept.playCount, chosen.playCount);
+    EXPECT_EQ(kept.recordUserInfo.TotalLoseInvalid, keepsTablets ? 1 : 0);
+    const int games = kept.playCount;
+    EXPECT_TRUE(HasTheCloudTheEvents());
+    Stop();
+
+    EXPECT_FALSE(LaunchOn("phone"));
+    ASSERT_TRUE(ReachesTable());
+    EXPECT_EQ(GameData::UserInfo().playCount, games);
+    EXPECT_EQ(GameData::UserInfo().recordUserInfo.TotalLoseInvalid, keepsTablets ? 1 : 0);
+}
 
 // The cloud's copy holds a value to mend when the player is rightly asked and keeps the cloud's record; the next
 // boots of this device, which plays nothing, ask nothing.
