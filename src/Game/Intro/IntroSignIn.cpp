@@ -54,7 +54,7 @@ void RequireSameAccount(SocialManager& games) {
 Host::Task<bool> JoinGamesService(Host::TaskScope&, std::string_view successLine) {
     SocialManager& games = *SocialManager::Instance();
     try {
-        co_await SocialManager::WithinTimeLimit(games.ReqLogin());
+        co_await games.ReqLoginWithinTimeLimit();
         Debug::LogDebug("[SocialManager] Success : {0}", games.IsAuthenticated());
         RequireSameAccount(games);
         Debug::LogVerb(successLine);

@@ -183,7 +183,7 @@ Host::Task<bool> SettingLayer::OnSocialLogin() {
 Host::Task<> SettingLayer::LinkGamesService() {
     SocialManager& games = *SocialManager::Instance();
     TraceSocial(1);
-    const SocialError signIn = co_await SocialManager::WithinTimeLimit(games.ReqLogin());
+    const SocialError signIn = co_await games.ReqLoginWithinTimeLimit();
     if (signIn != SocialError::Success)
         throw SocialException(signIn);
 

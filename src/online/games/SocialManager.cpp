@@ -2,7 +2,10 @@
 
 #include "framework/log/Debug.h"
 #include "framework/util/FlagText.h"
+#include "online/ServiceTimeLimit.h"
 #include "platform/Services.h"
+
+#include <QPointer>
 
 using Platform::GamesScreenStatus;
 using Platform::GamesSignInStatus;
@@ -80,6 +83,19 @@ Host::Task<GamesSignInStatus> SocialManager::Authenticate() {
         Debug::LogError(failure.what());
         Raise(SocialException::From(failure));
     }
+}
+
+Host::Task<SocialError> SocialManager::ReqLoginWithinTimeLimit() {
+    const Host::Task<SocialError> signIn = ReqLogin();
+    const QPointer self(this);
+    const auto late = [signIn, self]() -> SocialError {
+        signIn.OnSettled([self] {
+            if (self)
+                self->ReqSignOut();
+        });
+        throw SocialException(SocialError::Failed, "No answer in time");
+    };
+    return ::WithinTimeLimit(signIn, late, {.isOnHold = [self] { return self && self->IsAsking(); }});
 }
 
 void SocialManager::ReqSignOut() {

@@ -17,6 +17,9 @@ public:
 
     // Gives Success, or throws a SocialException.
     Host::Task<SocialError> ReqLogin();
+    // The same within the time limit, past which it throws a SocialException (Failed). A sign-in that lands later is
+    // let go, since nobody has checked that its account is the record's; the next attempt asks again.
+    Host::Task<SocialError> ReqLoginWithinTimeLimit();
     // Whether one of the service's own screens, as the sign-in's account picker, waits for the player.
     bool IsAsking() const;
     void ReqSignOut();

@@ -6,6 +6,7 @@
 #include "host/Clock.h"
 #include "journeys/boot/BootTest.h"
 #include "online/ServiceTimeLimit.h"
+#include "online/games/SocialManager.h"
 #include "platform/local/phone/LocalAppStore.h"
 
 #include <map>
@@ -153,6 +154,10 @@ TEST_F(StalledCallTest, EveryCallOfTheBootLeadsOnWithinItsTimeLimit) {
         else if (!stalled.isFirstLaunch)
             ASSERT_NO_FATAL_FAILURE((OpenTable(), Stop()));
         failures += BootUnder(stalled) ? 1 : 0;
+        Fault("clear");
+        driver.Wait(1000);
+        if (stalled.fault.find("games.signIn") != std::string::npos)
+            EXPECT_FALSE(SocialManager::Instance()->IsAuthenticated()) << "a late sign-in that nobody checked";
         driver.TakeErrors();
         Stop();
     }

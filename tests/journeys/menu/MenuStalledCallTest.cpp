@@ -6,6 +6,7 @@
 #include "host/Clock.h"
 #include "journeys/menu/MenuTest.h"
 #include "online/ServiceTimeLimit.h"
+#include "online/games/SocialManager.h"
 #include "platform/local/LocalScreen.h"
 
 using namespace testing;
@@ -86,6 +87,9 @@ TEST_F(MenuStalledCallTest, EveryCallOfTheLinkLeadsOnWithinItsTimeLimit) {
             ASSERT_TRUE(dialog);
             EXPECT_THAT(*dialog, HasSubstr(shown));
             Fault("clear");
+            driver.Wait(1000);
+            if (call == std::string_view("games.signIn"))
+                EXPECT_FALSE(SocialManager::Instance()->IsAuthenticated()) << "a late sign-in that nobody checked";
             LeadsBackToTheTable();
             driver.TakeErrors();
             Stop();
