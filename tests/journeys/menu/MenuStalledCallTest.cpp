@@ -69,26 +69,29 @@ protected:
 };
 
 TEST_F(MenuStalledCallTest, EveryCallOfTheLinkLeadsOnWithinItsTimeLimit) {
-    // What the player is shown at first: the failure's code, or the link's end where the call only follows it.
-    const std::vector<std::pair<const char*, std::string_view>> calls = {
-        {"account.signIn", "GE"}, {"auth.link", "FE003"}, {"database.read", "FE"},
-        {"database.write", "FE"}, {"games.signIn", "SE"}, {"games.load", kLinkComplete}};
+    // What the player is shown at first: the failure's code, or the link's end where the call only follows it. The
+    // limit is for calls that will not come back, never for a slow network, on which the link goes through.
+    const std::vector<std::pair<std::string, std::string_view>> faults = {
+        {"stall account.signIn always", "GE"}, {"stall auth.link always", "FE003"},
+        {"stall database.read always", "FE"},  {"stall database.write always", "FE"},
+        {"stall games.signIn always", "SE"},   {"stall games.load always", kLinkComplete},
+        {"latency 3000", kLinkComplete}};
     for (int index = 0; const RuntimePlatform platform : {RuntimePlatform::Desktop, RuntimePlatform::Android})
-        for (const auto& [call, shown] : calls) {
+        for (const auto& [fault, shown] : faults) {
             SCOPED_TRACE(
-                fmt::format("{} stalls on {}", call, platform == RuntimePlatform::Android ? "a phone" : "the desktop"));
+                fmt::format("{} on {}", fault, platform == RuntimePlatform::Android ? "a phone" : "the desktop"));
             options.dataDir = folder.path().toStdString() + fmt::format("/case{}", index++);
             options.cloudFile = options.dataDir / "cloud.sqlite";
             if (platform == RuntimePlatform::Android)
                 UsePhone();
             ASSERT_NO_FATAL_FAILURE(OpenMenu());
-            Fault(fmt::format("stall {} always", call));
+            Fault(fault);
             const std::optional<std::string> dialog = LinkUntilADialog();
             ASSERT_TRUE(dialog);
             EXPECT_THAT(*dialog, HasSubstr(shown));
             Fault("clear");
             driver.Wait(1000);
-            if (call == std::string_view("games.signIn"))
+            if (fault.find("games.signIn") != std::string::npos)
                 EXPECT_FALSE(SocialManager::Instance()->IsAuthenticated()) << "a late sign-in that nobody checked";
             LeadsBackToTheTable();
             driver.TakeErrors();
