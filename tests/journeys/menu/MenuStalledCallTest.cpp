@@ -64,7 +64,7 @@ protected:
         EXPECT_FALSE(PopupManager::hasPopup());
         EXPECT_TRUE(IsMenuOpen());
         Tap({"closeMenu"});
-        EXPECT_TRUE(PlayGames(1));
+        EXPECT_TRUE(PlayGames(1)) << Shown();
     }
 };
 
@@ -72,10 +72,10 @@ TEST_F(MenuStalledCallTest, EveryCallOfTheLinkLeadsOnWithinItsTimeLimit) {
     // What the player is shown at first: the failure's code, or the link's end where the call only follows it. The
     // limit is for calls that will not come back, never for a slow network, on which the link goes through.
     const std::vector<std::pair<std::string, std::string_view>> faults = {
-        {"stall account.signIn always", "GE"}, {"stall auth.link always", "FE003"},
-        {"stall database.read always", "FE"},  {"stall database.write always", "FE"},
-        {"stall games.signIn always", "SE"},   {"stall games.load always", kLinkComplete},
-        {"latency 3000", kLinkComplete}};
+        {"stall account.signIn always", "GE"},     {"stall auth.link always", "FE003"},
+        {"stall database.read always", "FE"},      {"stall database.write always", "FE"},
+        {"stall games.signIn always", "SE"},       {"stall games.load always", kLinkComplete},
+        {"stall database.listen always", "FE003"}, {"latency 3000", kLinkComplete}};
     for (int index = 0; const RuntimePlatform platform : {RuntimePlatform::Desktop, RuntimePlatform::Android})
         for (const auto& [fault, shown] : faults) {
             SCOPED_TRACE(
