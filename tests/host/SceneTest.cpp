@@ -46,10 +46,15 @@ TEST_F(Scene, ATemplateBindsBothWaysAndFailsByNameWhenItDoesNot) {
     EXPECT_EQ(probe->m_parts.size(), 2);
     EXPECT_THAT(driver.Texts(), ElementsAre("<b>고</b>", "7"));
 
-    Probe::trace.clear();
-    EXPECT_FALSE(Make("Probe {}"));
-    EXPECT_THAT(driver.TakeErrors(), testing::Contains(HasSubstr("caption")));
-    EXPECT_THAT(Probe::trace, testing::IsEmpty());
+    // Left out, bound to nothing, or bound to an object of another type, even deep inside the template.
+    for (const char* body : {"Probe {}", "Item { Item { Probe { caption: null } } }",
+                             "Item { Probe { caption: timer } Timer { id: timer } }"}) {
+        SCOPED_TRACE(body);
+        Probe::trace.clear();
+        EXPECT_FALSE(Make(body));
+        EXPECT_THAT(driver.TakeErrors(), testing::Contains(HasSubstr("caption")));
+        EXPECT_THAT(Probe::trace, testing::IsEmpty());
+    }
 }
 
 TEST_F(Scene, OnlyTheGamesOwnTagsAreMarkup) {

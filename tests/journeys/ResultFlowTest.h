@@ -19,6 +19,9 @@ protected:
             Arrange(deal);
             prepare();
         });
+        // Without a table there is nothing to hear from.
+        if (HasFatalFailure())
+            return;
         FromLogic::Instance()->RegistReceiver(Gostop::LOGIC_MSG::NTF_NEW_GAME, [this](const auto&) { ++answers; });
     }
 

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Host {
 namespace {
 
@@ -46,7 +48,7 @@ void Component::componentComplete() {
     if (HasEveryBinding(*this))
         Awaken();
     else
-        m_stage = Stage::Destroyed;
+        m_stage = Stage::Unbound;
 }
 
 void Component::itemChange(ItemChange change, const ItemChangeData& data) {
@@ -77,7 +79,8 @@ void Component::RetireTree(QQuickItem* item) {
 }
 
 void Component::Retire() {
-    if (std::exchange(m_stage, Stage::Destroyed) == Stage::Destroyed)
+    if (const Stage stage = std::exchange(m_stage, Stage::Destroyed);
+        stage == Stage::Destroyed || stage == Stage::Unbound)
         return;
     SetEnabledState(false);
     Guarded([this] { OnDestroy(); });
@@ -113,6 +116,12 @@ void Component::RequestUpdates() {
             Guarded([&] { OnUpdate(seconds); });
         return m_updatesRequested = WantsUpdates();
     });
+}
+
+bool HasUnboundComponent(const QQuickItem& root) {
+    if (const auto* component = qobject_cast<const Component*>(&root); component && component->IsUnbound())
+        return true;
+    return std::ranges::any_of(root.childItems(), [](const QQuickItem* child) { return HasUnboundComponent(*child); });
 }
 
 void Adopt(Component* component, QQuickItem* parent) {

@@ -18,8 +18,10 @@ public:
     explicit Component(QQuickItem* parent = nullptr);
     ~Component() override;
 
-    // True from Destroy until the object is freed at the end of the frame.
-    bool IsDestroyed() const { return m_stage == Stage::Destroyed; }
+    // True from Destroy until the object is freed at the end of the frame, and for one that never started.
+    bool IsDestroyed() const { return m_stage == Stage::Destroyed || m_stage == Stage::Unbound; }
+    // True for one whose template left a binding empty, so that it never started.
+    bool IsUnbound() const { return m_stage == Stage::Unbound; }
 
 protected:
     // The template's bindings are in place and its children are created.
@@ -40,7 +42,7 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
-    enum class Stage { Building, Created, Started, Destroyed };
+    enum class Stage { Building, Unbound, Created, Started, Destroyed };
 
     friend void Destroy(QQuickItem* item);
     friend void Adopt(Component* component, QQuickItem* parent);
@@ -61,6 +63,9 @@ private:
 
 // Ends the item and all below it now (they hide, their tasks end, OnDestroy runs) and frees them after the frame.
 void Destroy(QQuickItem* item);
+
+// Whether a component at or below the item never started because its template left a binding empty.
+bool HasUnboundComponent(const QQuickItem& root);
 
 // Puts a component made with `new` under its parent and brings it to life.
 void Adopt(Component* component, QQuickItem* parent);

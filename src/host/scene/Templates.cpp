@@ -108,6 +108,10 @@ QQuickItem* Instantiate(QQmlComponent& source, QQuickItem* parent, const QVarian
         LogErrors(source);
         return nullptr;
     }
+    // Qt takes a binding set to nothing, or to an object of another type, as set: the component names what it lacks
+    // and never starts, and the template is refused here rather than where the missing part is first used.
+    if (HasUnboundComponent(*item))
+        return nullptr;
     if (item->objectName().isEmpty())
         item->setObjectName(source.url().fileName().chopped(4));
     QQmlEngine::setObjectOwnership(object.release(), QQmlEngine::CppOwnership);
