@@ -207,6 +207,7 @@ bool FirebaseManager::CanLink(std::string_view operation) const {
 FirebaseManager::UserTask FirebaseManager::ReqLinkWithGoogle(std::string idToken) {
     if (!CanLink("ReqLinkWithGoogle"))
         co_return std::nullopt;
+    const FirebaseUser guest = CurrentUser().value();
     try {
         co_await Wrapped(m_auth->LinkWithCredential(Credential::Google(idToken)));
         DebugProviderData();
@@ -215,6 +216,13 @@ FirebaseManager::UserTask FirebaseManager::ReqLinkWithGoogle(std::string idToken
         if (!failure.IsContains(Platform::CloudErrorCode::CredentialAlreadyInUse))
             throw;
         Debug::LogDebug(failure.what());
+    }
+    // A link that the player gave up on may land after they linked the guest, or signed in, otherwise: they stay whom
+    // they chose last rather than move, with their record, to the account that they had given up on.
+    if (const std::optional<FirebaseUser> current = CurrentUser();
+        !current || current->UserId != guest.UserId || !current->IsAnonymous) {
+        Debug::LogWarn("A link landed after the player had become another user, and gives way");
+        co_return current;
     }
     co_return co_await SwitchToOwnerOf(idToken);
 }

@@ -126,7 +126,8 @@ Host::Task<> SettingLayer::LinkGoogleAccount() {
     const std::string idToken = co_await GoogleAuth::Instance().SignInForIdToken();
 
     TraceGoogle(2);
-    // A link that lands after its limit joins the same account, which a second attempt asks for again harmlessly.
+    // A link that lands after its limit joins the same account, which a second attempt asks for again harmlessly, or
+    // gives way to the account that the player has linked since.
     const std::optional<FirebaseUser> linked =
         co_await WithinTimeLimit(FirebaseManager::Instance()->ReqLinkWithGoogle(idToken));
     if (!linked) {

@@ -161,6 +161,48 @@ TEST_F(MenuStalledCallTest, ALinkThatLandsLateLinksNobodyTwiceAndLosesNoGame) {
 
 namespace {
 
+// The player gives up on a link that stalls, links another account, and then the first lands on an account that holds a
+// record of its own: the player stays whom they last linked, with every game they played.
+TEST_F(MenuStalledCallTest, ALinkThatLandsAfterALaterOneStoodGivesWayToIt) {
+    options.cloudFile = folder.path().toStdString() + "/cloud.sqlite";
+    options.dataDir = folder.path().toStdString() + "/first";
+    ASSERT_NO_FATAL_FAILURE(OpenMenu([] { Player().SetMoney(kMoneyElsewhere); }));
+    Tap({"accountLink", "account1", "account1", "ok", "closeMenu"});
+    Stop();
+
+    options.dataDir = folder.path().toStdString() + "/second";
+    ASSERT_NO_FATAL_FAILURE(OpenTable());
+    ASSERT_TRUE(PlayGames(1));
+    ASSERT_TRUE(PlayUntil(IsMyTurn));
+    Tap({"menu"});
+    const std::string guest = FirebaseManager::Instance()->user.value().UserId;
+    const std::vector<std::uint64_t> played = Player().eventIds.Ids();
+    ASSERT_FALSE(played.empty());
+    Fault("stall auth.link");
+    ASSERT_THAT(LinkUntilADialog(), Optional(HasSubstr("FE003")));
+    Tap({"ok", "accountLink", "account2", "account2"});
+    ASSERT_TRUE(ComesToSee("maehwa@local.example 으로"));
+    Tap({"ok"});
+    Fault("clear");
+    driver.Wait(3000);
+    EXPECT_EQ(FirebaseManager::Instance()->user->UserId, guest) << "the late link took the player elsewhere";
+    EXPECT_EQ(FirebaseManager::Instance()->user->Email, "maehwa@local.example");
+    EXPECT_FALSE(driver.FindControl("useLocal")) << "asked about a record that the player never linked";
+    Tap({"closeMenu"});
+    ASSERT_TRUE(PlayGames(1));
+    ExpectHolds(CloudRecord(), played);
+    driver.TakeErrors();
+    Stop();
+    Launch();
+    ASSERT_TRUE(PassBoot());
+    EXPECT_EQ(FirebaseManager::Instance()->user->UserId, guest);
+    Stop();
+}
+
+} // namespace
+
+namespace {
+
 // The achievements and the leaderboard are the games service's screens, which stay as long as the player likes; one
 // that never comes ends in the failure dialog within the limit, and the menu stays.
 TEST_F(MenuStalledCallTest, TheGamesServicesScreensLeadOnWithinTheirTimeLimit) {
