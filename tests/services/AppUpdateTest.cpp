@@ -1,4 +1,5 @@
 #include "framework/popup/global/GlobalPopup.h"
+#include "online/ServiceTimeLimit.h"
 #include "platform/Services.h"
 #include "platform/local/phone/LocalAppStore.h"
 #include "services/ServicesTest.h"
@@ -41,6 +42,19 @@ TEST_F(AppUpdateTest, AMajorUpdateComesBackUntilItIsAccepted) {
     EXPECT_THAT(dialogs, IsEmpty());
     Start();
     EXPECT_FALSE(Await(Updates().UpdateCheck()));
+}
+
+// The store's screens wait for the player as long as they like, past the time limit of the calls behind them.
+TEST_F(AppUpdateTest, ThePlayersTimeOnTheStoresScreensCountsAgainstNoTimeLimit) {
+    Offer(700);
+    Updates().ImmediateUpdate();
+    const int longerThanTheLimit = static_cast<int>(kServiceTimeLimitSeconds + 5) * 1000;
+    driver.Wait(longerThanTheLimit);
+    ASSERT_TRUE(driver.Tap("localUpdate"));
+    driver.Wait(longerThanTheLimit);
+    ASSERT_TRUE(driver.Tap("localClose"));
+    EXPECT_TRUE(app->HasQuit());
+    EXPECT_THAT(dialogs, IsEmpty());
 }
 
 TEST_F(AppUpdateTest, AMajorUpdateThatTheStoreCannotDeliverEndsInTheDialog) {
