@@ -203,6 +203,34 @@ TEST_F(MenuStalledCallTest, ALinkThatLandsAfterALaterOneStoodGivesWayToIt) {
 
 namespace {
 
+// The player takes longer than any call's limit to pick the Google account, and again the games service's: neither
+// pick counts against a limit, and the link goes through.
+TEST_F(MenuStalledCallTest, ThePlayersTimeOnTheAccountPickersCountsAgainstNoTimeLimit) {
+    for (int index = 0; const RuntimePlatform platform : {RuntimePlatform::Desktop, RuntimePlatform::Android}) {
+        SCOPED_TRACE(platform == RuntimePlatform::Android ? "on a phone" : "on the desktop");
+        options.dataDir = folder.path().toStdString() + fmt::format("/case{}", index++);
+        options.cloudFile = options.dataDir / "cloud.sqlite";
+        if (platform == RuntimePlatform::Android)
+            UsePhone();
+        ASSERT_NO_FATAL_FAILURE(OpenMenu());
+        Tap({"accountLink"});
+        for (const char* picker : {"Google", "the games service"}) {
+            SCOPED_TRACE(picker);
+            driver.Wait(static_cast<int>(kServiceTimeLimitSeconds + 5) * 1000);
+            ASSERT_FALSE(driver.FindControl("ok")) << "the player's time on the picker counted: " << Shown();
+            Tap({"account1"});
+        }
+        EXPECT_TRUE(ComesToSee(kLinkComplete));
+        EXPECT_TRUE(SocialManager::Instance()->IsAuthenticated());
+        driver.TakeErrors();
+        Stop();
+    }
+}
+
+} // namespace
+
+namespace {
+
 // The achievements and the leaderboard are the games service's screens, which stay as long as the player likes; one
 // that never comes ends in the failure dialog within the limit, and the menu stays.
 TEST_F(MenuStalledCallTest, TheGamesServicesScreensLeadOnWithinTheirTimeLimit) {
