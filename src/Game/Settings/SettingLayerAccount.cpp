@@ -85,12 +85,13 @@ void ReportScreenFailure(const SocialException& failure) {
 } // namespace
 
 Host::Task<> SettingLayer::OnAccountLink() {
-    const Host::Task<bool> google = OnFirebaseLogin();
-    const Host::Task<> both = SocialLoginAfter(google);
+    const bool wasGuest = CloudUser().IsAnonymous;
+    const Host::Task<> both = SocialLoginAfter(OnFirebaseLogin());
     co_await Host::Settled(both);
     LoadSetting();
-    if (google.IsDone() && google.Result())
-        co_await GlobalPopup::AsyncMessageBox(CloudUser().Email + " 으로\n계정연동이 완료되었습니다.");
+    // The guest is linked even where what follows the link failed, as the record's merge, and the player is told so.
+    if (const std::optional<FirebaseUser> now = FirebaseManager::Instance()->user; wasGuest && now && !now->IsAnonymous)
+        co_await GlobalPopup::AsyncMessageBox(now->Email + " 으로\n계정연동이 완료되었습니다.");
     co_await both;
 }
 

@@ -132,7 +132,7 @@ TEST_F(MenuAccountTest, ARecordReplacedBehindAClosedMenuVoidsTheGameAtOnce) {
     EXPECT_EQ(Gostop::HouseData::MyMoney, kMoneyElsewhere);
 }
 
-TEST_F(MenuAccountTest, EachFailureShowsItsCodeAndNeverSuccess) {
+TEST_F(MenuAccountTest, EachFailureShowsItsCodeAndTellsOfTheLinkOnlyWhereItWasMade) {
     OpenMenu();
     for (const auto& [call, code] : {std::pair("account.signIn", "GE"), {"auth.link", "FE"}}) {
         Fault(fmt::format("fail {}", call));
@@ -142,11 +142,13 @@ TEST_F(MenuAccountTest, EachFailureShowsItsCodeAndNeverSuccess) {
         EXPECT_FALSE(GoogleAuth::Instance().IsAuthenticated());
     }
 
-    // The account is linked by then, but its record could not be merged.
+    // The account is linked by then, but its record could not be merged: the player is told of both.
     Fault("fail database.read always");
     Tap({"accountLink", "account1"});
     Snap("menu-link-failed");
-    DismissError("FE");
+    EXPECT_TRUE(ComesToSee("FE"));
+    Tap({"ok"});
+    DismissError(kLinkComplete);
     EXPECT_FALSE(IsGuest());
 }
 

@@ -56,15 +56,20 @@ protected:
             EXPECT_TRUE(record.eventIds.Holds(game)) << "a game was lost";
     }
 
-    // Dismisses each dialog in turn; then the menu closes and the table plays on.
-    void LeadsBackToTheTable() {
+    // Dismisses each dialog in turn; then the menu closes and the table plays on. Gives what the dialogs said.
+    std::string LeadsBackToTheTable() {
+        std::string said;
         for (int dialogs = 0;
-             dialogs < 4 && driver.WaitUntil([this] { return driver.FindControl("ok").has_value(); }, 2000); ++dialogs)
+             dialogs < 4 && driver.WaitUntil([this] { return driver.FindControl("ok").has_value(); }, 2000);
+             ++dialogs) {
+            said += Shown() + "\n";
             Tap({"ok"});
+        }
         EXPECT_FALSE(PopupManager::hasPopup());
         EXPECT_TRUE(IsMenuOpen());
         Tap({"closeMenu"});
         EXPECT_TRUE(PlayGames(1)) << Shown();
+        return said;
     }
 };
 
@@ -89,11 +94,15 @@ TEST_F(MenuStalledCallTest, EveryCallOfTheLinkLeadsOnWithinItsTimeLimit) {
             const std::optional<std::string> dialog = LinkUntilADialog();
             ASSERT_TRUE(dialog);
             EXPECT_THAT(*dialog, HasSubstr(shown));
+            // As where the record's merge fails after the link.
+            const bool isLinked = !IsGuest();
             Fault("clear");
             driver.Wait(1000);
             if (fault.find("games.signIn") != std::string::npos)
                 EXPECT_FALSE(SocialManager::Instance()->IsAuthenticated()) << "a late sign-in that nobody checked";
-            LeadsBackToTheTable();
+            const std::string said = LeadsBackToTheTable();
+            if (isLinked)
+                EXPECT_THAT(said, HasSubstr(kLinkComplete)) << "linked without being told";
             driver.TakeErrors();
             Stop();
         }
