@@ -182,14 +182,16 @@ TEST_F(PaidChoiceTest, ADrawsDoubledStakeOutlivesAKill) {
 
 // The payment reached the cloud, and another device played on from that record: what paid for the step comes back
 // onto that record as it is, and the player hears of it. The other device's record may have moved on by its games, or
-// by its money alone, as a revive moves it.
+// by its money alone, as a revive moves it. What comes back stays within the most a record may hold.
 TEST_F(PaidChoiceTest, AMultiplierBoughtForARecordThatMovedOnIsPaidBack) {
     struct Case {
         const char* name;
         int games;
+        std::int64_t points = 1000;
     };
     const std::filesystem::path root = options.dataDir;
-    for (const Case& movedOn : {Case{"by three games", 3}, Case{"by its money", 0}}) {
+    for (const Case& movedOn : {Case{"by three games", 3}, Case{"by its money", 0},
+                                Case{"to the most points a record holds", 3, RemoteUserInfo::kMostMoney - 5}}) {
         SCOPED_TRACE(movedOn.name);
         options.dataDir = root / movedOn.name;
         Open(kFourCardWin, [] {
@@ -197,14 +199,16 @@ TEST_F(PaidChoiceTest, AMultiplierBoughtForARecordThatMovedOnIsPaidBack) {
             User().SetPoint(255);
         });
         ASSERT_TRUE(Win() && driver.Tap("resultPoint") && ComesToOffer("fourCardStop"));
-        const RemoteUserInfo theirs =
-            PutAnotherDevicesRecord(4, [&](RemoteUserInfo& record) { record.playCount += movedOn.games - 3; });
+        const RemoteUserInfo theirs = PutAnotherDevicesRecord(4, [&](RemoteUserInfo& record) {
+            record.playCount += movedOn.games - 3;
+            record.SetPoint(movedOn.points);
+        });
         ASSERT_NO_FATAL_FAILURE(KillAndReturn(kFourCardWin));
         EXPECT_TRUE(ComesToSee("돌려드렸습니다"));
         driver.Wait(400);
         Snap("payment-returned");
         EXPECT_EQ(User().playCount, theirs.playCount);
-        EXPECT_EQ(User().Point(), 1000 + 20);
+        EXPECT_EQ(User().Point(), std::min(movedOn.points + 20, RemoteUserInfo::kMostMoney));
         EXPECT_TRUE(driver.Tap("ok"));
         EXPECT_EQ(StepsOfNextWin(), std::pair(0, 0));
         Stop();
