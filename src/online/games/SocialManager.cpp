@@ -87,15 +87,12 @@ Host::Task<GamesSignInStatus> SocialManager::Authenticate() {
 
 Host::Task<SocialError> SocialManager::ReqLoginWithinTimeLimit() {
     const Host::Task<SocialError> signIn = ReqLogin();
-    const QPointer self(this);
-    const auto late = [signIn, self]() -> SocialError {
+    return WithinTimeLimit(signIn, [signIn, self = QPointer(this)] {
         signIn.OnSettled([self] {
             if (self)
                 self->ReqSignOut();
         });
-        throw SocialException(SocialError::Failed, "No answer in time");
-    };
-    return ::WithinTimeLimit(signIn, late, {.isOnHold = [self] { return self && self->IsAsking(); }});
+    });
 }
 
 void SocialManager::ReqSignOut() {

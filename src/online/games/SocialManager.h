@@ -38,11 +38,15 @@ public:
     Host::Task<bool> ShowLeaderboardUI(const std::string& leaderboardId);
 
     // A call of the service that the player waits on, within its time limit, which the service's own screens do not
-    // count against. Past it, the call throws a SocialException (Failed).
+    // count against. Past it, `late` runs and the call throws a SocialException (Failed).
     template <class T>
-    static Host::Task<T> WithinTimeLimit(Host::Task<T> call) {
+    static Host::Task<T> WithinTimeLimit(Host::Task<T> call, std::function<void()> late = {}) {
         return ::WithinTimeLimit(std::move(call),
-                                 []() -> T { throw SocialException(SocialError::Failed, "No answer in time"); },
+                                 [late = std::move(late)]() -> T {
+                                     if (late)
+                                         late();
+                                     throw SocialException(SocialError::Failed, "No answer in time");
+                                 },
                                  {.isOnHold = [] { return Instance()->IsAsking(); }});
     }
 
