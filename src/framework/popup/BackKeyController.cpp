@@ -17,6 +17,15 @@ void BackKeyController::UnRegistBackKey(const QQuickItem* owner) {
         m_backPriorityList.erase(found);
 }
 
+void BackKeyController::KeepOnlyWithin(const std::vector<QQuickItem*>& items) {
+    std::erase_if(m_backPriorityList, [&items](const BackKeyInfo& info) {
+        for (const QQuickItem* item = info.classObject; item; item = item->parentItem())
+            if (std::ranges::find(items, item) != items.end())
+                return false;
+        return true;
+    });
+}
+
 void BackKeyController::BackKey() {
     if (m_backPriorityList.empty() || m_backPriorityList.back().type == BackKeyType::OverAppExit)
         OpenAppExitPopup();

@@ -31,7 +31,8 @@ public:
     void RegistBackKey(BackKeyPrefabType prefabType, BackKeyType type, QQuickItem* owner);
     // Removes the owner's oldest entry.
     void UnRegistBackKey(const QQuickItem* owner);
-    void Clear() { m_backPriorityList.clear(); }
+    // Forgets every owner that does not lie within one of the items.
+    void KeepOnlyWithin(const std::vector<QQuickItem*>& items);
 
     void BackKey();
     static void ClosePopup(const BackKeyInfo& info);

@@ -3,6 +3,7 @@
 #include "framework/popup/BackKeyController.h"
 #include "host/App.h"
 #include "host/PlatformLog.h"
+#include "host/scene/Scenes.h"
 
 REGISTER_COMPONENT(BaseScene);
 
@@ -13,6 +14,7 @@ BaseScene::BaseScene() {
     });
 }
 
+// The scene that replaces this one was made before it left, and keeps what it has registered.
 void BaseScene::OnDestroy() {
-    BackKeyController::Instance().Clear();
+    BackKeyController::Instance().KeepOnlyWithin(Host::Scenes::Loaded());
 }

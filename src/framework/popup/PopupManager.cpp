@@ -10,11 +10,14 @@
 
 #include <algorithm>
 #include <ranges>
+#include <vector>
 
 namespace {
 
+// Those of the loaded scenes, oldest first. The scene made last has the say; should it go, as one that could not be
+// made does, the one of the scene that stayed has it again.
 struct SceneManager {
-    QPointer<PopupManager> instance;
+    std::vector<QPointer<PopupManager>> managers;
 };
 
 BasePopup* Wrap(BasePopupForm* form) {
@@ -37,7 +40,9 @@ BasePopup* Wrap(BasePopupForm* form) {
 REGISTER_COMPONENT(PopupManager);
 
 PopupManager* PopupManager::Instance() {
-    return Host::PerApp<SceneManager>().instance;
+    auto& managers = Host::PerApp<SceneManager>().managers;
+    std::erase_if(managers, [](const QPointer<PopupManager>& manager) { return !manager || manager->IsDestroyed(); });
+    return managers.empty() ? nullptr : managers.back().data();
 }
 
 DialogChanges& PopupManager::Changes() {
@@ -49,15 +54,14 @@ bool PopupManager::hasPopup() {
 }
 
 void PopupManager::OnCreate() {
-    Host::PerApp<SceneManager>().instance = this;
+    Host::PerApp<SceneManager>().managers.emplace_back(this);
     GlobalPopup::SetPopupManager(this);
     ReorderPopup();
     TroubleNotices::ShowSoon();
 }
 
 void PopupManager::OnDestroy() {
-    if (Instance() == this)
-        Host::PerApp<SceneManager>().instance.clear();
+    std::erase(Host::PerApp<SceneManager>().managers, this);
     m_layerList.clear();
 }
 

@@ -19,11 +19,14 @@ QQuickItem* SceneRoot() {
 
 Task<> Load(std::string name, LoadSceneMode mode) {
     co_await NextFrame();
-    if (mode == LoadSceneMode::Single)
-        std::ranges::for_each(Loaded(), Destroy);
+    const std::vector<QQuickItem*> leaving = mode == LoadSceneMode::Single ? Loaded() : std::vector<QQuickItem*>();
 
+    // The new scene is made while the old one stands, so that a template that cannot be made leaves the player where
+    // they were, with a way on. It is the active one from the start, as its components expect.
     auto* scene = Create<Component>(SceneRoot());
     scene->setObjectName(ToQString(name));
+    if (!leaving.empty())
+        scene->stackBefore(leaving.front());
     Stretch(scene);
     QQuickItem* content = Instantiate(name, scene, {{"width", scene->width()}, {"height", scene->height()}});
     if (!content) {
@@ -31,6 +34,7 @@ Task<> Load(std::string name, LoadSceneMode mode) {
         throw std::runtime_error("cannot load the scene " + name);
     }
     Stretch(content);
+    std::ranges::for_each(leaving, Destroy);
 }
 
 std::vector<QQuickItem*> Loaded() {

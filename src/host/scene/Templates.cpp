@@ -66,6 +66,14 @@ QQmlComponent& Compile(const fs::path& file, QQmlComponent::CompilationMode mode
     return *source;
 }
 
+// A template that could not be made is compiled again at the next try, and so are those it uses that nothing else
+// holds: what went wrong may have been a passing mix-up of compiled templates.
+void Forget(const fs::path& file) {
+    PerApp<Compiled>().byFile.erase(file);
+    App::Instance().Qml().collectGarbage();
+    App::Instance().Qml().trimComponentCache();
+}
+
 void RegisterTypes() {
     for (const auto& [registration, name] : PendingRegistrations())
         registration(name);
@@ -85,7 +93,10 @@ QQuickItem* Instantiate(std::string_view resourcePath, QQuickItem* parent, const
         PlatformLog::WriteError(LogType::Error, fmt::format("{} templates are named {}", count, resourcePath));
         return nullptr;
     }
-    return Instantiate(Compile(file->second, QQmlComponent::PreferSynchronous), parent, properties);
+    QQuickItem* item = Instantiate(Compile(file->second, QQmlComponent::PreferSynchronous), parent, properties);
+    if (!item)
+        Forget(file->second);
+    return item;
 }
 
 void Preload(std::string_view resourcePath) {

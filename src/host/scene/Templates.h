@@ -14,7 +14,7 @@ namespace Host {
 bool HasTemplate(std::string_view resourcePath);
 
 // A new instance under the parent, with the given properties set before it is created.
-// Gives null, having logged why, when the template is missing or broken.
+// Gives null, having logged why, when the template is missing or broken; the next call compiles it afresh.
 QQuickItem* Instantiate(std::string_view resourcePath, QQuickItem* parent, const QVariantMap& properties = {});
 
 // As above, for a template whose root is a T.
