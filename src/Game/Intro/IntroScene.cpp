@@ -136,7 +136,24 @@ void IntroScene::OnEachBoot(std::function<void(QQuickItem*)> attach) {
 void IntroScene::GotoIngame() {
     GlobalSoundList::StopIntroBGM();
     GameData::AppTrackingEventPublisher().PublishIntroLoadingStart();
-    Vosk::Utill::SceneUtil::LoadInGameScene();
+    if (IntroScene* boot = Instance())
+        boot->LoadTable();
+}
+
+// A table that cannot be made leaves the boot screen as it was, with the error dialog; its button makes the table
+// afresh. Once the table stands, the boot scene and this wait are gone.
+Host::Task<> IntroScene::LoadTable() {
+    for (;;) {
+        std::string viewCode;
+        try {
+            co_await Vosk::Utill::SceneUtil::LoadInGameScene();
+            co_return;
+        } catch (const std::exception& failure) {
+            Debug::LogError("The table could not be made: {0}", failure.what());
+            viewCode = ViewCodeOf(failure);
+        }
+        co_await UntilAnswered(GlobalPopup::AsyncTemporary_Error(viewCode));
+    }
 }
 
 void IntroScene::OnCreate() {

@@ -50,6 +50,7 @@ private:
     Host::Task<> SignInAgain();
     void PrepareProcess();
     void Finish();
+    Host::Task<> LoadTable();
 
     // Runs the step until it does not throw.
     template <class Answer>

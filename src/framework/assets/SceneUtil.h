@@ -11,7 +11,7 @@ public:
         return Host::Scenes::Load(std::move(sceneName), mode);
     }
 
-    static void LoadInGameScene() { LoadScene("InGameUI"); }
+    static Host::Task<> LoadInGameScene() { return LoadScene("InGameUI"); }
 };
 
 } // namespace Vosk::Utill
