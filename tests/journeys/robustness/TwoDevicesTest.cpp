@@ -297,7 +297,10 @@ public:
         });
     }
     void LoseTheGamesServiceOffline() {
-        BootWithWritesFailing({"fail games.signIn", "fail database.write always"});
+        ASSERT_TRUE(StoredRecord().withGPGS) << "the record has no games service to lose";
+        BootWithWritesFailing({"fail games.signIn", "fail database.write always"}, [] {
+            EXPECT_EQ(LocalRecord::Notes().unconfirmed.size(), 1) << "the write of the flag cleared";
+        });
         EXPECT_FALSE(GameData::UserInfo().withGPGS);
     }
     // Wins one game all in, which the cloud books, and comes to the next opponent offline.
