@@ -9,6 +9,9 @@
 #include "online/games/SocialManager.h"
 #include "platform/local/LocalScreen.h"
 
+#include <algorithm>
+#include <cctype>
+
 using namespace testing;
 using Host::RuntimePlatform;
 
@@ -73,40 +76,69 @@ protected:
     }
 };
 
-TEST_F(MenuStalledCallTest, EveryCallOfTheLinkLeadsOnWithinItsTimeLimit) {
-    // What the player is shown at first: the failure's code, or the link's end where the call only follows it. The
-    // limit is for calls that will not come back, never for a slow network, on which the link goes through.
+// What the player is shown at first: the failure's code, or the link's end where the call only follows it. The limit
+// is for calls that will not come back, never for a slow network, on which the link goes through.
+struct StalledLinkCall {
+    RuntimePlatform platform;
+    std::string fault;
+    std::string_view shown;
+};
+void PrintTo(const StalledLinkCall& call, std::ostream* out) {
+    *out << call.fault << (call.platform == RuntimePlatform::Android ? " on a phone" : " on the desktop");
+}
+
+std::vector<StalledLinkCall> StalledLinkCalls() {
     const std::vector<std::pair<std::string, std::string_view>> faults = {
         {"stall account.signIn always", "GE"},     {"stall auth.link always", "FE003"},
         {"stall database.read always", "FE"},      {"stall database.write always", "FE"},
         {"stall games.signIn always", "SE"},       {"stall games.load always", kLinkComplete},
         {"stall database.listen always", "FE003"}, {"latency 3000", kLinkComplete}};
-    for (int index = 0; const RuntimePlatform platform : {RuntimePlatform::Desktop, RuntimePlatform::Android})
-        for (const auto& [fault, shown] : faults) {
-            SCOPED_TRACE(
-                fmt::format("{} on {}", fault, platform == RuntimePlatform::Android ? "a phone" : "the desktop"));
-            options.dataDir = folder.path().toStdString() + fmt::format("/case{}", index++);
-            options.cloudFile = options.dataDir / "cloud.sqlite";
-            if (platform == RuntimePlatform::Android)
-                UsePhone();
-            ASSERT_NO_FATAL_FAILURE(OpenMenu());
-            Fault(fault);
-            const std::optional<std::string> dialog = LinkUntilADialog();
-            ASSERT_TRUE(dialog);
-            EXPECT_THAT(*dialog, HasSubstr(shown));
-            // As where the record's merge fails after the link.
-            const bool isLinked = !IsGuest();
-            Fault("clear");
-            driver.Wait(1000);
-            if (fault.find("games.signIn") != std::string::npos)
-                EXPECT_FALSE(SocialManager::Instance()->IsAuthenticated()) << "a late sign-in that nobody checked";
-            const std::string said = LeadsBackToTheTable();
-            if (isLinked)
-                EXPECT_THAT(said, HasSubstr(kLinkComplete)) << "linked without being told";
-            driver.TakeErrors();
-            Stop();
-        }
+    std::vector<StalledLinkCall> calls;
+    for (const RuntimePlatform platform : {RuntimePlatform::Desktop, RuntimePlatform::Android})
+        for (const auto& [fault, shown] : faults)
+            calls.push_back({platform, fault, shown});
+    return calls;
 }
+
+std::string OnWhichPlatform(RuntimePlatform platform) {
+    return platform == RuntimePlatform::Android ? "android" : "desktop";
+}
+
+class StalledLinkCallTest : public MenuStalledCallTest, public WithParamInterface<StalledLinkCall> {};
+
+TEST_P(StalledLinkCallTest, LeadsOnWithinItsTimeLimit) {
+    const auto& [platform, fault, shown] = GetParam();
+    if (platform == RuntimePlatform::Android)
+        UsePhone();
+    ASSERT_NO_FATAL_FAILURE(OpenMenu());
+    Fault(fault);
+    const std::optional<std::string> dialog = LinkUntilADialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_THAT(*dialog, HasSubstr(shown));
+    // As where the record's merge fails after the link.
+    const bool isLinked = !IsGuest();
+    Fault("clear");
+    driver.Wait(1000);
+    if (fault.find("games.signIn") != std::string::npos)
+        EXPECT_FALSE(SocialManager::Instance()->IsAuthenticated()) << "a late sign-in that nobody checked";
+    const std::string said = LeadsBackToTheTable();
+    if (isLinked)
+        EXPECT_THAT(said, HasSubstr(kLinkComplete)) << "linked without being told";
+    driver.TakeErrors();
+    Stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCallOfTheLink, StalledLinkCallTest, ValuesIn(StalledLinkCalls()), [](const auto& info) {
+    std::string name = OnWhichPlatform(info.param.platform) + '_' + info.param.fault;
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+});
+
+class OnEachPlatform : public MenuStalledCallTest, public WithParamInterface<RuntimePlatform> {};
+
+INSTANTIATE_TEST_SUITE_P(MenuStalledCall, OnEachPlatform, Values(RuntimePlatform::Desktop, RuntimePlatform::Android),
+                         [](const auto& info) { return OnWhichPlatform(info.param); });
 
 } // namespace
 
@@ -114,57 +146,61 @@ namespace {
 
 // The link stalls past its limit and lands once the player has seen it fail, on a new account and on one that holds
 // a record already: the player is one user, with every game they played, at once and at the next launch.
-TEST_F(MenuStalledCallTest, ALinkThatLandsLateLinksNobodyTwiceAndLosesNoGame) {
-    for (const bool hasRecord : {false, true}) {
-        SCOPED_TRACE(hasRecord ? "to an account with a record" : "to a new account");
-        const std::filesystem::path root = folder.path().toStdString() + (hasRecord ? "/held" : "/new");
-        options.cloudFile = root / "cloud.sqlite";
-        if (hasRecord) {
-            options.dataDir = root / "first";
-            ASSERT_NO_FATAL_FAILURE(OpenMenu([] { Player().SetMoney(kMoneyElsewhere); }));
-            Tap({"accountLink", "account1", "account1", "ok", "closeMenu"});
-            Stop();
-        }
-        options.dataDir = root / "second";
-        ASSERT_NO_FATAL_FAILURE(OpenTable());
-        ASSERT_TRUE(PlayGames(1));
-        ASSERT_TRUE(PlayUntil(IsMyTurn));
-        Tap({"menu"});
-        const std::vector<std::uint64_t> played = Player().eventIds.Ids();
-        Fault("stall auth.link");
-        ASSERT_THAT(LinkUntilADialog(), Optional(HasSubstr("FE003")));
-        Tap({"ok"});
-        EXPECT_TRUE(IsGuest());
-        Fault("clear");
-        driver.Wait(3000);
-        // Whoever the late link made the player, they link once more and go on playing.
-        if (driver.FindControl("accountLink"))
-            Tap({"accountLink"});
-        for (int dialogs = 0; dialogs < 4 && driver.WaitUntil(
-                                                 [this] {
-                                                     return driver.FindControl("account1") ||
-                                                            driver.FindControl("ok") || driver.FindControl("useLocal");
-                                                 },
-                                                 3000);
-             ++dialogs)
-            Tap({driver.FindControl("useLocal") ? "useLocal" : driver.FindControl("account1") ? "account1" : "ok"});
-        if (driver.FindControl("confirmChoice"))
-            Tap({"confirmChoice", "closeChoice"});
-        EXPECT_FALSE(IsGuest());
-        const std::string player = FirebaseManager::Instance()->user->UserId;
-        Tap({"closeMenu"});
-        ASSERT_TRUE(PlayGames(1));
-        ExpectHolds(Player(), played);
-        ExpectHolds(CloudRecord(), played);
-        driver.TakeErrors();
-        Stop();
-        Launch();
-        ASSERT_TRUE(PassBoot());
-        EXPECT_EQ(FirebaseManager::Instance()->user->UserId, player);
-        ExpectHolds(Player(), played);
+class LateLinkTest : public MenuStalledCallTest, public WithParamInterface<bool> {};
+
+TEST_P(LateLinkTest, LinksNobodyTwiceAndLosesNoGame) {
+    const bool hasRecord = GetParam();
+    const std::filesystem::path root = folder.path().toStdString() + (hasRecord ? "/held" : "/new");
+    options.cloudFile = root / "cloud.sqlite";
+    if (hasRecord) {
+        options.dataDir = root / "first";
+        ASSERT_NO_FATAL_FAILURE(OpenMenu([] { Player().SetMoney(kMoneyElsewhere); }));
+        Tap({"accountLink", "account1", "account1", "ok", "closeMenu"});
         Stop();
     }
+    options.dataDir = root / "second";
+    ASSERT_NO_FATAL_FAILURE(OpenTable());
+    ASSERT_TRUE(PlayGames(1));
+    ASSERT_TRUE(PlayUntil(IsMyTurn));
+    Tap({"menu"});
+    const std::vector<std::uint64_t> played = Player().eventIds.Ids();
+    Fault("stall auth.link");
+    ASSERT_THAT(LinkUntilADialog(), Optional(HasSubstr("FE003")));
+    Tap({"ok"});
+    EXPECT_TRUE(IsGuest());
+    Fault("clear");
+    driver.Wait(3000);
+    // Whoever the late link made the player, they link once more and go on playing.
+    if (driver.FindControl("accountLink"))
+        Tap({"accountLink"});
+    for (int dialogs = 0; dialogs < 4 && driver.WaitUntil(
+                                             [this] {
+                                                 return driver.FindControl("account1") || driver.FindControl("ok") ||
+                                                        driver.FindControl("useLocal");
+                                             },
+                                             3000);
+         ++dialogs)
+        Tap({driver.FindControl("useLocal") ? "useLocal" : driver.FindControl("account1") ? "account1" : "ok"});
+    if (driver.FindControl("confirmChoice"))
+        Tap({"confirmChoice", "closeChoice"});
+    EXPECT_FALSE(IsGuest());
+    const std::string player = FirebaseManager::Instance()->user->UserId;
+    Tap({"closeMenu"});
+    ASSERT_TRUE(PlayGames(1));
+    ExpectHolds(Player(), played);
+    ExpectHolds(CloudRecord(), played);
+    driver.TakeErrors();
+    Stop();
+    Launch();
+    ASSERT_TRUE(PassBoot());
+    EXPECT_EQ(FirebaseManager::Instance()->user->UserId, player);
+    ExpectHolds(Player(), played);
+    Stop();
 }
+
+INSTANTIATE_TEST_SUITE_P(ALinkThatLandsLate, LateLinkTest, Bool(), [](const auto& info) {
+    return std::string(info.param ? "ToAnAccountWithARecord" : "ToANewAccount");
+});
 
 } // namespace
 
@@ -214,26 +250,21 @@ namespace {
 
 // The player takes longer than any call's limit to pick the Google account, and again the games service's: neither
 // pick counts against a limit, and the link goes through.
-TEST_F(MenuStalledCallTest, ThePlayersTimeOnTheAccountPickersCountsAgainstNoTimeLimit) {
-    for (int index = 0; const RuntimePlatform platform : {RuntimePlatform::Desktop, RuntimePlatform::Android}) {
-        SCOPED_TRACE(platform == RuntimePlatform::Android ? "on a phone" : "on the desktop");
-        options.dataDir = folder.path().toStdString() + fmt::format("/case{}", index++);
-        options.cloudFile = options.dataDir / "cloud.sqlite";
-        if (platform == RuntimePlatform::Android)
-            UsePhone();
-        ASSERT_NO_FATAL_FAILURE(OpenMenu());
-        Tap({"accountLink"});
-        for (const char* picker : {"Google", "the games service"}) {
-            SCOPED_TRACE(picker);
-            driver.Wait(static_cast<int>(kServiceTimeLimitSeconds + 5) * 1000);
-            ASSERT_FALSE(driver.FindControl("ok")) << "the player's time on the picker counted: " << Shown();
-            Tap({"account1"});
-        }
-        EXPECT_TRUE(ComesToSee(kLinkComplete));
-        EXPECT_TRUE(SocialManager::Instance()->IsAuthenticated());
-        driver.TakeErrors();
-        Stop();
+TEST_P(OnEachPlatform, ThePlayersTimeOnTheAccountPickersCountsAgainstNoTimeLimit) {
+    if (GetParam() == RuntimePlatform::Android)
+        UsePhone();
+    ASSERT_NO_FATAL_FAILURE(OpenMenu());
+    Tap({"accountLink"});
+    for (const char* picker : {"Google", "the games service"}) {
+        SCOPED_TRACE(picker);
+        driver.Wait(static_cast<int>(kServiceTimeLimitSeconds + 5) * 1000);
+        ASSERT_FALSE(driver.FindControl("ok")) << "the player's time on the picker counted: " << Shown();
+        Tap({"account1"});
     }
+    EXPECT_TRUE(ComesToSee(kLinkComplete));
+    EXPECT_TRUE(SocialManager::Instance()->IsAuthenticated());
+    driver.TakeErrors();
+    Stop();
 }
 
 } // namespace
@@ -242,39 +273,34 @@ namespace {
 
 // The achievements and the leaderboard are the games service's screens, which stay as long as the player likes; one
 // that never comes ends in the failure dialog within the limit, and the menu stays.
-TEST_F(MenuStalledCallTest, TheGamesServicesScreensLeadOnWithinTheirTimeLimit) {
-    for (int index = 0; const RuntimePlatform platform : {RuntimePlatform::Desktop, RuntimePlatform::Android}) {
-        SCOPED_TRACE(platform == RuntimePlatform::Android ? "on a phone" : "on the desktop");
-        options.dataDir = folder.path().toStdString() + fmt::format("/case{}", index++);
-        options.cloudFile = options.dataDir / "cloud.sqlite";
-        if (platform == RuntimePlatform::Android)
-            UsePhone();
-        ASSERT_NO_FATAL_FAILURE(OpenMenu());
-        Tap({"accountLink", "account1", "account1", "ok"});
-        for (const char* screen : {"achievements", "rank"}) {
-            SCOPED_TRACE(screen);
-            Tap({screen});
-            driver.Wait(static_cast<int>(kServiceTimeLimitSeconds + 5) * 1000);
-            EXPECT_FALSE(driver.FindControl("ok")) << "the player's time on the screen counted";
-            Tap({"localClose"});
-            EXPECT_FALSE(PopupManager::hasPopup());
+TEST_P(OnEachPlatform, TheGamesServicesScreensLeadOnWithinTheirTimeLimit) {
+    if (GetParam() == RuntimePlatform::Android)
+        UsePhone();
+    ASSERT_NO_FATAL_FAILURE(OpenMenu());
+    Tap({"accountLink", "account1", "account1", "ok"});
+    for (const char* screen : {"achievements", "rank"}) {
+        SCOPED_TRACE(screen);
+        Tap({screen});
+        driver.Wait(static_cast<int>(kServiceTimeLimitSeconds + 5) * 1000);
+        EXPECT_FALSE(driver.FindControl("ok")) << "the player's time on the screen counted";
+        Tap({"localClose"});
+        EXPECT_FALSE(PopupManager::hasPopup());
 
-            Fault("stall games.screen always");
-            Tap({screen});
-            driver.Wait(1250);
-            EXPECT_TRUE(IsLoading());
-            EXPECT_TRUE(driver.WaitUntil([this] { return driver.FindControl("ok").has_value(); },
-                                         static_cast<int>(kServiceTimeLimitSeconds * 1000)));
-            Tap({"ok"});
-            EXPECT_FALSE(PopupManager::hasPopup());
-            EXPECT_TRUE(IsMenuOpen());
-            // The screen comes late, and closes as any other.
-            Fault("clear");
-            Tap({"localClose"});
-        }
-        driver.TakeErrors();
-        Stop();
+        Fault("stall games.screen always");
+        Tap({screen});
+        driver.Wait(1250);
+        EXPECT_TRUE(IsLoading());
+        EXPECT_TRUE(driver.WaitUntil([this] { return driver.FindControl("ok").has_value(); },
+                                     static_cast<int>(kServiceTimeLimitSeconds * 1000)));
+        Tap({"ok"});
+        EXPECT_FALSE(PopupManager::hasPopup());
+        EXPECT_TRUE(IsMenuOpen());
+        // The screen comes late, and closes as any other.
+        Fault("clear");
+        Tap({"localClose"});
     }
+    driver.TakeErrors();
+    Stop();
 }
 
 } // namespace
