@@ -240,7 +240,7 @@ struct NoGame {
     const char* name;
     void (NoGameTest::*change)();
     // The push notification switch is the editions' with ads alone.
-    bool isOnThePhoneAlone = false;
+    bool needsAnEditionWithAds = false;
 };
 struct NoGameOn {
     NoGame noGame;
@@ -356,6 +356,8 @@ TEST_P(NoGameTest, IsNeverAskedAbout) {
     const NoGame& noGame = GetParam().noGame;
     if (GetParam().isPhone)
         OnAPhoneWithAds();
+    else if (noGame.needsAnEditionWithAds)
+        options.edition = "Alder";
     LaunchOn("phone");
     ASSERT_NO_FATAL_FAILURE(PlayIntoTheCloudAndStop(1));
     EXPECT_FALSE(LaunchOn("tablet"));
@@ -376,7 +378,7 @@ TEST_P(NoGameTest, IsNeverAskedAbout) {
     EXPECT_EQ(GameData::UserInfo().playCount, games);
 }
 
-std::vector<NoGameOn> EveryNoGameWhereItsControlIs() {
+std::vector<NoGameOn> EveryNoGameOnBothPlatforms() {
     const NoGame noGames[] = {
         {"ASettingOffline", &NoGameTest::ToggleAlarmOffline, true},
         {"TheDaysRollOverWithAFailedWrite", &NoGameTest::RollOverTheDayWithAFailedWrite},
@@ -387,12 +389,11 @@ std::vector<NoGameOn> EveryNoGameWhereItsControlIs() {
     std::vector<NoGameOn> rows;
     for (const NoGame& noGame : noGames)
         for (const bool isPhone : {false, true})
-            if (isPhone || !noGame.isOnThePhoneAlone)
-                rows.push_back({noGame, isPhone});
+            rows.push_back({noGame, isPhone});
     return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, NoGameTest, testing::ValuesIn(EveryNoGameWhereItsControlIs()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Changes, NoGameTest, testing::ValuesIn(EveryNoGameOnBothPlatforms()), [](const auto& info) {
     return fmt::format("{}On{}", info.param.noGame.name, info.param.isPhone ? "APhone" : "TheDesktop");
 });
 
