@@ -59,6 +59,20 @@ protected:
             EXPECT_TRUE(record.eventIds.Holds(game)) << "a game was lost";
     }
 
+    // Closes the menu and plays a game, after which the record and the cloud's hold every game played before it; the
+    // next launch signs in the same user.
+    void PlaysOnAsTheSameUser(std::string user, const std::vector<std::uint64_t>& played) {
+        Tap({"closeMenu"});
+        ASSERT_TRUE(PlayGames(1));
+        ExpectHolds(Player(), played);
+        ExpectHolds(CloudRecord(), played);
+        driver.TakeErrors();
+        Stop();
+        Launch();
+        ASSERT_TRUE(PassBoot());
+        EXPECT_EQ(FirebaseManager::Instance()->user->UserId, user);
+    }
+
     // Dismisses each dialog in turn; then the menu closes and the table plays on. Gives what the dialogs said.
     std::string LeadsBackToTheTable() {
         std::string said;
@@ -184,16 +198,7 @@ TEST_P(LateLinkTest, LinksNobodyTwiceAndLosesNoGame) {
     if (driver.FindControl("confirmChoice"))
         Tap({"confirmChoice", "closeChoice"});
     EXPECT_FALSE(IsGuest());
-    const std::string player = FirebaseManager::Instance()->user->UserId;
-    Tap({"closeMenu"});
-    ASSERT_TRUE(PlayGames(1));
-    ExpectHolds(Player(), played);
-    ExpectHolds(CloudRecord(), played);
-    driver.TakeErrors();
-    Stop();
-    Launch();
-    ASSERT_TRUE(PassBoot());
-    EXPECT_EQ(FirebaseManager::Instance()->user->UserId, player);
+    ASSERT_NO_FATAL_FAILURE(PlaysOnAsTheSameUser(FirebaseManager::Instance()->user->UserId, played));
     ExpectHolds(Player(), played);
     Stop();
 }
@@ -233,14 +238,7 @@ TEST_F(MenuStalledCallTest, ALinkThatLandsAfterALaterOneStoodGivesWayToIt) {
     EXPECT_EQ(FirebaseManager::Instance()->user->UserId, guest) << "the late link took the player elsewhere";
     EXPECT_EQ(FirebaseManager::Instance()->user->Email, "maehwa@local.example");
     EXPECT_FALSE(driver.FindControl("useLocal")) << "asked about a record that the player never linked";
-    Tap({"closeMenu"});
-    ASSERT_TRUE(PlayGames(1));
-    ExpectHolds(CloudRecord(), played);
-    driver.TakeErrors();
-    Stop();
-    Launch();
-    ASSERT_TRUE(PassBoot());
-    EXPECT_EQ(FirebaseManager::Instance()->user->UserId, guest);
+    ASSERT_NO_FATAL_FAILURE(PlaysOnAsTheSameUser(guest, played));
     Stop();
 }
 
